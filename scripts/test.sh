@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: a Release build and an
+# AddressSanitizer + UndefinedBehaviorSanitizer build. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+
+jobs=$(nproc)
+
+run_suite() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+}
+
+echo "== Release build" >&2
+run_suite build -DCMAKE_BUILD_TYPE=Release
+
+echo "== ASan+UBSan build" >&2
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DHALVENROOK_SANITIZE=ON -DHALVENROOK_BENCH=OFF
+
+if [ -x scripts/fuzz.sh ] && command -v clang++ >/dev/null 2>&1; then
+  echo "== Fuzz seed replay" >&2
+  scripts/fuzz.sh --replay
+fi
+echo "all tests passed" >&2

@@ -1,0 +1,77 @@
+// File access: status, whole-file reads and writes, random-access and sequential reads,
+// directories and path joining. Errors read like "open PATH: no such file or directory".
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/bytes.h"
+#include "base/error.h"
+
+namespace halvenrook::base {
+
+// Succeeds when the path exists (any kind of entry); else "stat PATH: reason".
+Status Stat(const std::string& path);
+// True when the path exists and is a directory.
+bool IsDir(const std::string& path);
+Result<std::vector<uint8_t>> ReadFile(const std::string& path);
+Status WriteFile(const std::string& path, std::span<const uint8_t> data);
+// Creates the directory and its missing parents.
+Status MkdirAll(const std::string& path);
+
+// Lexically cleans a slash-separated path: repeated slashes, "." and "name/.." removed,
+// no trailing slash, "." for an empty result.
+std::string CleanPath(std::string_view path);
+// Joins the non-empty elements with "/" and cleans the result.
+std::string JoinPath(std::initializer_list<std::string_view> elems);
+
+// Reads a given number of bytes at a given offset; a read that cannot deliver every
+// requested byte is an error.
+class ReaderAt {
+ public:
+  virtual ~ReaderAt() = default;
+  virtual Status ReadAt(std::span<uint8_t> dst, int64_t offset) noexcept = 0;
+};
+
+// A ReaderAt over bytes in memory (not owned).
+class MemoryReaderAt final : public ReaderAt {
+ public:
+  explicit MemoryReaderAt(std::span<const uint8_t> data) noexcept : data_(data) {}
+  Status ReadAt(std::span<uint8_t> dst, int64_t offset) noexcept override;
+
+ private:
+  std::span<const uint8_t> data_;
+};
+
+// An open file for positional and sequential reads. Move-only; closes on destruction.
+class File final : public ReaderAt, public Stream {
+ public:
+  static Result<File> Open(const std::string& path);
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File() override;
+
+  // Positional read; ErrEOF when the file ends before dst is full.
+  Status ReadAt(std::span<uint8_t> dst, int64_t offset) noexcept override;
+  // Sequential read from the current position.
+  Result<size_t> Read(std::span<uint8_t> dst) noexcept override;
+  Result<int64_t> Size() const noexcept;
+  const std::string& Path() const noexcept { return path_; }
+
+ private:
+  File(int fd, std::string path) noexcept : fd_(fd), path_(std::move(path)) {}
+  int fd_ = -1;
+  std::string path_;
+};
+
+// The system's text for an errno value, in lower case as the messages use it.
+std::string ErrnoText(int err);
+
+}  // namespace halvenrook::base

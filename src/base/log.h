@@ -1,0 +1,36 @@
+// The process-wide logger: one line per call on standard error, each beginning with the
+// local date and time ("2006/01/02 15:04:05 "). A fatal line ends the process with status 1.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+namespace halvenrook::base {
+
+// Writes one line (a newline is added unless the message ends with one).
+void Log(std::string_view message);
+// Logs the line, then ends the process with exit status 1.
+[[noreturn]] void Fatal(std::string_view message);
+
+template <typename... Args>
+void Logf(fmt::format_string<Args...> format, Args&&... args) {
+  Log(fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <typename... Args>
+[[noreturn]] void Fatalf(fmt::format_string<Args...> format, Args&&... args) {
+  Fatal(fmt::format(format, std::forward<Args>(args)...));
+}
+
+// Redirects finished lines (prefix included, newline excluded) to `sink` instead of
+// standard error; an empty function restores standard error. For tests.
+void SetLogSink(std::function<void(std::string_view)> sink);
+
+// Replaces the process exit of Fatal (for tests that check fatal paths in-process). The
+// hook must not return normally; an empty function restores the exit.
+void SetFatalHook(std::function<void()> hook);
+
+}  // namespace halvenrook::base

@@ -1,0 +1,74 @@
+#include "base/file.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/lzo.h"
+#include "tests/fixtures/tempdir.h"
+
+namespace halvenrook::base {
+namespace {
+
+TEST(CleanPath, Table) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "."},           {"a/b", "a/b"},         {"a//b/", "a/b"},  {"./a/./b", "a/b"},
+      {"a/../b", "b"},     {"../a", "../a"},       {"/../a", "/a"},   {"/", "/"},
+      {"a/b/../..", "."},  {"C:\\Steam/x", "C:\\Steam/x"},
+  };
+  for (const auto& [in, want] : cases) EXPECT_EQ(CleanPath(in), want) << in;
+  EXPECT_EQ(JoinPath({"gamedata", "", "static/objects.000"}), "gamedata/static/objects.000");
+  EXPECT_EQ(JoinPath({"C:\\Program Files\\Steam\\", "steamapps/common/x"}),
+            "C:\\Program Files\\Steam\\/steamapps/common/x");
+}
+
+TEST(File, ErrorsNameThePath) {
+  testing::TempDir dir;
+  auto st = Stat(dir.Path() + "/nope");
+  ASSERT_FALSE(st);
+  EXPECT_EQ(st.error().Message(), "stat " + dir.Path() + "/nope: no such file or directory");
+  auto f = File::Open(dir.Path() + "/nope");
+  ASSERT_FALSE(f);
+  EXPECT_EQ(f.error().Message(), "open " + dir.Path() + "/nope: no such file or directory");
+}
+
+TEST(File, ReadAtIsExactOrEOF) {
+  testing::TempDir dir;
+  const std::string path = dir.Write("blob", "0123456789");
+  auto f = File::Open(path);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(*f->Size(), 10);
+  uint8_t buf[4];
+  ASSERT_TRUE(f->ReadAt(buf, 6));
+  EXPECT_EQ(std::string(buf, buf + 4), "6789");
+  auto st = f->ReadAt(buf, 7);
+  ASSERT_FALSE(st);
+  EXPECT_TRUE(st.error().Is(ErrEOF()));
+  auto whole = ReadFile(path);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->size(), 10u);
+  ASSERT_TRUE(MkdirAll(dir.Path() + "/a/b/c"));
+  EXPECT_TRUE(IsDir(dir.Path() + "/a/b/c"));
+}
+
+TEST(Lzo, RoundTripAndBoundedOutput) {
+  std::vector<uint8_t> src(10000);
+  for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<uint8_t>((i * 7) % 13);
+  auto packed = platform::Lzo1xCompress(src);
+  ASSERT_LT(packed.size(), src.size());
+  std::vector<uint8_t> out(src.size());
+  auto n = platform::Lzo1xDecompress(packed, out);
+  ASSERT_TRUE(n);
+  EXPECT_EQ(*n, src.size());
+  EXPECT_EQ(out, src);
+  EXPECT_LE(src.size(), platform::Lzo1xMaxDecompressedSize(packed.size()));
+  // A buffer too small is reported, never overrun.
+  std::vector<uint8_t> small(100);
+  auto bad = platform::Lzo1xDecompress(packed, small);
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error().Message(), "lzo: output overrun");
+  // Garbage input fails cleanly.
+  const uint8_t junk[] = {0xFF, 0xFF, 0xFF, 0x00, 0x12};
+  EXPECT_FALSE(platform::Lzo1xDecompress(junk, out));
+}
+
+}  // namespace
+}  // namespace halvenrook::base
