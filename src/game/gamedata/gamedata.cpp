@@ -1,0 +1,43 @@
+#include "game/gamedata/gamedata.h"
+
+#include <cstdlib>
+
+#include "base/file.h"
+#include "base/log.h"
+
+namespace halvenrook::game::gamedata {
+
+base::Status Validate(const std::string& dir) {
+  if (auto st = base::Stat(dir); !st) return st;
+  for (const char* rel : kRequiredEntries) {
+    if (!base::Stat(base::JoinPath({dir, rel}))) return base::Failf("missing {}", rel);
+  }
+  return base::Ok();
+}
+
+std::vector<std::string> Candidates() {
+  std::vector<std::string> out;
+  if (const char* env = std::getenv("HALVENROOK_GAMEDATA"); env != nullptr && *env != '\0') {
+    out.emplace_back(env);
+  }
+  out.emplace_back("gamedata");
+  out.push_back(base::JoinPath({"C:\\Program Files (x86)\\Steam", "steamapps/common/thalor_veltrane"}));
+  out.push_back(base::JoinPath({"C:\\Program Files\\Steam\\", "steamapps/common/thalor_veltrane"}));
+  out.emplace_back("C:\\GOG Games\\Thalor Veltrane");
+  return out;
+}
+
+base::Result<std::string> Resolve(const std::string& given) {
+  if (!given.empty()) {
+    if (auto st = Validate(given); !st) return base::Fail(st.error());
+    return given;
+  }
+  const std::vector<std::string> candidates = Candidates();
+  for (const std::string& c : candidates) {
+    if (Validate(c)) return c;
+  }
+  for (const std::string& c : candidates) base::Log("Tried: " + c);
+  return base::Fail(base::Error::New("could not find a Thalor Veltrane install"));
+}
+
+}  // namespace halvenrook::game::gamedata

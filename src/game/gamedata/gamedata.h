@@ -1,0 +1,33 @@
+// Finding the directory in which the game is installed: the root below which every data
+// file is read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/error.h"
+
+namespace halvenrook::game::gamedata {
+
+// The entries a directory must hold to count as a game install, relative to it.
+inline constexpr const char* kRequiredEntries[] = {
+    "main/startup/data.000",
+    "static/objects.000",
+    "static/imagelists/CPackedi.0c",
+    "static/imagelists/CPackedb.0c",
+};
+
+// No error when dir and every required entry exist (of any kind); else the status error
+// of dir itself, or "missing ENTRY" for the first missing entry.
+base::Status Validate(const std::string& dir);
+
+// The places searched when no directory is given, in order: $HALVENROOK_GAMEDATA (when set
+// and not empty), ./gamedata, then the usual Steam and GOG install folders.
+std::vector<std::string> Candidates();
+
+// The directory given by the user (validated, returned as typed) or, when given is empty,
+// the first candidate that validates. When none does, logs one "Tried: PATH" line per
+// candidate and fails with "could not find a Thalor Veltrane install".
+base::Result<std::string> Resolve(const std::string& given);
+
+}  // namespace halvenrook::game::gamedata

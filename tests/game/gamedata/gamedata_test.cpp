@@ -1,0 +1,123 @@
+#include "game/gamedata/gamedata.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "base/log.h"
+#include "tests/fixtures/tempdir.h"
+
+namespace halvenrook::game::gamedata {
+namespace {
+
+// Makes every required entry below dir, except the one at `skip` (-1 for none).
+void MakeInstall(const testing::TempDir& t, const std::string& sub, int skip = -1) {
+  int i = 0;
+  for (const char* rel : kRequiredEntries) {
+    if (i++ != skip) t.Write(sub + "/" + rel, "x");
+  }
+}
+
+// Runs the test body in a fresh working directory with a clean environment variable and
+// captured log lines.
+class GamedataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_cwd_ = std::filesystem::current_path();
+    std::filesystem::current_path(work_.Path());
+    unsetenv("HALVENROOK_GAMEDATA");
+    base::SetLogSink([this](std::string_view l) { log_.emplace_back(l.substr(20)); });
+  }
+  void TearDown() override {
+    base::SetLogSink(nullptr);
+    unsetenv("HALVENROOK_GAMEDATA");
+    std::filesystem::current_path(old_cwd_);
+  }
+  testing::TempDir work_;
+  std::filesystem::path old_cwd_;
+  std::vector<std::string> log_;
+};
+
+TEST_F(GamedataTest, ValidateReportsTheFirstMissingEntry) {
+  MakeInstall(work_, "full");
+  EXPECT_TRUE(Validate(work_.Path() + "/full"));
+  const char* want[] = {"missing main/startup/data.000", "missing static/objects.000",
+                        "missing static/imagelists/CPackedi.0c",
+                        "missing static/imagelists/CPackedb.0c"};
+  for (int skip = 0; skip < 4; ++skip) {
+    const std::string sub = "skip" + std::to_string(skip);
+    MakeInstall(work_, sub, skip);
+    auto st = Validate(work_.Path() + "/" + sub);
+    ASSERT_FALSE(st);
+    EXPECT_EQ(st.error().Message(), want[skip]);
+  }
+  auto none = Validate("no/such/dir");
+  ASSERT_FALSE(none);
+  EXPECT_EQ(none.error().Message(), "stat no/such/dir: no such file or directory");
+}
+
+TEST_F(GamedataTest, EntryAsDirectoryCountsAsPresent) {
+  MakeInstall(work_, "d", 1);
+  std::filesystem::create_directories(work_.Path() + "/d/static/objects.000");
+  EXPECT_TRUE(Validate(work_.Path() + "/d"));
+}
+
+TEST_F(GamedataTest, CandidatesOrder) {
+  auto c = Candidates();
+  ASSERT_EQ(c.size(), 4u);
+  EXPECT_EQ(c[0], "gamedata");
+  EXPECT_EQ(c[3], "C:\\GOG Games\\Thalor Veltrane");
+  setenv("HALVENROOK_GAMEDATA", "", 1);
+  EXPECT_EQ(Candidates().size(), 4u);
+  setenv("HALVENROOK_GAMEDATA", "/opt/tv", 1);
+  c = Candidates();
+  ASSERT_EQ(c.size(), 5u);
+  EXPECT_EQ(c[0], "/opt/tv");
+}
+
+TEST_F(GamedataTest, ResolveSearchOrder) {
+  MakeInstall(work_, "gamedata");
+  MakeInstall(work_, "envdir");
+  auto r = Resolve("");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(*r, "gamedata");
+  setenv("HALVENROOK_GAMEDATA", (work_.Path() + "/envdir").c_str(), 1);
+  r = Resolve("");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(*r, work_.Path() + "/envdir");
+  // An invalid variable is simply the first candidate to fail.
+  setenv("HALVENROOK_GAMEDATA", "/nonexistent", 1);
+  r = Resolve("");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(*r, "gamedata");
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(GamedataTest, ResolveFailureLogsEveryCandidate) {
+  setenv("HALVENROOK_GAMEDATA", "", 1);
+  auto r = Resolve("");
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().Message(), "could not find a Thalor Veltrane install");
+  std::vector<std::string> want = {"Tried: gamedata"};
+  for (size_t i = 1; i < Candidates().size(); ++i) want.push_back("Tried: " + Candidates()[i]);
+  EXPECT_EQ(log_, want);
+  EXPECT_EQ(log_.size(), 4u);
+}
+
+TEST_F(GamedataTest, ExplicitDirectoryIsNeverFollowedBySearch) {
+  MakeInstall(work_, "gamedata");
+  MakeInstall(work_, "mine/");
+  auto r = Resolve("./mine/");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(*r, "./mine/");  // as typed, not cleaned
+  auto bad = Resolve("nowhere");
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error().Message(), "stat nowhere: no such file or directory");
+  EXPECT_TRUE(log_.empty());
+}
+
+}  // namespace
+}  // namespace halvenrook::game::gamedata
