@@ -94,6 +94,41 @@ Status ReadFull(Stream& stream, std::span<uint8_t> dst) noexcept {
   return Ok();
 }
 
+namespace {
+// The step by which stream buffers grow: large enough for few reads, small enough that
+// a length field promising far more than the stream holds allocates little.
+constexpr size_t kStreamChunk = 64 * 1024;
+}  // namespace
+
+Result<std::vector<uint8_t>> ReadExactly(Stream& stream, uint64_t n) {
+  std::vector<uint8_t> out;
+  while (out.size() < n) {
+    const size_t have = out.size();
+    const size_t step = static_cast<size_t>(std::min<uint64_t>(n - have, kStreamChunk));
+    out.resize(have + step);
+    auto st = ReadFull(stream, std::span<uint8_t>(out).subspan(have));
+    if (!st) {
+      if (have > 0 && st.error().Is(ErrEOF())) return Fail(ErrUnexpectedEOF());
+      return Fail(st.error());
+    }
+  }
+  return out;
+}
+
+Result<std::vector<uint8_t>> ReadAll(Stream& stream) {
+  std::vector<uint8_t> out;
+  size_t have = 0;
+  for (;;) {
+    if (out.size() - have < kStreamChunk) out.resize(std::max(out.size() * 2, have + kStreamChunk));
+    auto n = stream.Read(std::span<uint8_t>(out).subspan(have));
+    if (!n) return Fail(n.error());
+    if (*n == 0) break;
+    have += *n;
+  }
+  out.resize(have);
+  return out;
+}
+
 Result<size_t> MemoryStream::Read(std::span<uint8_t> dst) noexcept {
   const size_t n = std::min(dst.size(), data_.size() - pos_);
   std::copy_n(data_.data() + pos_, n, dst.data());

@@ -66,6 +66,13 @@ class Stream {
 // ErrUnexpectedEOF when it ended within dst, or the stream's own error.
 Status ReadFull(Stream& stream, std::span<uint8_t> dst) noexcept;
 
+// Reads exactly n bytes into a new buffer that grows only as the data arrives, so a
+// damaged length costs no more memory than the stream really holds. Fails like ReadFull.
+Result<std::vector<uint8_t>> ReadExactly(Stream& stream, uint64_t n);
+
+// Reads the stream to its end.
+Result<std::vector<uint8_t>> ReadAll(Stream& stream);
+
 // A stream over bytes in memory (not owned).
 class MemoryStream final : public Stream {
  public:

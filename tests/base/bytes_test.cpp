@@ -80,6 +80,74 @@ TEST(StreamReader, SkipPastEndIsEOF) {
   EXPECT_EQ(st.error().Message(), "EOF");
 }
 
+TEST(ReadExactly, ReadsAcrossShortReadsAndChunks) {
+  std::vector<uint8_t> data(200000);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7);
+  MemoryStream s(data);
+  auto got = ReadExactly(s, 150001);
+  ASSERT_TRUE(got) << got.error().Message();
+  EXPECT_EQ(*got, std::vector<uint8_t>(data.begin(), data.begin() + 150001));
+  TrickleStream t({1, 2, 3});
+  auto small = ReadExactly(t, 3);
+  ASSERT_TRUE(small);
+  EXPECT_EQ(*small, (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST(ReadExactly, EndOfStream) {
+  struct Case {
+    size_t have;
+    uint64_t want;
+    const char* cause;  // nullptr: success
+  } cases[] = {
+      {0, 0, nullptr},
+      {0, 1, "EOF"},
+      {3, 4, "unexpected EOF"},
+      // Ends exactly where a growth step ends: still part of one value.
+      {64 * 1024, 64 * 1024 + 1, "unexpected EOF"},
+      // A length that promises far more than the stream holds.
+      {10, uint64_t{1} << 40, "unexpected EOF"},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> data(c.have, 9);
+    MemoryStream s(data);
+    auto got = ReadExactly(s, c.want);
+    if (c.cause == nullptr) {
+      EXPECT_TRUE(got) << c.have << " " << c.want;
+      continue;
+    }
+    ASSERT_FALSE(got) << c.have << " " << c.want;
+    EXPECT_EQ(got.error().Message(), c.cause) << c.have << " " << c.want;
+  }
+}
+
+TEST(ReadAll, ReadsEverything) {
+  std::vector<uint8_t> data(300001);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i % 251);
+  MemoryStream s(data);
+  auto got = ReadAll(s);
+  ASSERT_TRUE(got);
+  EXPECT_EQ(*got, data);
+  TrickleStream t({5, 6});
+  auto small = ReadAll(t);
+  ASSERT_TRUE(small);
+  EXPECT_EQ(*small, (std::vector<uint8_t>{5, 6}));
+  MemoryStream empty({});
+  auto none = ReadAll(empty);
+  ASSERT_TRUE(none);
+  EXPECT_TRUE(none->empty());
+}
+
+TEST(ReadAll, PassesStreamErrorOn) {
+  struct Broken : Stream {
+    Result<size_t> Read(std::span<uint8_t>) noexcept override {
+      return Fail(Error::New("disk on fire"));
+    }
+  } broken;
+  auto got = ReadAll(broken);
+  ASSERT_FALSE(got);
+  EXPECT_EQ(got.error().Message(), "disk on fire");
+}
+
 TEST(ByteWriter, RoundTrip) {
   ByteWriter w;
   w.U16(0xBEEF);
