@@ -23,6 +23,7 @@ struct ImageState {
   bool gpuNewer = false;      // the texture holds drawing that the CPU copy lacks
   Backend* owner = nullptr;   // the backend holding `texture`, if any
   void* texture = nullptr;    // the owner's texture handle
+  bool target = false;        // the texture can be drawn into
 };
 
 // A renderer that draws images. Every call may upload the images it touches.
@@ -37,8 +38,11 @@ class Backend {
   virtual void DebugPrint(ImageState& dst, std::string_view text, int x, int y) = 0;
   // Copies the image's current pixels into its CPU copy (clears gpuNewer).
   virtual void Sync(ImageState& image) = 0;
-  // Syncs the image and frees its texture (owner becomes nullptr).
+  // Syncs the image and frees its texture (owner becomes nullptr): another backend takes
+  // the image over.
   virtual void Detach(ImageState& image) = 0;
+  // Frees the image's texture without syncing: the image goes away.
+  virtual void Release(ImageState& image) = 0;
 };
 
 // The backend of the running frame, or nullptr.

@@ -27,7 +27,8 @@ void SetActualFPS(double fps) noexcept { actualFPS = fps; }
 int Ticker::Advance(double elapsedSeconds, int ticksPerSecond) noexcept {
   double step = 1.0 / std::max(ticksPerSecond, 1);
   if (elapsedSeconds > 0 && std::isfinite(elapsedSeconds)) pending_ += elapsedSeconds;
-  int due = static_cast<int>(std::floor(pending_ / step));
+  // The small allowance keeps sums of exact tick lengths from falling just short.
+  int due = static_cast<int>(std::floor(pending_ / step + 1e-9));
   if (!started_) {
     started_ = true;
     due = std::max(due, 1);

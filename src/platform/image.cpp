@@ -51,14 +51,14 @@ Image::Image(Image&&) noexcept = default;
 
 Image& Image::operator=(Image&& other) noexcept {
   if (this != &other) {
-    if (state_ && state_->owner != nullptr) state_->owner->Detach(*state_);
+    if (state_ && state_->owner != nullptr) state_->owner->Release(*state_);
     state_ = std::move(other.state_);
   }
   return *this;
 }
 
 Image::~Image() {
-  if (state_ && state_->owner != nullptr) state_->owner->Detach(*state_);
+  if (state_ && state_->owner != nullptr) state_->owner->Release(*state_);
 }
 
 int Image::Width() const noexcept { return state_ ? state_->width : 0; }

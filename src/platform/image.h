@@ -20,6 +20,8 @@ namespace halvenrook::platform {
 // A colour as four 8-bit numbers, straight alpha.
 struct Color {
   uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  friend bool operator==(const Color&, const Color&) = default;
 };
 
 // A picture in memory: width × height RGBA pixels.
