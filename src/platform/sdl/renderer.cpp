@@ -27,11 +27,6 @@ int firstCovered(double lo) { return static_cast<int>(std::ceil(lo - 0.5)); }
 
 double clampCoord(double v) { return std::clamp(v, -kCoordLimit, kCoordLimit); }
 
-void setDrawColor(SDL_Renderer* r, Color c) {
-  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-  SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-}
-
 // Clips the segment to the rectangle [xmin, xmax] × [ymin, ymax] (Liang–Barsky); false
 // when nothing of it is inside.
 bool clipSegment(double& x0, double& y0, double& x1, double& y1, double xmin, double ymin,
@@ -60,9 +55,33 @@ bool clipSegment(double& x0, double& y0, double& x1, double& y1, double xmin, do
   return true;
 }
 
+uint8_t premul(uint8_t c, uint8_t a) { return static_cast<uint8_t>((c * a + 127) / 255); }
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_BlendMode pm = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  SDL_Texture* probe =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (probe != nullptr) {
+    if (SDL_SetTextureBlendMode(probe, pm) == 0 && SDL_SetRenderDrawBlendMode(renderer_, pm) == 0) {
+      premultiplied_ = true;
+      over_ = pm;
+    }
+    SDL_DestroyTexture(probe);
+  }
+}
+
+void Renderer::setDrawColor(Color c) {
+  if (premultiplied_) {
+    SDL_SetRenderDrawColor(renderer_, premul(c.r, c.a), premul(c.g, c.a), premul(c.b, c.a), c.a);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : over_);
+}
 
 Renderer::~Renderer() {
   // Images outlive the frame: keep what was drawn into them on the CPU side so that the
@@ -93,7 +112,10 @@ SDL_Texture* Renderer::texture(detail::ImageState& image, bool asTarget) {
   std::vector<uint32_t> argb(static_cast<size_t>(image.width) * image.height);
   for (size_t i = 0; i < argb.size(); ++i) {
     const uint8_t* p = &image.rgba[i * 4];
-    argb[i] = (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+    uint8_t a = p[3];
+    uint8_t r = p[0], g = p[1], b = p[2];
+    if (premultiplied_) r = premul(r, a), g = premul(g, a), b = premul(b, a);
+    argb[i] = (uint32_t{a} << 24) | (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
   }
   SDL_UpdateTexture(tex, nullptr, argb.data(), image.width * 4);
   image.owner = this;
@@ -150,18 +172,27 @@ void Renderer::DrawImage(detail::ImageState& dst, detail::ImageState& src,
   }
   SDL_Texture* tex = texture(src, false);
   if (tex == nullptr || !bindTarget(dst)) return;
-  // The colour scale applies to premultiplied colour; SDL blends straight colour, in which
-  // the same result is colour × (scale / alpha scale) at opacity × alpha scale.
+  // The colour scale applies to premultiplied colour. Straight colour reaches the same
+  // result as colour × (scale / alpha scale) at opacity × alpha scale.
   float a = std::min(cs.a, 1.0f);
-  SDL_SetTextureColorMod(tex, toByte(cs.r / a), toByte(cs.g / a), toByte(cs.b / a));
+  if (premultiplied_) {
+    SDL_SetTextureColorMod(tex, toByte(cs.r), toByte(cs.g), toByte(cs.b));
+  } else {
+    SDL_SetTextureColorMod(tex, toByte(cs.r / a), toByte(cs.g / a), toByte(cs.b / a));
+  }
   SDL_SetTextureAlphaMod(tex, toByte(a));
-  SDL_SetTextureBlendMode(tex, src.opaque && a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(tex, src.opaque && a >= 1 ? SDL_BLENDMODE_NONE : over_);
   SDL_RenderCopy(renderer_, tex, &from, &to);
 }
 
 void Renderer::Fill(detail::ImageState& dst, Color color) {
   if (!bindTarget(dst)) return;
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  if (premultiplied_) {
+    SDL_SetRenderDrawColor(renderer_, premul(color.r, color.a), premul(color.g, color.a),
+                           premul(color.b, color.a), color.a);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  }
   SDL_RenderClear(renderer_);
   dst.opaque = color.a == 255;
 }
@@ -178,7 +209,7 @@ void Renderer::FillRect(detail::ImageState& dst, float x, float y, float w, floa
   int y0 = std::max(firstCovered(clampCoord(t)), 0);
   int y1 = std::min(firstCovered(clampCoord(b)), dst.height);
   if (x1 <= x0 || y1 <= y0 || !bindTarget(dst)) return;
-  setDrawColor(renderer_, color);
+  setDrawColor(color);
   SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
   SDL_RenderFillRect(renderer_, &rect);
 }
@@ -195,7 +226,7 @@ void Renderer::StrokeLine(detail::ImageState& dst, float x0, float y0, float x1,
     return;
   }
   if (!bindTarget(dst)) return;
-  setDrawColor(renderer_, color);
+  setDrawColor(color);
   if (width <= 1) {
     SDL_RenderDrawLine(renderer_, static_cast<int>(std::floor(ax)),
                        static_cast<int>(std::floor(ay)), static_cast<int>(std::floor(bx)),
@@ -211,6 +242,8 @@ void Renderer::StrokeLine(detail::ImageState& dst, float x0, float y0, float x1,
   }
   double nx = -dy / len * width / 2, ny = dx / len * width / 2;
   SDL_Color c{color.r, color.g, color.b, color.a};
+  if (premultiplied_)
+    c = {premul(color.r, color.a), premul(color.g, color.a), premul(color.b, color.a), color.a};
   auto vertex = [&](double px, double py) {
     return SDL_Vertex{{static_cast<float>(px), static_cast<float>(py)}, c, {0, 0}};
   };
@@ -266,6 +299,15 @@ void Renderer::Sync(detail::ImageState& image) {
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
                            image.width * 4) != 0) {
     base::Logf("platform: read pixels: {}", SDL_GetError());
+  }
+  if (premultiplied_) {
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+      uint8_t a = image.rgba[i + 3];
+      for (int c = 0; c < 3; ++c) {
+        uint8_t& v = image.rgba[i + c];
+        v = a == 0 ? 0 : static_cast<uint8_t>(std::min<unsigned>(255, (v * 255u + a / 2) / a));
+      }
+    }
   }
   image.gpuNewer = false;
 }

@@ -32,6 +32,9 @@ class Renderer final : public detail::Backend {
   // window), on black, and presents it.
   void Present(detail::ImageState& screen, const SDL_Rect& where);
 
+  // Whether textures hold premultiplied colour (see premultiplied_).
+  bool Premultiplied() const noexcept { return premultiplied_; }
+
  private:
   // The image's texture, uploaded (and made a draw target when asked) as needed; nullptr
   // when the image is empty or no texture can be made.
@@ -39,12 +42,19 @@ class Renderer final : public detail::Backend {
   // Makes the image the render target; false when it cannot be drawn into.
   bool bindTarget(detail::ImageState& dst);
   SDL_Texture* glyphTexture();
+  // Sets the draw colour and blend mode for filling with a straight colour.
+  void setDrawColor(Color c);
 
   SDL_Renderer* renderer_;
   std::unordered_set<detail::ImageState*> attached_;
   detail::ImageState* currentTarget_ = nullptr;
   SDL_Texture* glyphs_ = nullptr;
   bool glyphsFailed_ = false;
+  // Textures hold premultiplied colour and blend with a custom mode, as colour scales and
+  // offscreen targets need; renderers without custom blend modes (the software one) get
+  // straight colour and SDL's own blending instead.
+  bool premultiplied_ = false;
+  SDL_BlendMode over_ = SDL_BLENDMODE_BLEND;
 };
 
 }  // namespace halvenrook::platform::sdl
