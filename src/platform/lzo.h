@@ -13,8 +13,7 @@ namespace halvenrook::platform {
 // Decompresses an LZO1X stream into dst, never writing past its end. Returns the number
 // of bytes produced, or an error naming what went wrong ("lzo: output overrun", ...).
 // Trailing input after the end-of-stream marker is ignored.
-base::Result<size_t> Lzo1xDecompress(std::span<const uint8_t> src,
-                                     std::span<uint8_t> dst) noexcept;
+base::Result<size_t> Lzo1xDecompress(std::span<const uint8_t> src, std::span<uint8_t> dst) noexcept;
 
 // The most bytes an LZO1X stream of the given size can expand to: a larger declared size
 // cannot be genuine and must not be allocated.

@@ -1,0 +1,52 @@
+// The seam between images and the renderer that draws them: an image's state, and the
+// interface a frame implements to draw. Only images and frame implementations use it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/image.h"
+
+namespace halvenrook::platform::detail {
+
+class Backend;
+
+// What an Image owns: its size, its CPU pixels and, once a backend has drawn with it, that
+// backend's texture.
+struct ImageState {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // CPU copy, straight alpha; may be stale while gpuNewer
+  bool opaque = false;        // every CPU pixel has alpha 255 (and no draw made it otherwise)
+  bool gpuNewer = false;      // the texture holds drawing that the CPU copy lacks
+  Backend* owner = nullptr;   // the backend holding `texture`, if any
+  void* texture = nullptr;    // the owner's texture handle
+  bool target = false;        // the texture can be drawn into
+};
+
+// A renderer that draws images. Every call may upload the images it touches.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual void DrawImage(ImageState& dst, ImageState& src, const DrawImageOptions& options) = 0;
+  virtual void Fill(ImageState& dst, Color color) = 0;
+  virtual void FillRect(ImageState& dst, float x, float y, float w, float h, Color color) = 0;
+  virtual void StrokeLine(ImageState& dst, float x0, float y0, float x1, float y1, float width,
+                          Color color) = 0;
+  virtual void DebugPrint(ImageState& dst, std::string_view text, int x, int y) = 0;
+  // Copies the image's current pixels into its CPU copy (clears gpuNewer).
+  virtual void Sync(ImageState& image) = 0;
+  // Syncs the image and frees its texture (owner becomes nullptr): another backend takes
+  // the image over.
+  virtual void Detach(ImageState& image) = 0;
+  // Frees the image's texture without syncing: the image goes away.
+  virtual void Release(ImageState& image) = 0;
+};
+
+// The backend of the running frame, or nullptr.
+Backend* CurrentBackend() noexcept;
+void SetCurrentBackend(Backend* backend) noexcept;
+
+}  // namespace halvenrook::platform::detail

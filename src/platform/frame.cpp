@@ -1,0 +1,51 @@
+#include "platform/frame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace halvenrook::platform {
+
+namespace {
+int tps = 40;
+double actualFPS = 0;
+}  // namespace
+
+const base::Error& Termination() {
+  static const base::Error err = base::Error::New("regular termination");
+  return err;
+}
+
+void SetTPS(int ticksPerSecond) noexcept { tps = std::max(ticksPerSecond, 1); }
+int TPS() noexcept { return tps; }
+
+double ActualFPS() noexcept { return actualFPS; }
+
+namespace detail {
+void SetActualFPS(double fps) noexcept { actualFPS = fps; }
+}  // namespace detail
+
+int Ticker::Advance(double elapsedSeconds, int ticksPerSecond) noexcept {
+  double step = 1.0 / std::max(ticksPerSecond, 1);
+  if (elapsedSeconds > 0 && std::isfinite(elapsedSeconds)) pending_ += elapsedSeconds;
+  // The small allowance keeps sums of exact tick lengths from falling just short.
+  int due = static_cast<int>(std::floor(pending_ / step + 1e-9));
+  if (!started_) {
+    started_ = true;
+    due = std::max(due, 1);
+  }
+  if (due > maxCatchUp_) {
+    // The machine cannot keep up: run what a frame allows and forget the rest rather than
+    // piling up a backlog that would freeze the window.
+    pending_ = 0;
+    return maxCatchUp_;
+  }
+  pending_ = std::max(pending_ - due * step, 0.0);
+  return due;
+}
+
+double Ticker::UntilNextTick(int ticksPerSecond) const noexcept {
+  double step = 1.0 / std::max(ticksPerSecond, 1);
+  return std::max(step - pending_, 0.0);
+}
+
+}  // namespace halvenrook::platform

@@ -1,0 +1,106 @@
+#include "platform/image.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/backend.h"
+
+namespace halvenrook::platform {
+
+namespace detail {
+namespace {
+Backend* currentBackend = nullptr;
+}  // namespace
+
+Backend* CurrentBackend() noexcept { return currentBackend; }
+void SetCurrentBackend(Backend* backend) noexcept { currentBackend = backend; }
+}  // namespace detail
+
+Color Bitmap::At(int x, int y) const noexcept {
+  if (x < 0 || y < 0 || x >= width || y >= height) return {};
+  size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+  if (i + 4 > rgba.size()) return {};
+  return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+}
+
+Image::Image() : state_(std::make_unique<detail::ImageState>()) {}
+
+Image::Image(int width, int height) : Image() {
+  state_->width = std::max(width, 0);
+  state_->height = std::max(height, 0);
+  state_->rgba.assign(static_cast<size_t>(state_->width) * state_->height * 4, 0);
+  state_->opaque = state_->rgba.empty();
+}
+
+Image::Image(const Bitmap& bitmap) : Image(bitmap.width, bitmap.height, bitmap.rgba) {}
+
+Image::Image(int width, int height, std::span<const uint8_t> rgba) : Image(width, height) {
+  size_t n = std::min(rgba.size(), state_->rgba.size());
+  std::memcpy(state_->rgba.data(), rgba.data(), n);
+  bool opaque = true;
+  for (size_t i = 3; i < state_->rgba.size(); i += 4) {
+    if (state_->rgba[i] != 255) {
+      opaque = false;
+      break;
+    }
+  }
+  state_->opaque = opaque;
+}
+
+Image::Image(Image&&) noexcept = default;
+
+Image& Image::operator=(Image&& other) noexcept {
+  if (this != &other) {
+    if (state_ && state_->owner != nullptr) state_->owner->Release(*state_);
+    state_ = std::move(other.state_);
+  }
+  return *this;
+}
+
+Image::~Image() {
+  if (state_ && state_->owner != nullptr) state_->owner->Release(*state_);
+}
+
+int Image::Width() const noexcept { return state_ ? state_->width : 0; }
+int Image::Height() const noexcept { return state_ ? state_->height : 0; }
+
+void Image::DrawImage(const Image& src, const DrawImageOptions& options) {
+  detail::Backend* b = detail::CurrentBackend();
+  if (b == nullptr || !state_ || !src.state_ || state_ == src.state_) return;
+  b->DrawImage(*state_, *src.state_, options);
+}
+
+void Image::Fill(Color color) {
+  if (detail::Backend* b = detail::CurrentBackend(); b != nullptr && state_)
+    b->Fill(*state_, color);
+}
+
+void Image::FillRect(float x, float y, float w, float h, Color color) {
+  if (detail::Backend* b = detail::CurrentBackend(); b != nullptr && state_) {
+    b->FillRect(*state_, x, y, w, h, color);
+  }
+}
+
+void Image::StrokeLine(float x0, float y0, float x1, float y1, float width, Color color) {
+  if (detail::Backend* b = detail::CurrentBackend(); b != nullptr && state_) {
+    b->StrokeLine(*state_, x0, y0, x1, y1, width, color);
+  }
+}
+
+void Image::DebugPrint(std::string_view text, int x, int y) {
+  if (detail::Backend* b = detail::CurrentBackend(); b != nullptr && state_) {
+    b->DebugPrint(*state_, text, x, y);
+  }
+}
+
+Bitmap Image::ReadPixels() const {
+  Bitmap out;
+  if (!state_) return out;
+  if (state_->gpuNewer && state_->owner != nullptr) state_->owner->Sync(*state_);
+  out.width = state_->width;
+  out.height = state_->height;
+  out.rgba = state_->rgba;
+  return out;
+}
+
+}  // namespace halvenrook::platform

@@ -1,0 +1,106 @@
+// Images: drawable pictures made from RGBA pixels, and the drawing operations the game uses.
+//
+// An image keeps its pixels on the CPU until a frame first draws it; then it is uploaded to
+// a texture of that frame's renderer, so images may be made anywhere, also before a frame
+// runs. Drawing into an image (or the screen) needs a running frame (RunGame or Headless):
+// without one, drawing calls do nothing.
+//
+// All RGBA buffers are 8 bits per channel, rows top to bottom, red, green, blue, alpha,
+// straight (not premultiplied) alpha.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace halvenrook::platform {
+
+// A colour as four 8-bit numbers, straight alpha.
+struct Color {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+// A picture in memory: width × height RGBA pixels.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // width * height * 4 bytes
+
+  // Pixel (x, y) as a colour; transparent black outside the bitmap.
+  Color At(int x, int y) const noexcept;
+};
+
+// Multiplies the source's premultiplied colour per component: {s, s, s, s} draws the
+// source at opacity s, {r, g, b, 1} tints an opaque source. Components above 1 are not
+// supported for red, green and blue beyond the alpha factor (they are clamped to it).
+struct ColorScale {
+  float r = 1, g = 1, b = 1, a = 1;
+};
+
+// Where and how DrawImage puts the source: source pixel (u, v) covers the destination area
+// from (tx + u × scale, ty + v × scale) to (tx + (u + 1) × scale, ty + (v + 1) × scale).
+// A destination pixel is drawn when its centre lies inside the scaled source; it takes the
+// nearest source pixel (no smoothing) and is blended source-over.
+struct DrawImageOptions {
+  double scale = 1;
+  double tx = 0;
+  double ty = 0;
+  ColorScale colorScale;
+};
+
+namespace detail {
+struct ImageState;
+}
+
+// A drawable image. Movable, not copyable. A default-constructed image is empty (0 × 0).
+class Image {
+ public:
+  Image();
+  // A transparent image of the given size, usable as a draw target (negative sizes count
+  // as 0).
+  Image(int width, int height);
+  // An image holding a copy of the bitmap's pixels. Missing bytes (a buffer shorter than
+  // width × height × 4) are transparent.
+  explicit Image(const Bitmap& bitmap);
+  Image(int width, int height, std::span<const uint8_t> rgba);
+  Image(Image&&) noexcept;
+  Image& operator=(Image&&) noexcept;
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
+  ~Image();
+
+  int Width() const noexcept;
+  int Height() const noexcept;
+
+  // Draws `src` into this image (see DrawImageOptions). Drawing an image into itself does
+  // nothing.
+  void DrawImage(const Image& src, const DrawImageOptions& options);
+  // Replaces every pixel with the colour (no blending).
+  void Fill(Color color);
+  // Fills the pixels whose centres lie in [x, x + w) × [y, y + h), blended source-over,
+  // without anti-aliasing.
+  void FillRect(float x, float y, float w, float h, Color color);
+  // Strokes a line from (x0, y0) to (x1, y1), both ends included, without anti-aliasing,
+  // blended source-over. A width of 1 or less gives a one-pixel line; a wider one is the
+  // rectangle of that width around the segment.
+  void StrokeLine(float x0, float y0, float x1, float y1, float width, Color color);
+  // Writes the text in white with the built-in 8 × 16 console font; the first character's
+  // cell has its top-left corner at (x, y). "\n" starts a new line 16 pixels lower at x.
+  // The text is UTF-8; characters the font lacks show as "?".
+  void DebugPrint(std::string_view text, int x, int y);
+  // The image's pixels as RGBA (straight alpha). On a frame's screen this is what was drawn
+  // so far in the current frame.
+  Bitmap ReadPixels() const;
+
+  // The renderer-side state; for the frame implementations only.
+  detail::ImageState* State() const noexcept { return state_.get(); }
+
+ private:
+  std::unique_ptr<detail::ImageState> state_;
+};
+
+}  // namespace halvenrook::platform

@@ -1,0 +1,126 @@
+// Keyboard and mouse input as the game sees it: one snapshot per tick. The frame fills it
+// before every update; tests fill it from a script of ticks.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace halvenrook::platform {
+
+// Physical keys, named after their place on a US keyboard (the key that types "W" on a
+// QWERTY layout is W whatever the active layout makes it type).
+enum class Key : uint8_t {
+  Escape,
+  Digit0,
+  Digit1,
+  Digit2,
+  Digit3,
+  Digit4,
+  Digit5,
+  Digit6,
+  Digit7,
+  Digit8,
+  Digit9,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+  BracketLeft,
+  BracketRight,
+  Backslash,
+  Minus,
+  Equal,
+  Space,
+  Enter,
+  Tab,
+  Backspace,
+  ShiftLeft,
+  ShiftRight,
+  ControlLeft,
+  ControlRight,
+  AltLeft,
+  AltRight,
+  ArrowUp,
+  ArrowDown,
+  ArrowLeft,
+  ArrowRight,
+  kCount,  // not a key: the number of keys
+};
+
+inline constexpr size_t kKeyCount = static_cast<size_t>(Key::kCount);
+using KeySet = std::bitset<kKeyCount>;
+
+// The input of one tick.
+struct InputState {
+  KeySet held;            // keys down during this tick
+  KeySet pressed;         // keys that went down since the previous tick (possibly released again)
+  bool leftHeld = false;  // left mouse button down during this tick
+  bool leftPressed = false;  // left mouse button went down since the previous tick
+  int cursorX = 0;           // cursor position in logical screen pixels (the window's pixels
+  int cursorY = 0;           // when Layout returns the outside size)
+  double wheelX = 0;         // wheel offset of this tick: x > 0 to the right,
+  double wheelY = 0;         // y > 0 away from the user (scrolling up); one notch is 1
+
+  bool KeyHeld(Key k) const noexcept { return held.test(static_cast<size_t>(k)); }
+  bool KeyPressed(Key k) const noexcept { return pressed.test(static_cast<size_t>(k)); }
+};
+
+// The input of the tick being updated. Game code reads it in Update (and may read it in
+// Draw, e.g. for the cursor). Empty before the first tick.
+const InputState& CurrentInput() noexcept;
+
+// Replaces the current input. The frame calls it before every update; tests that drive game
+// code without a frame call it themselves.
+void SetCurrentInput(const InputState& state) noexcept;
+
+// One tick of an input script: what is down during that tick and where the cursor is.
+struct TickInput {
+  std::vector<Key> held;  // keys down during the tick
+  bool left = false;      // left mouse button down during the tick
+  int cursorX = 0;
+  int cursorY = 0;
+  double wheelX = 0;
+  double wheelY = 0;
+};
+
+// The state of a scripted tick that follows `previous`: a key or the left button counts as
+// pressed when it is down in `tick` and was not down in `previous`.
+InputState NextInput(const InputState& previous, const TickInput& tick);
+
+}  // namespace halvenrook::platform

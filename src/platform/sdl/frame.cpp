@@ -1,0 +1,246 @@
+#include "platform/sdl/frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <SDL.h>
+
+#include "platform/backend.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/window_input.h"
+#include "platform/software.h"
+
+namespace halvenrook::platform {
+
+namespace {
+
+// Larger logical screens are refused by every renderer anyway.
+constexpr int kMaxScreenSide = 16384;
+
+base::Error sdlError(const char* what) {
+  return base::Errorf("platform: {}: {}", what, SDL_GetError());
+}
+
+const base::Error& errFrameRunning() {
+  static const base::Error err = base::Error::New("platform: another frame is running");
+  return err;
+}
+
+// Asks the game for its logical size and keeps the screen image that size.
+Size layoutScreen(Game& game, int outsideWidth, int outsideHeight, Image& screen) {
+  Size s = game.Layout(outsideWidth, outsideHeight);
+  s.width = std::clamp(s.width, 0, kMaxScreenSide);
+  s.height = std::clamp(s.height, 0, kMaxScreenSide);
+  if (screen.Width() != s.width || screen.Height() != s.height) screen = Image(s.width, s.height);
+  return s;
+}
+
+// Ends the frame's update loop: Termination() is a normal end.
+base::Status frameEnd(const base::Status& status) {
+  if (status || status.error().Is(Termination())) return base::Ok();
+  return status;
+}
+
+constexpr Color kBlack{0, 0, 0, 255};
+
+}  // namespace
+
+// ---- Headless ----
+
+struct Headless::Impl {
+  Game& game;
+  int outsideWidth;
+  int outsideHeight;
+  SoftwareRenderer renderer;
+  Image screen;
+  InputState input;
+  std::vector<TickInput> script;
+  size_t nextTick = 0;
+
+  Impl(Game& g, int w, int h) : game(g), outsideWidth(w), outsideHeight(h) {}
+  ~Impl() {
+    screen = Image();
+    if (detail::CurrentBackend() == &renderer) detail::SetCurrentBackend(nullptr);
+  }
+};
+
+base::Result<std::unique_ptr<Headless>> Headless::New(Game& game, int width, int height) {
+  if (detail::CurrentBackend() != nullptr) return base::Fail(errFrameRunning());
+  auto impl = std::make_unique<Impl>(game, std::max(width, 0), std::max(height, 0));
+  detail::SetCurrentBackend(&impl->renderer);
+  return std::unique_ptr<Headless>(new Headless(std::move(impl)));
+}
+
+Headless::Headless(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Headless::~Headless() = default;
+
+void Headless::SetInput(std::vector<TickInput> script) {
+  impl_->script = std::move(script);
+  impl_->nextTick = 0;
+}
+
+void Headless::SetOutsideSize(int width, int height) {
+  impl_->outsideWidth = std::max(width, 0);
+  impl_->outsideHeight = std::max(height, 0);
+}
+
+base::Status Headless::Tick() {
+  Impl& m = *impl_;
+  layoutScreen(m.game, m.outsideWidth, m.outsideHeight, m.screen);
+  TickInput next;
+  if (m.nextTick < m.script.size()) {
+    next = m.script[m.nextTick++];
+  } else {
+    next.cursorX = m.input.cursorX;
+    next.cursorY = m.input.cursorY;
+  }
+  m.input = NextInput(m.input, next);
+  SetCurrentInput(m.input);
+  return m.game.Update();
+}
+
+Bitmap Headless::DrawFrame() {
+  Impl& m = *impl_;
+  layoutScreen(m.game, m.outsideWidth, m.outsideHeight, m.screen);
+  m.screen.Fill(kBlack);
+  m.game.Draw(m.screen);
+  return m.screen.ReadPixels();
+}
+
+Image& Headless::Screen() { return impl_->screen; }
+
+base::Result<Bitmap> RunHeadless(Game& game, int width, int height, int frames) {
+  auto frame = HV_TRY(Headless::New(game, width, height));
+  Bitmap last;
+  for (int i = 0; i < frames; ++i) {
+    base::Status status = frame->Tick();
+    if (!status) {
+      HV_TRY(frameEnd(status));
+      break;
+    }
+    last = frame->DrawFrame();
+  }
+  return last;
+}
+
+// ---- Window ----
+
+namespace {
+
+// Everything RunGame opens, closed in reverse order on every path.
+struct Window {
+  bool videoStarted = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdlRenderer = nullptr;
+  std::unique_ptr<sdl::Renderer> renderer;
+  Image screen;
+
+  ~Window() {
+    screen = Image();
+    if (renderer && detail::CurrentBackend() == renderer.get()) {
+      detail::SetCurrentBackend(nullptr);
+    }
+    renderer.reset();
+    if (sdlRenderer != nullptr) SDL_DestroyRenderer(sdlRenderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+// Measures the frames shown per second, over spans of about a second.
+class FpsMeter {
+ public:
+  explicit FpsMeter(uint64_t now) : start_(now) {}
+  void Frame(uint64_t now, uint64_t frequency) {
+    ++frames_;
+    double elapsed = static_cast<double>(now - start_) / frequency;
+    if (elapsed >= 1) {
+      detail::SetActualFPS(frames_ / elapsed);
+      frames_ = 0;
+      start_ = now;
+    }
+  }
+
+ private:
+  uint64_t start_;
+  int frames_ = 0;
+};
+
+base::Status openWindow(Window& w, const RunOptions& options, bool& vsync) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return base::Fail(sdlError("video"));
+  w.videoStarted = true;
+  Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+  w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              std::max(options.width, 1), std::max(options.height, 1), flags);
+  if (w.window == nullptr) return base::Fail(sdlError("window"));
+  w.sdlRenderer = SDL_CreateRenderer(
+      w.window, -1,
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (w.sdlRenderer == nullptr) {
+    w.sdlRenderer =
+        SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (w.sdlRenderer == nullptr) return base::Fail(sdlError("renderer"));
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(w.sdlRenderer, &info);
+  vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  w.renderer = std::make_unique<sdl::Renderer>(w.sdlRenderer);
+  detail::SetCurrentBackend(w.renderer.get());
+  return base::Ok();
+}
+
+}  // namespace
+
+base::Status RunGame(Game& game, const RunOptions& options) {
+  if (detail::CurrentBackend() != nullptr) return base::Fail(errFrameRunning());
+  Window w;
+  bool vsync = false;
+  HV_TRY(openWindow(w, options, vsync));
+
+  sdl::WindowInput input;
+  Ticker ticker;
+  const uint64_t frequency = SDL_GetPerformanceFrequency();
+  uint64_t last = SDL_GetPerformanceCounter();
+  FpsMeter fps(last);
+  while (true) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) return base::Ok();
+      input.Handle(event);
+    }
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w.window, &ww, &wh);
+    Size logical = layoutScreen(game, ww, wh, w.screen);
+
+    uint64_t now = SDL_GetPerformanceCounter();
+    int ticks = ticker.Advance(static_cast<double>(now - last) / frequency, TPS());
+    last = now;
+    for (int i = 0; i < ticks; ++i) {
+      SetCurrentInput(input.TakeTick(sdl::FitViewport(ww, wh, logical.width, logical.height)));
+      base::Status status = game.Update();
+      if (!status) return frameEnd(status);
+    }
+
+    bool minimized = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_MINIMIZED) != 0;
+    if (!minimized) {
+      w.screen.Fill(kBlack);
+      game.Draw(w.screen);
+      int ow = 0, oh = 0;
+      SDL_GetRendererOutputSize(w.sdlRenderer, &ow, &oh);
+      sdl::Viewport view = sdl::FitViewport(ow, oh, logical.width, logical.height);
+      SDL_Rect where{static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
+                     static_cast<int>(std::lround(logical.width * view.scale)),
+                     static_cast<int>(std::lround(logical.height * view.scale))};
+      w.renderer->Present(*w.screen.State(), where);
+      fps.Frame(SDL_GetPerformanceCounter(), frequency);
+    }
+    if (!vsync || minimized) {
+      // Without vsync pacing the frames, draw once per tick instead of spinning.
+      double wait = ticker.UntilNextTick(TPS());
+      if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    }
+  }
+}
+
+}  // namespace halvenrook::platform

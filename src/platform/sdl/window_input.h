@@ -1,0 +1,39 @@
+// Collects SDL input events between ticks and hands each tick its InputState.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/input.h"
+
+namespace halvenrook::platform::sdl {
+
+// Where the logical screen is shown in the window: its top-left corner and the size of one
+// logical pixel, in window coordinates.
+struct Viewport {
+  double x = 0;
+  double y = 0;
+  double scale = 1;
+};
+
+// The largest centred placement of a logical screen inside an outside area.
+Viewport FitViewport(int outsideWidth, int outsideHeight, int logicalWidth, int logicalHeight);
+
+class WindowInput {
+ public:
+  void Handle(const SDL_Event& event);
+  // The input of the next tick, cursor in logical pixels; presses and wheel movement
+  // are counted once, by the first tick that follows them.
+  InputState TakeTick(const Viewport& view);
+
+ private:
+  KeySet held_;
+  KeySet pressed_;
+  bool leftHeld_ = false;
+  bool leftPressed_ = false;
+  int mouseX_ = 0;
+  int mouseY_ = 0;
+  double wheelX_ = 0;
+  double wheelY_ = 0;
+};
+
+}  // namespace halvenrook::platform::sdl

@@ -1,0 +1,117 @@
+#include "platform/sdl/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include <SDL.h>
+
+#include "platform/backend.h"
+#include "platform/software.h"
+#include "test_game.h"
+
+namespace halvenrook::platform {
+namespace {
+
+// A picture that uses every drawing operation. Translucent drawing into a transparent
+// offscreen image needs premultiplied blending, which only the accelerated renderers have.
+Bitmap drawScene(bool translucentCache) {
+  Image target(24, 20);
+  std::vector<uint8_t> px;
+  for (int i = 0; i < 16; ++i) {
+    px.insert(px.end(),
+              {static_cast<uint8_t>(16 * i), static_cast<uint8_t>(255 - 16 * i), 90, 255});
+  }
+  Image checker(4, 4, px);
+  Image halfRed(2, 2, std::vector<uint8_t>(16, 0));
+  halfRed = Image(
+      2, 2, std::vector<uint8_t>{255, 0, 0, 128, 255, 0, 0, 128, 255, 0, 0, 128, 255, 0, 0, 128});
+  Image red(1, 1, std::vector<uint8_t>{255, 0, 0, 255});
+  // An offscreen cache with translucent content, drawn onward.
+  Image cache(3, 3);
+  if (translucentCache) cache.FillRect(0, 0, 3, 3, {0, 0, 255, 128});
+
+  target.Fill({30, 30, 30, 255});
+  target.DrawImage(checker, {.scale = 2, .tx = 1, .ty = 1});
+  target.DrawImage(checker, {.scale = 0.5, .tx = 15, .ty = 2});
+  target.DrawImage(halfRed, {.tx = 3, .ty = 12});
+  target.DrawImage(red,
+                   {.scale = 3, .tx = 10, .ty = 12, .colorScale = {0.35f, 0.35f, 0.35f, 0.35f}});
+  target.DrawImage(red, {.scale = 2, .tx = 14, .ty = 12, .colorScale = {0.5f, 1, 1, 1}});
+  target.DrawImage(cache, {.tx = 19, .ty = 12});
+  target.FillRect(2, 2, 6, 6, {0, 255, 0, 100});
+  target.StrokeLine(0, 19, 23, 19, 1, {255, 255, 255, 255});
+  target.DebugPrint("A", 16, 2);
+  return target.ReadPixels();
+}
+
+Bitmap drawWith(detail::Backend& backend, bool translucentCache) {
+  detail::SetCurrentBackend(&backend);
+  Bitmap b = drawScene(translucentCache);
+  detail::SetCurrentBackend(nullptr);
+  return b;
+}
+
+// SDL's blitters round differently from the exact software renderer; a few levels of
+// difference are rounding, more is a fault.
+void expectClose(const Bitmap& got, const Bitmap& want) {
+  ASSERT_EQ(got.width, want.width);
+  ASSERT_EQ(got.height, want.height);
+  for (int y = 0; y < want.height; ++y) {
+    for (int x = 0; x < want.width; ++x) {
+      Color g = got.At(x, y), w = want.At(x, y);
+      const int d[4] = {g.r - w.r, g.g - w.g, g.b - w.b, g.a - w.a};
+      for (int c : d) {
+        ASSERT_LE(std::abs(c), 4) << "at " << x << "," << y << ": " << ::testing::PrintToString(g)
+                                  << " want " << ::testing::PrintToString(w);
+      }
+    }
+  }
+}
+
+TEST(SdlRenderer, SoftwareRendererMatchesTheExactRenderer) {
+  SoftwareRenderer exact;
+  Bitmap want = drawWith(exact, false);
+
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(sdlRenderer, nullptr);
+  {
+    sdl::Renderer renderer(sdlRenderer);
+    EXPECT_FALSE(renderer.Premultiplied());  // SDL's software renderer has no custom blending
+    expectClose(drawWith(renderer, false), want);
+  }
+  SDL_DestroyRenderer(sdlRenderer);
+  SDL_FreeSurface(surface);
+}
+
+TEST(SdlRenderer, AcceleratedRendererMatchesTheExactRenderer) {
+  SoftwareRenderer exact;
+  Bitmap want = drawWith(exact, true);
+
+  // An offscreen display with an OpenGL renderer, where the machine has one.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 32, 32, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* sdlRenderer =
+      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
+             : nullptr;
+  if (sdlRenderer == nullptr) {
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    GTEST_SKIP() << "no accelerated renderer: " << SDL_GetError();
+  }
+  {
+    sdl::Renderer renderer(sdlRenderer);
+    EXPECT_TRUE(renderer.Premultiplied());
+    expectClose(drawWith(renderer, true), want);
+  }
+  SDL_DestroyRenderer(sdlRenderer);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+}  // namespace halvenrook::platform
