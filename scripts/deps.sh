@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libfmt-dev liblzo2-dev libsdl2-dev libvorbis-dev libpng-dev libfreetype-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang-19 libclang-rt-19-dev
   xvfb xauth xdotool imagemagick
 )
 

@@ -23,7 +23,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DHALVENROOK_SANITIZE=ON -DHALVENROOK_BENCH=OFF
 
-if [ -x scripts/fuzz.sh ] && command -v clang++ >/dev/null 2>&1; then
+if [ -x scripts/fuzz.sh ] && command -v clang++-19 >/dev/null 2>&1; then
   echo "== Fuzz seed replay" >&2
   scripts/fuzz.sh --replay
 fi

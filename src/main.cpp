@@ -1,1 +1,45 @@
-int main() { return 0; }
+// The entry point: finds the game, reads the hero's start, parses the options and hands
+// the configuration to the run loop.
+#include <string>
+#include <vector>
+
+#include "base/flags.h"
+#include "base/log.h"
+#include "game/config.h"
+#include "game/gamedata/gamedata.h"
+#include "game/run.h"
+#include "game/spawn.h"
+
+using namespace halvenrook;
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+
+  // The game directory must be known before the real options exist, because the spawn
+  // point stored in the game's data supplies some of their defaults. This early pass only
+  // sees -gamedata when it comes before every other option.
+  std::string gamedata_flag;
+  {
+    base::FlagSet pre("pre", base::FlagSet::Mode::kContinueOnError);
+    pre.SetOutput(nullptr);
+    pre.String(&gamedata_flag, "gamedata", "", "");
+    (void)pre.Parse(args);
+  }
+
+  auto dir = game::gamedata::Resolve(gamedata_flag);
+  if (!dir) base::Fatalf("gamedata: {}", dir.error().Message());
+
+  game::SpawnDefaults spawn;
+  if (auto st = game::ReadSpawn(*dir, spawn); !st) {
+    base::Logf("spawn: {} (using world centre)", st.error().Message());
+  }
+
+  game::Config cfg;
+  cfg.GamedataDir = *dir;
+  base::FlagSet fs(argc > 0 ? argv[0] : "halvenrook", base::FlagSet::Mode::kExitOnError);
+  game::DefineOptions(fs, cfg, spawn, &gamedata_flag);
+  (void)fs.Parse(args);
+
+  if (auto st = game::Run(cfg); !st) base::Fatal(st.error().Message());
+  return 0;
+}

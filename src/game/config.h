@@ -1,0 +1,43 @@
+// The settings record built from the command line and handed, by value, to the run loop,
+// the menu and the world.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/flags.h"
+
+namespace halvenrook::game {
+
+struct Config {
+  std::string GamedataDir;  // the resolved game directory; never changes during a run
+  std::string Screenshot;   // when set: render one frame to this PNG path and exit
+  int64_t Region = 0;       // world partition to load, 0..4
+  double Zoom = 1.5;        // screen pixels per world pixel
+  double PosX = 16384;      // initial hero position in world pixels
+  double PosY = 32768;
+  int64_t WindowW = 1280;
+  int64_t WindowH = 720;
+  std::string Class = "wizf";  // hero class code
+  bool SkipMenu = false;       // start straight in the world
+  std::string MenuMusic;       // music table label for the menu; empty = default choice
+  int64_t Dir = -1;            // forced hero facing 0..7, -1 = none
+  int64_t WalkFrame = -1;      // forced walk frame, -1 = none
+  int64_t Slot = -1;           // forced animation slot, -1 = none
+};
+
+// Where the hero starts when no option says otherwise.
+struct SpawnDefaults {
+  int64_t Region = 0;
+  double X = 16384;
+  double Y = 32768;
+};
+
+// Defines the full option set on fs, each option bound to its field of cfg, with the spawn
+// point's values as the defaults of -region, -posx and -posy. -gamedata is bound to
+// *gamedata with its current value as default: accepted here, but the directory in use
+// was resolved before this pass.
+void DefineOptions(base::FlagSet& fs, Config& cfg, const SpawnDefaults& spawn,
+                   std::string* gamedata);
+
+}  // namespace halvenrook::game

@@ -1,0 +1,49 @@
+// Screens: what the run loop shows (the menu, the world), and the shell that forwards the
+// frame's calls to the current one.
+#pragma once
+
+#include <memory>
+
+#include "base/error.h"
+#include "platform/frame.h"
+#include "platform/image.h"
+
+namespace halvenrook::game {
+
+// One screen of the program. Update may name the screen that replaces it.
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  // One tick. Returns the next screen (nullptr to stay on this one), or an error that ends
+  // the program (the frame's termination value ends it normally).
+  virtual base::Result<std::unique_ptr<Screen>> Update() = 0;
+  virtual void Draw(platform::Image& screen) = 0;
+  // Outside size in, logical size out; the logical screen is always the window's size.
+  virtual platform::Size Layout(int outsideWidth, int outsideHeight) = 0;
+};
+
+// Returned as the next screen, it ends the program without an error. It never becomes the
+// current screen.
+class quitSentinel final : public Screen {
+ public:
+  base::Result<std::unique_ptr<Screen>> Update() override { return nullptr; }
+  void Draw(platform::Image&) override {}
+  platform::Size Layout(int w, int h) override { return {w, h}; }
+};
+
+// What the frame drives: forwards update, draw and layout to the current screen, replaces
+// it when its update names a successor, and after every tick advances whatever runs on
+// fixed ticks beside the screens (the music).
+class shell final : public platform::Game {
+ public:
+  explicit shell(std::unique_ptr<Screen> first) : current_(std::move(first)) {}
+  base::Status Update() override;
+  void Draw(platform::Image& screen) override { current_->Draw(screen); }
+  platform::Size Layout(int w, int h) override { return current_->Layout(w, h); }
+  Screen& Current() { return *current_; }
+
+ private:
+  std::unique_ptr<Screen> current_;
+};
+
+}  // namespace halvenrook::game

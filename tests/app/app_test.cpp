@@ -1,0 +1,141 @@
+// Runs the real binary: start-up order, option errors and exit statuses.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/file.h"
+#include "game/gamedata/gamedata.h"
+#include "tests/fixtures/tempdir.h"
+
+namespace halvenrook {
+namespace {
+
+const std::string kBinary = HALVENROOK_BINARY_DIR "/halvenrook";
+
+const char kListing[] =
+    "Usage of " HALVENROOK_BINARY_DIR "/halvenrook:\n"
+    "  -Title string\n"
+    "    \tforce a specific music.dat label for menu playback (e.g. \"1\", \"forest\"); empty = "
+    "first menu track\n"
+    "  -class string\n"
+    "    \thero class: surm/surf/warm/warf/wizm/wizf (default \"wizf\")\n"
+    "  -dir int\n"
+    "    \tforce player Dir 0..7 (debug; -1 = no override) (default -1)\n"
+    "  -gamedata string\n"
+    "    \tThalor Veltrane install root (auto-detected if blank: env, ./gamedata, then common "
+    "Steam/GOG paths) (default \"game\")\n"
+    "  -h int\n"
+    "    \twindow height (default 720)\n"
+    "  -posx float\n"
+    "    \tinitial player X in world pixels (default 16384)\n"
+    "  -posy float\n"
+    "    \tinitial player Y in world pixels (default 32768)\n"
+    "  -region int\n"
+    "    \tworld partition (0..4)\n"
+    "  -screenshot string\n"
+    "    \tif set, render one frame, save PNG to this path, and exit\n"
+    "  -skipmenu\n"
+    "    \tskip the main menu and boot straight into the world\n"
+    "  -slot int\n"
+    "    \tforce AnimSlot (debug; -1 = no override); 0=B, 1=A walk, 2=Q punch, 3=D, 4=E, 5=F, "
+    "6=H, 7=P, 11=G, 12=C, 13=Z, 16=J, 17=M/K, 18=U (default -1)\n"
+    "  -w int\n"
+    "    \twindow width (default 1280)\n"
+    "  -walk int\n"
+    "    \tforce walk anim (slot 1) at AnimIdx N (debug; -1 = no override) (default -1)\n"
+    "  -zoom float\n"
+    "    \tinitial zoom (1.0 = native 1:1) (default 1.5)\n";
+
+// Log lines without their date-and-time prefix.
+std::string StripPrefixes(const std::string& out) {
+  std::string result;
+  size_t pos = 0;
+  while (pos < out.size()) {
+    size_t end = out.find('\n', pos);
+    if (end == std::string::npos) end = out.size();
+    std::string line = out.substr(pos, end - pos);
+    if (line.size() > 20 && line[4] == '/' && line[7] == '/' && line[13] == ':') line = line.substr(20);
+    result += line + "\n";
+    pos = end + 1;
+  }
+  return result;
+}
+
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* rel : game::gamedata::kRequiredEntries) dir_.Write(std::string("game/") + rel, "");
+  }
+  // Runs the binary in the temporary directory without HALVENROOK_GAMEDATA.
+  int Run(const std::string& args, std::string* out) {
+    return testing::RunCommand(
+        "cd '" + dir_.Path() + "' && env -u HALVENROOK_GAMEDATA SDL_VIDEODRIVER=dummy " + kBinary +
+            " " + args,
+        out);
+  }
+  testing::TempDir dir_;
+};
+
+TEST_F(AppTest, HelpPrintsTheListing) {
+  std::string out;
+  EXPECT_EQ(Run("-gamedata game -help", &out), 0);
+  EXPECT_EQ(out, kListing);
+  out.clear();
+  EXPECT_EQ(Run("-gamedata game --help", &out), 0);
+  EXPECT_EQ(out, kListing);
+}
+
+TEST_F(AppTest, NoGameDirectoryIsFatal) {
+  std::string out;
+  EXPECT_EQ(Run("-help", &out), 1) << out;
+  EXPECT_EQ(StripPrefixes(out),
+            "Tried: gamedata\n"
+            "Tried: C:\\Program Files (x86)\\Steam/steamapps/common/thalor_veltrane\n"
+            "Tried: C:\\Program Files\\Steam\\/steamapps/common/thalor_veltrane\n"
+            "Tried: C:\\GOG Games\\Thalor Veltrane\n"
+            "gamedata: could not find a Thalor Veltrane install\n");
+  // -gamedata after another option is not seen by the early pass.
+  out.clear();
+  EXPECT_EQ(Run("-zoom 2 -gamedata game", &out), 1);
+  EXPECT_NE(out.find("gamedata: could not find a Thalor Veltrane install"), std::string::npos);
+  out.clear();
+  EXPECT_EQ(Run("-gamedata nowhere", &out), 1);
+  EXPECT_EQ(StripPrefixes(out), "gamedata: stat nowhere: no such file or directory\n");
+  dir_.Write("partial/static/objects.000", "");
+  out.clear();
+  EXPECT_EQ(Run("-gamedata partial", &out), 1);
+  EXPECT_EQ(StripPrefixes(out), "gamedata: missing main/startup/data.000\n");
+}
+
+TEST_F(AppTest, OptionErrorsExitWithStatusTwo) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"-gamedata game -h", "flag needs an argument: -h\n"},
+      {"-gamedata game -title forest", "flag provided but not defined: -title\n"},
+      {"-gamedata game -zoom x", "invalid value \"x\" for flag -zoom: parse error\n"},
+      {"-gamedata game -skipmenu=maybe",
+       "invalid boolean value \"maybe\" for -skipmenu: parse error\n"},
+  };
+  for (const auto& [args, first] : cases) {
+    std::string out;
+    EXPECT_EQ(Run(args, &out), 2) << args;
+    EXPECT_EQ(out, first + kListing) << args;
+  }
+}
+
+TEST_F(AppTest, ScreenshotModeNeedsNoDisplay) {
+  std::string out;
+  ASSERT_EQ(Run("-gamedata game -w 320 -h 200 -screenshot shot.png rest -w 1", &out), 0) << out;
+  auto png = base::ReadFile(dir_.Path() + "/shot.png");
+  ASSERT_TRUE(png);
+  ASSERT_GT(png->size(), 24u);
+  EXPECT_EQ(std::string(png->begin() + 1, png->begin() + 4), "PNG");
+  // IHDR: width and height, big-endian, at bytes 16 and 20.
+  auto be32 = [&](size_t at) {
+    return ((*png)[at] << 24) | ((*png)[at + 1] << 16) | ((*png)[at + 2] << 8) | (*png)[at + 3];
+  };
+  EXPECT_EQ(be32(16), 320);
+  EXPECT_EQ(be32(20), 200);
+}
+
+}  // namespace
+}  // namespace halvenrook
