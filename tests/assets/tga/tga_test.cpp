@@ -1,0 +1,277 @@
+#include "assets/tga/tga.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "alloc_probe.h"
+#include "assets/tga/writer.h"
+#include "base/bytes.h"
+
+namespace halvenrook::assets::tga {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// Hands out one byte per read and, when asked, fails any read past its data, to catch a
+// decoder that assumes full reads or reads beyond the pixels.
+class StrictTrickle : public base::Stream {
+ public:
+  StrictTrickle(Bytes d, bool failPastEnd) : data_(std::move(d)), fail_(failPastEnd) {}
+  base::Result<size_t> Read(std::span<uint8_t> dst) noexcept override {
+    if (pos_ >= data_.size()) {
+      if (fail_) return base::Fail(base::Error::New("read past the end"));
+      return 0;
+    }
+    if (dst.empty()) return 0;
+    dst[0] = data_[pos_++];
+    return 1;
+  }
+
+ private:
+  Bytes data_;
+  bool fail_;
+  size_t pos_ = 0;
+};
+
+base::Result<Image> decodeBytes(const Bytes& data) {
+  base::MemoryStream s(data);
+  return Decode(s);
+}
+
+// A 3 x 2 picture with a different colour in every channel of every pixel.
+Image sample() {
+  Image img{.Width = 3, .Height = 2};
+  for (int i = 0; i < 6; ++i) {
+    img.Pix.insert(img.Pix.end(),
+                   {static_cast<uint8_t>(10 * i + 1), static_cast<uint8_t>(10 * i + 2),
+                    static_cast<uint8_t>(10 * i + 3), 255});
+  }
+  return img;
+}
+
+Bytes encode(const Image& img, const EncodeOptions& options = {}) {
+  auto got = Encode(img, options);
+  EXPECT_TRUE(got) << got.error().Message();
+  return got ? *got : Bytes{};
+}
+
+TEST(TgaDecode, RoundTripBothRowOrders) {
+  const Image want = sample();
+  for (bool topFirst : {false, true}) {
+    Bytes data = encode(want, {.TopFirst = topFirst, .ID = "backdrop"});
+    StrictTrickle s(data, /*failPastEnd=*/true);
+    auto got = Decode(s);
+    ASSERT_TRUE(got) << got.error().Message();
+    EXPECT_EQ(got->Width, 3);
+    EXPECT_EQ(got->Height, 2);
+    EXPECT_EQ(got->Pix, want.Pix) << "top first " << topFirst;
+  }
+}
+
+TEST(TgaDecode, AlphaIsAlwaysOpaque) {
+  Image translucent = sample();
+  for (size_t i = 3; i < translucent.Pix.size(); i += 4) translucent.Pix[i] = 7;
+  auto got = decodeBytes(encode(translucent));
+  ASSERT_TRUE(got) << got.error().Message();
+  EXPECT_EQ(got->Pix, sample().Pix);
+}
+
+// Header fields written one by one, independent of the writer.
+Bytes header(uint8_t idLength, uint8_t cmapType, uint8_t type, uint16_t cmapLen, uint8_t cmapDepth,
+             uint16_t width, uint16_t height, uint8_t bits, uint8_t descriptor) {
+  base::ByteWriter w;
+  w.U8(idLength);
+  w.U8(cmapType);
+  w.U8(type);
+  w.U16(0xAAAA);  // first colour map entry: ignored
+  w.U16(cmapLen);
+  w.U8(cmapDepth);
+  w.U16(17);  // origin: ignored
+  w.U16(23);
+  w.U16(width);
+  w.U16(height);
+  w.U8(bits);
+  w.U8(descriptor);
+  return w.Take();
+}
+
+Bytes cat(std::initializer_list<Bytes> parts) {
+  Bytes out;
+  for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+// Two stored rows of a 2 x 2 picture, blue-green-red.
+const Bytes kStoredRows = {10, 20, 30, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+const Bytes kFirstRowRGBA = {30, 20, 10, 255, 3, 2, 1, 255};
+const Bytes kSecondRowRGBA = {6, 5, 4, 255, 9, 8, 7, 255};
+
+TEST(TgaDecode, RowOrderFollowsDescriptorBitFive) {
+  struct Case {
+    const char* name;
+    uint8_t descriptor;
+    Bytes want;
+  } cases[] = {
+      {"bit 5 clear: first stored row at the bottom", 0x00, cat({kSecondRowRGBA, kFirstRowRGBA})},
+      {"bit 5 set: first stored row at the top", 0x20, cat({kFirstRowRGBA, kSecondRowRGBA})},
+      // Right-to-left order (bit 4) and the alpha bits are ignored: nothing is mirrored.
+      {"bit 4 set", 0x10, cat({kSecondRowRGBA, kFirstRowRGBA})},
+      {"bits 4, 5 and alpha bits set", 0x38, cat({kFirstRowRGBA, kSecondRowRGBA})},
+  };
+  for (const Case& c : cases) {
+    auto got = decodeBytes(cat({header(0, 0, 2, 0, 0, 2, 2, 24, c.descriptor), kStoredRows}));
+    ASSERT_TRUE(got) << c.name << ": " << got.error().Message();
+    EXPECT_EQ(got->Pix, c.want) << c.name;
+  }
+}
+
+TEST(TgaDecode, SkipsImageIDAndColourMap) {
+  struct Case {
+    const char* name;
+    uint8_t idLength;
+    uint16_t cmapLen;
+    uint8_t cmapDepth;
+    size_t skipped;
+  } cases[] = {
+      {"image ID of 5 bytes", 5, 0, 0, 5},
+      {"colour map of 4 entries at 24 bits", 0, 4, 24, 12},
+      {"colour map of 3 entries at 15 bits", 0, 3, 15, 6},
+      {"colour map length 0 at any depth", 0, 0, 32, 0},
+      {"both", 2, 1, 32, 6},
+  };
+  for (const Case& c : cases) {
+    const Bytes data = cat({header(c.idLength, 0, 2, c.cmapLen, c.cmapDepth, 2, 2, 24, 0x20),
+                            Bytes(c.skipped, 0xCC), kStoredRows});
+    StrictTrickle s(data, /*failPastEnd=*/true);
+    auto got = Decode(s);
+    ASSERT_TRUE(got) << c.name << ": " << got.error().Message();
+    EXPECT_EQ(got->Pix, cat({kFirstRowRGBA, kSecondRowRGBA})) << c.name;
+  }
+}
+
+TEST(TgaDecode, EmptyPictureReadsNoPixels) {
+  for (auto [w, h] : {std::pair<uint16_t, uint16_t>{0, 5}, {5, 0}, {0, 0}}) {
+    StrictTrickle s(header(0, 0, 2, 0, 0, w, h, 24, 0), /*failPastEnd=*/true);
+    auto got = Decode(s);
+    ASSERT_TRUE(got) << got.error().Message();
+    EXPECT_EQ(got->Width, w);
+    EXPECT_EQ(got->Height, h);
+    EXPECT_TRUE(got->Pix.empty());
+  }
+}
+
+TEST(TgaDecode, Errors) {
+  const Bytes ok = cat({header(0, 0, 2, 0, 0, 2, 2, 24, 0), kStoredRows});
+  auto cut = [&](size_t n) { return Bytes(ok.begin(), ok.begin() + n); };
+  struct Case {
+    const char* name;
+    Bytes data;
+    std::string message;
+    const base::Error* cause;
+  } cases[] = {
+      {"empty", {}, "tga header: EOF", &base::ErrEOF()},
+      {"cut header", cut(10), "tga header: unexpected EOF", &base::ErrUnexpectedEOF()},
+      {"run-length", header(0, 0, 10, 0, 0, 2, 2, 24, 0),
+       "tga: unsupported image type 10 (only 2 = uncompressed truecolor)", nullptr},
+      {"run-length at 32 bits", header(0, 0, 10, 0, 0, 2, 2, 32, 0),
+       "tga: unsupported image type 10 (only 2 = uncompressed truecolor)", nullptr},
+      {"grey-scale", header(0, 0, 3, 0, 0, 2, 2, 8, 0),
+       "tga: unsupported image type 3 (only 2 = uncompressed truecolor)", nullptr},
+      {"32 bits", header(0, 0, 2, 0, 0, 2, 2, 32, 0), "tga: unsupported bit depth 32 (only 24)",
+       nullptr},
+      {"16 bits with colour map", header(0, 1, 2, 0, 0, 2, 2, 16, 0),
+       "tga: unsupported bit depth 16 (only 24)", nullptr},
+      {"colour map type set", header(0, 1, 2, 0, 0, 2, 2, 24, 0),
+       "tga: color-mapped images not supported", nullptr},
+      {"ID missing", header(4, 0, 2, 0, 0, 2, 2, 24, 0), "tga: skip ID: EOF", &base::ErrEOF()},
+      {"ID cut", cat({header(4, 0, 2, 0, 0, 2, 2, 24, 0), Bytes(3)}), "tga: skip ID: EOF",
+       &base::ErrEOF()},
+      {"colour map cut", cat({header(1, 0, 2, 4, 24, 2, 2, 24, 0), Bytes(12)}),
+       "tga: skip colormap: EOF", &base::ErrEOF()},
+      {"no pixels", cut(18), "tga: pixel data: EOF", &base::ErrEOF()},
+      {"one byte short", cut(ok.size() - 1), "tga: pixel data: unexpected EOF",
+       &base::ErrUnexpectedEOF()},
+      {"cut after a whole row", cut(18 + 6), "tga: pixel data: unexpected EOF",
+       &base::ErrUnexpectedEOF()},
+      {"cut inside the first row", cut(18 + 2), "tga: pixel data: unexpected EOF",
+       &base::ErrUnexpectedEOF()},
+  };
+  for (const Case& c : cases) {
+    auto got = decodeBytes(c.data);
+    ASSERT_FALSE(got) << c.name;
+    EXPECT_EQ(got.error().Message(), c.message) << c.name;
+    if (c.cause != nullptr) {
+      EXPECT_TRUE(got.error().Is(*c.cause)) << c.name;
+    }
+  }
+}
+
+TEST(TgaDecode, HugeHeaderOnShortFileAllocatesLittle) {
+  const Bytes data = cat({header(0, 0, 2, 0, 0, 0xFFFF, 0xFFFF, 24, 0), Bytes(1000, 1)});
+  StartAllocationProbe();
+  auto got = decodeBytes(data);
+  const size_t largest = StopAllocationProbe();
+  ASSERT_FALSE(got);
+  EXPECT_EQ(got.error().Message(), "tga: pixel data: unexpected EOF");
+  // One stored row of 65535 pixels is 196,605 bytes; the full picture would be 17 GB.
+  EXPECT_LT(largest, size_t{1} << 20);
+}
+
+TEST(TgaEncode, RefusesWhatATgaCannotHold) {
+  struct Case {
+    const char* name;
+    Image img;
+    size_t idLength;
+    std::string message;
+  } cases[] = {
+      {"too wide", Image{.Width = 65536, .Height = 0}, 0,
+       "tga: image size 65536x0 does not fit a TGA header"},
+      {"negative", Image{.Width = 1, .Height = -1}, 0,
+       "tga: image size 1x-1 does not fit a TGA header"},
+      {"pixels missing", Image{.Width = 2, .Height = 2, .Pix = Bytes(15)}, 0,
+       "tga: image has 15 bytes of pixels, want 16"},
+      {"ID too long", Image{}, 256, "tga: image ID of 256 bytes is longer than 255"},
+  };
+  for (const Case& c : cases) {
+    auto got = Encode(c.img, {.ID = std::string(c.idLength, 'i')});
+    ASSERT_FALSE(got) << c.name;
+    EXPECT_EQ(got.error().Message(), c.message) << c.name;
+  }
+}
+
+TEST(TgaEncode, WritesTheStandardHeader) {
+  const Bytes data = encode(sample(), {.TopFirst = true, .ID = "ab"});
+  ASSERT_EQ(data.size(), 18u + 2 + 3 * 2 * 3);
+  EXPECT_EQ(Bytes(data.begin(), data.begin() + 18),
+            Bytes({2, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 2, 0, 24, 0x20}));
+  EXPECT_EQ(data[18], 'a');
+  // The first stored pixel is the top left one, blue first.
+  EXPECT_EQ(data[20], 3);
+  EXPECT_EQ(data[21], 2);
+  EXPECT_EQ(data[22], 1);
+}
+
+// Every truncation and every single-bit change of the first bytes must give a picture or
+// an error, never a crash, a hang or a sanitizer report.
+TEST(TgaDecode, SurvivesCutsAndBitFlips) {
+  Image big{.Width = 7, .Height = 5};
+  for (int i = 0; i < 35; ++i) big.Pix.insert(big.Pix.end(), {uint8_t(i), uint8_t(2 * i), 9, 255});
+  const Bytes good = encode(big, {.ID = "x"});
+  for (size_t n = 0; n < good.size(); ++n) {
+    EXPECT_FALSE(decodeBytes(Bytes(good.begin(), good.begin() + n))) << "cut at " << n;
+  }
+  for (size_t i = 0; i < std::min<size_t>(good.size(), 64); ++i) {
+    for (int bit = 0; bit < 8; ++bit) {
+      Bytes b = good;
+      b[i] ^= static_cast<uint8_t>(1 << bit);
+      auto got = decodeBytes(b);
+      if (!got) continue;
+      EXPECT_EQ(got->Pix.size(), size_t(got->Width) * size_t(got->Height) * 4) << i << " " << bit;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace halvenrook::assets::tga
