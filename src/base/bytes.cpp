@@ -116,10 +116,11 @@ Result<std::vector<uint8_t>> ReadExactly(Stream& stream, uint64_t n) {
 }
 
 Result<std::vector<uint8_t>> ReadAll(Stream& stream) {
-  std::vector<uint8_t> out;
+  // Starts small so that the many little files cost little, and doubles from there.
+  std::vector<uint8_t> out(4096);
   size_t have = 0;
   for (;;) {
-    if (out.size() - have < kStreamChunk) out.resize(std::max(out.size() * 2, have + kStreamChunk));
+    if (have == out.size()) out.resize(out.size() * 2);
     auto n = stream.Read(std::span<uint8_t>(out).subspan(have));
     if (!n) return Fail(n.error());
     if (*n == 0) break;
