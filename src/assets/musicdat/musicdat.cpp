@@ -1,7 +1,6 @@
 #include "assets/musicdat/musicdat.h"
 
 #include <cmath>
-#include <span>
 #include <utility>
 
 #include "base/format.h"
@@ -20,20 +19,6 @@ constexpr size_t kMinTrack = 12;      // two text lengths and the trailing word
 constexpr size_t kMinAmbient = 8;     // two text lengths
 constexpr size_t kMinZone = 28;       // a text length, five list counts, the flag
 constexpr size_t kMinAssignment = 8;  // a text length and the volume
-
-Result<std::vector<uint8_t>> readAll(base::Stream& stream) {
-  std::vector<uint8_t> data;
-  size_t used = 0;
-  for (;;) {
-    if (used == data.size()) data.resize(data.empty() ? 4096 : data.size() * 2);
-    auto n = stream.Read(std::span<uint8_t>(data).subspan(used));
-    if (!n) return base::Fail(n.error());
-    if (*n == 0) break;
-    used += *n;
-  }
-  data.resize(used);
-  return data;
-}
 
 Result<uint32_t> readCount(ByteReader& r, size_t minEntry) {
   const uint32_t count = HV_TRY(r.U32());
@@ -103,7 +88,7 @@ Result<Zone> readZone(ByteReader& r, uint32_t i) {
 }  // namespace
 
 Result<File> Decode(base::Stream& stream) {
-  auto data = readAll(stream);
+  auto data = base::ReadAll(stream);
   if (!data) return Failf("music.dat: read file: {}", data.error());
   ByteReader r(*data);
   File f;
