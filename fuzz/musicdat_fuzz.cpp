@@ -4,11 +4,9 @@
 #include <span>
 
 #include "assets/musicdat/musicdat.h"
-#include "base/bytes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  halvenrook::base::MemoryStream stream(std::span<const uint8_t>(data, size));
-  auto file = halvenrook::assets::musicdat::Decode(stream);
+  auto file = halvenrook::assets::musicdat::Decode(std::span<const uint8_t>(data, size));
   if (file) {
     for (const auto& zone : file->Zones) {
       for (const auto& list : zone.Lists) {

@@ -90,7 +90,11 @@ Result<Zone> readZone(ByteReader& r, uint32_t i) {
 Result<File> Decode(base::Stream& stream) {
   auto data = base::ReadAll(stream);
   if (!data) return Failf("music.dat: read file: {}", data.error());
-  ByteReader r(*data);
+  return Decode(*data);
+}
+
+Result<File> Decode(std::span<const uint8_t> data) {
+  ByteReader r(data);
   File f;
   auto tracks = readSection(r, true);
   if (!tracks) return Failf("music.dat section 1 (tracks): {}", tracks.error());

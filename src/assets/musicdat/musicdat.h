@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,5 +52,7 @@ struct File {
 
 // Reads the stream to its end and decodes the whole table. Texts keep their stored bytes.
 base::Result<File> Decode(base::Stream& stream);
+// Decodes a table already in memory.
+base::Result<File> Decode(std::span<const uint8_t> data);
 
 }  // namespace halvenrook::assets::musicdat

@@ -338,14 +338,14 @@ TEST(MusicDat, DamagedFilesNeverCrash) {
   const auto good = Encode(sampleFile());
   int failures = 0;
   for (size_t n = 0; n < good.size(); ++n) {
-    auto got = decodeBytes(std::vector<uint8_t>(good.begin(), good.begin() + n));
+    auto got = Decode(std::span(good).first(n));
     failures += !got;
   }
   EXPECT_EQ(failures, static_cast<int>(good.size()));  // the file ends exactly at its last zone
   for (size_t bit = 0; bit < 64 * 8 && bit / 8 < good.size(); ++bit) {
     auto bad = good;
     bad[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
-    (void)decodeBytes(bad);
+    (void)Decode(bad);
   }
 }
 
