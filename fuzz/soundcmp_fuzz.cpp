@@ -2,19 +2,25 @@
 // every entry it lists.
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <span>
+#include <string>
 
 #include "assets/soundcmp/soundcmp.h"
 #include "base/file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using halvenrook::assets::soundcmp::Archive;
+  namespace soundcmp = halvenrook::assets::soundcmp;
   halvenrook::base::MemoryReaderAt reader(std::span<const uint8_t>(data, size));
-  auto archive = Archive::Open(reader, static_cast<int64_t>(size));
+  auto archive = soundcmp::Archive::Open(reader, static_cast<int64_t>(size));
   if (!archive) return 0;
-  for (const auto& entry : archive->Entries()) {
-    auto bytes = archive->Read(entry.Name);
-    if (bytes && static_cast<int64_t>(bytes->size()) != entry.Size) __builtin_trap();
+  // Later entries win a name, so each name is checked against its last entry.
+  std::set<std::string> seen;
+  const auto& entries = archive->Entries();
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    auto bytes = archive->Read(it->Name);
+    if (!seen.insert(soundcmp::detail::normalize(it->Name)).second) continue;
+    if (bytes && static_cast<int64_t>(bytes->size()) != it->Size) __builtin_trap();
   }
   return 0;
 }
