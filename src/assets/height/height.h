@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "base/bytes.h"
@@ -32,6 +33,9 @@ class Map {
   uint8_t Height(int64_t index) const noexcept;
   // Whether the cell carries the blocked mark; false for an index outside the grid.
   bool Blocker(int64_t index) const noexcept;
+  // The blocked marks packed 64 cells per word (cell i is bit i % 64 of word i / 64), for
+  // consumers that scan the whole map; empty for a map that was never decoded.
+  std::span<const uint64_t> BlockerWords() const noexcept { return blocker; }
 
  private:
   friend base::Result<Map> Decode(base::Stream& reader) noexcept;
