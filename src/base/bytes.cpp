@@ -94,6 +94,20 @@ Status ReadFull(Stream& stream, std::span<uint8_t> dst) noexcept {
   return Ok();
 }
 
+Result<std::vector<uint8_t>> ReadAll(Stream& stream) {
+  std::vector<uint8_t> data;
+  size_t got = 0;
+  for (;;) {
+    if (got == data.size()) data.resize(std::max<size_t>(4096, data.size() * 2));
+    auto n = stream.Read(std::span<uint8_t>(data).subspan(got));
+    if (!n) return Fail(n.error());
+    if (*n == 0) break;
+    got += *n;
+  }
+  data.resize(got);
+  return data;
+}
+
 Result<size_t> MemoryStream::Read(std::span<uint8_t> dst) noexcept {
   const size_t n = std::min(dst.size(), data_.size() - pos_);
   std::copy_n(data_.data() + pos_, n, dst.data());

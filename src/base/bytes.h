@@ -66,6 +66,11 @@ class Stream {
 // ErrUnexpectedEOF when it ended within dst, or the stream's own error.
 Status ReadFull(Stream& stream, std::span<uint8_t> dst) noexcept;
 
+// Reads the stream to its end. The buffer grows with the bytes actually delivered, so a
+// stream can never make it allocate more than it has handed over. A read error is
+// returned unchanged.
+Result<std::vector<uint8_t>> ReadAll(Stream& stream);
+
 // A stream over bytes in memory (not owned).
 class MemoryStream final : public Stream {
  public:

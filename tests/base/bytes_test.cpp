@@ -80,6 +80,39 @@ TEST(StreamReader, SkipPastEndIsEOF) {
   EXPECT_EQ(st.error().Message(), "EOF");
 }
 
+// A stream that delivers its bytes and then fails, as a file whose disk goes away would.
+class FailingStream : public Stream {
+ public:
+  Result<size_t> Read(std::span<uint8_t> dst) noexcept override {
+    if (sent_) return Fail(Error::New("disk gone"));
+    sent_ = true;
+    dst[0] = 7;
+    return 1;
+  }
+
+ private:
+  bool sent_ = false;
+};
+
+TEST(ReadAll, CollectsEveryByteAcrossShortReads) {
+  std::vector<uint8_t> want(10000);
+  for (size_t i = 0; i < want.size(); ++i) want[i] = static_cast<uint8_t>(i * 7);
+  TrickleStream s(want);
+  auto got = ReadAll(s);
+  ASSERT_TRUE(got);
+  EXPECT_EQ(*got, want);
+
+  MemoryStream empty(std::span<const uint8_t>{});
+  auto none = ReadAll(empty);
+  ASSERT_TRUE(none);
+  EXPECT_TRUE(none->empty());
+
+  FailingStream failing;
+  auto err = ReadAll(failing);
+  ASSERT_FALSE(err);
+  EXPECT_EQ(err.error().Message(), "disk gone");
+}
+
 TEST(ByteWriter, RoundTrip) {
   ByteWriter w;
   w.U16(0xBEEF);
