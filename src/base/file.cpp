@@ -128,7 +128,7 @@ Status MemoryReaderAt::ReadAt(std::span<uint8_t> dst, int64_t offset) noexcept {
   const auto off = static_cast<uint64_t>(offset);
   if (off >= data_.size()) return dst.empty() ? Ok() : Fail(ErrEOF());
   const size_t n = std::min<uint64_t>(dst.size(), data_.size() - off);
-  std::memcpy(dst.data(), data_.data() + off, n);
+  if (n > 0) std::memcpy(dst.data(), data_.data() + off, n);
   if (n < dst.size()) return Fail(ErrEOF());
   return Ok();
 }

@@ -10,9 +10,11 @@ namespace {
 
 TEST(CleanPath, Table) {
   const std::pair<std::string, std::string> cases[] = {
-      {"", "."},           {"a/b", "a/b"},         {"a//b/", "a/b"},  {"./a/./b", "a/b"},
-      {"a/../b", "b"},     {"../a", "../a"},       {"/../a", "/a"},   {"/", "/"},
-      {"a/b/../..", "."},  {"C:\\Steam/x", "C:\\Steam/x"},
+      {"", "."},          {"a/b", "a/b"},
+      {"a//b/", "a/b"},   {"./a/./b", "a/b"},
+      {"a/../b", "b"},    {"../a", "../a"},
+      {"/../a", "/a"},    {"/", "/"},
+      {"a/b/../..", "."}, {"C:\\Steam/x", "C:\\Steam/x"},
   };
   for (const auto& [in, want] : cases) EXPECT_EQ(CleanPath(in), want) << in;
   EXPECT_EQ(JoinPath({"gamedata", "", "static/objects.000"}), "gamedata/static/objects.000");
@@ -47,6 +49,16 @@ TEST(File, ReadAtIsExactOrEOF) {
   EXPECT_EQ(whole->size(), 10u);
   ASSERT_TRUE(MkdirAll(dir.Path() + "/a/b/c"));
   EXPECT_TRUE(IsDir(dir.Path() + "/a/b/c"));
+}
+
+TEST(MemoryReaderAt, EmptyReadsAnywhereInsideSucceed) {
+  const uint8_t data[] = {1, 2, 3};
+  MemoryReaderAt at(data);
+  for (int64_t off : {0, 1, 3}) EXPECT_TRUE(at.ReadAt({}, off)) << off;
+  uint8_t buf[2];
+  ASSERT_TRUE(at.ReadAt(buf, 1));
+  EXPECT_EQ(buf[1], 3);
+  EXPECT_TRUE(at.ReadAt(buf, 2).error().Is(ErrEOF()));
 }
 
 TEST(Lzo, RoundTripAndBoundedOutput) {
