@@ -91,6 +91,11 @@ TEST(SdlRenderer, AcceleratedRendererMatchesTheExactRenderer) {
   SoftwareRenderer exact;
   Bitmap want = drawWith(exact, true);
 
+#ifdef __SANITIZE_ADDRESS__
+  // The system's OpenGL drivers leak when they are unloaded, which the leak checker
+  // reports against this program.
+  GTEST_SKIP() << "OpenGL drivers are not checked under the address sanitizer";
+#endif
   // An offscreen display with an OpenGL renderer, where the machine has one.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
