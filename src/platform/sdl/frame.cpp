@@ -105,6 +105,9 @@ base::Status RunGame(Game& game, const RunOptions& options) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) return base::Ok();
+      if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        w.renderer->TexturesLost();
+      }
       input.Handle(event);
     }
     int ww = 0, wh = 0;

@@ -331,6 +331,14 @@ void Renderer::Release(detail::ImageState& image) {
   image.gpuNewer = false;
 }
 
+void Renderer::TexturesLost() {
+  std::vector<detail::ImageState*> images(attached_.begin(), attached_.end());
+  for (detail::ImageState* image : images) Release(*image);
+  if (glyphs_ != nullptr) SDL_DestroyTexture(glyphs_);
+  glyphs_ = nullptr;
+  glyphsFailed_ = false;
+}
+
 void Renderer::Present(detail::ImageState& screen, const SDL_Rect& where) {
   SDL_Texture* tex = texture(screen, true);
   SDL_SetRenderTarget(renderer_, nullptr);
