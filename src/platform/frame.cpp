@@ -21,7 +21,29 @@ int TPS() noexcept { return tps; }
 double ActualFPS() noexcept { return actualFPS; }
 
 namespace detail {
+
 void SetActualFPS(double fps) noexcept { actualFPS = fps; }
+
+Size LayoutScreen(Game& game, int outsideWidth, int outsideHeight, Image& screen) {
+  // Larger screens are refused by every renderer anyway.
+  constexpr int kMaxScreenSide = 16384;
+  Size s = game.Layout(outsideWidth, outsideHeight);
+  s.width = std::clamp(s.width, 0, kMaxScreenSide);
+  s.height = std::clamp(s.height, 0, kMaxScreenSide);
+  if (screen.Width() != s.width || screen.Height() != s.height) screen = Image(s.width, s.height);
+  return s;
+}
+
+base::Status FrameEnd(const base::Status& status) {
+  if (status || status.error().Is(Termination())) return base::Ok();
+  return status;
+}
+
+const base::Error& ErrFrameRunning() {
+  static const base::Error err = base::Error::New("platform: another frame is running");
+  return err;
+}
+
 }  // namespace detail
 
 int Ticker::Advance(double elapsedSeconds, int ticksPerSecond) noexcept {

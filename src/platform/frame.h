@@ -1,6 +1,6 @@
 // The 2D game frame's interface: the game object it drives, the regular-termination value,
-// the tick rate and the measured frame rate. The frames themselves (a window, or a headless
-// offscreen one for tests and screenshots) are in platform/sdl/frame.h.
+// the tick rate and the measured frame rate. The frames themselves are the window of
+// platform/sdl/frame.h and the headless one of platform/headless.h.
 #pragma once
 
 #include "base/error.h"
@@ -61,6 +61,13 @@ class Ticker {
 namespace detail {
 // Sets the frame rate that ActualFPS reports (the window frame's measurement).
 void SetActualFPS(double fps) noexcept;
+// Asks the game for its logical size (held between 0 and 16384 per side) and keeps the
+// screen image that size.
+Size LayoutScreen(Game& game, int outsideWidth, int outsideHeight, Image& screen);
+// The frame's result once Update returned `status`: Termination() is a normal end.
+base::Status FrameEnd(const base::Status& status);
+// A second frame was started while one is running.
+const base::Error& ErrFrameRunning();
 }  // namespace detail
 
 }  // namespace halvenrook::platform

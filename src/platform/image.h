@@ -6,7 +6,10 @@
 // without one, drawing calls do nothing.
 //
 // All RGBA buffers are 8 bits per channel, rows top to bottom, red, green, blue, alpha,
-// straight (not premultiplied) alpha.
+// straight (not premultiplied) alpha. Renderers keep translucent pixels premultiplied, so a
+// translucent colour read back may differ from the one drawn by rounding. (A window without
+// a GPU renderer falls back to SDL's software renderer, which blends straight colour:
+// translucent drawing into a transparent offscreen image comes out darker there.)
 #pragma once
 
 #include <cstdint>

@@ -88,9 +88,11 @@ SoftwareRenderer::~SoftwareRenderer() {
   for (detail::ImageState* image : images) Detach(*image);
 }
 
+namespace {
+
 // The image's premultiplied pixels, made from its CPU copy on first use.
-static Pixels* pixelsOf(SoftwareRenderer* self, std::unordered_set<detail::ImageState*>& attached,
-                        detail::ImageState& image) {
+Pixels* pixelsOf(SoftwareRenderer* self, std::unordered_set<detail::ImageState*>& attached,
+                 detail::ImageState& image) {
   if (image.owner == self) return static_cast<Pixels*>(image.texture);
   if (image.owner != nullptr) image.owner->Detach(image);
   auto* p = new Pixels;
@@ -109,6 +111,8 @@ static Pixels* pixelsOf(SoftwareRenderer* self, std::unordered_set<detail::Image
   attached.insert(&image);
   return p;
 }
+
+}  // namespace
 
 void SoftwareRenderer::DrawImage(detail::ImageState& dst, detail::ImageState& src,
                                  const DrawImageOptions& options) {

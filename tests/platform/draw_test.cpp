@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/debugfont.h"
-#include "platform/sdl/frame.h"
+#include "platform/headless.h"
 #include "test_game.h"
 
 namespace halvenrook::platform {

@@ -1,4 +1,4 @@
-#include "platform/sdl/frame.h"
+#include "platform/headless.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "platform/sdl/frame.h"
+#include "platform/headless.h"
 #include "platform/sdl/keys.h"
 #include "platform/sdl/window_input.h"
 #include "test_game.h"

@@ -87,10 +87,40 @@ TEST(SdlRenderer, SoftwareRendererMatchesTheExactRenderer) {
   SDL_FreeSurface(surface);
 }
 
+TEST(SdlRenderer, LostTexturesComeBackFromTheLastReadBack) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(sdlRenderer, nullptr);
+  {
+    sdl::Renderer renderer(sdlRenderer);
+    detail::SetCurrentBackend(&renderer);
+    Image cache(2, 2);
+    cache.Fill({0, 0, 255, 255});
+    cache.FillRect(0, 0, 1, 1, {255, 0, 0, 255});
+    ASSERT_EQ(cache.ReadPixels().At(0, 0), (Color{255, 0, 0, 255}));
+    renderer.TexturesLost();
+    Image screen(2, 2);
+    screen.DrawImage(cache, {});
+    Bitmap got = screen.ReadPixels();
+    EXPECT_EQ(got.At(0, 0), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(got.At(1, 1), (Color{0, 0, 255, 255}));
+    screen.DebugPrint("#", 0, 0);  // the glyph atlas is made again
+    detail::SetCurrentBackend(nullptr);
+  }
+  SDL_DestroyRenderer(sdlRenderer);
+  SDL_FreeSurface(surface);
+}
+
 TEST(SdlRenderer, AcceleratedRendererMatchesTheExactRenderer) {
   SoftwareRenderer exact;
   Bitmap want = drawWith(exact, true);
 
+#ifdef __SANITIZE_ADDRESS__
+  // The system's OpenGL drivers leak when they are unloaded, which the leak checker
+  // reports against this program.
+  GTEST_SKIP() << "OpenGL drivers are not checked under the address sanitizer";
+#endif
   // An offscreen display with an OpenGL renderer, where the machine has one.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();

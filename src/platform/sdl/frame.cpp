@@ -9,120 +9,18 @@
 #include "platform/backend.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/window_input.h"
-#include "platform/software.h"
 
 namespace halvenrook::platform {
 
 namespace {
 
-// Larger logical screens are refused by every renderer anyway.
-constexpr int kMaxScreenSide = 16384;
-
 base::Error sdlError(const char* what) {
   return base::Errorf("platform: {}: {}", what, SDL_GetError());
-}
-
-const base::Error& errFrameRunning() {
-  static const base::Error err = base::Error::New("platform: another frame is running");
-  return err;
-}
-
-// Asks the game for its logical size and keeps the screen image that size.
-Size layoutScreen(Game& game, int outsideWidth, int outsideHeight, Image& screen) {
-  Size s = game.Layout(outsideWidth, outsideHeight);
-  s.width = std::clamp(s.width, 0, kMaxScreenSide);
-  s.height = std::clamp(s.height, 0, kMaxScreenSide);
-  if (screen.Width() != s.width || screen.Height() != s.height) screen = Image(s.width, s.height);
-  return s;
-}
-
-// Ends the frame's update loop: Termination() is a normal end.
-base::Status frameEnd(const base::Status& status) {
-  if (status || status.error().Is(Termination())) return base::Ok();
-  return status;
 }
 
 constexpr Color kBlack{0, 0, 0, 255};
 
 }  // namespace
-
-// ---- Headless ----
-
-struct Headless::Impl {
-  Game& game;
-  int outsideWidth;
-  int outsideHeight;
-  SoftwareRenderer renderer;
-  Image screen;
-  InputState input;
-  std::vector<TickInput> script;
-  size_t nextTick = 0;
-
-  Impl(Game& g, int w, int h) : game(g), outsideWidth(w), outsideHeight(h) {}
-  ~Impl() {
-    screen = Image();
-    if (detail::CurrentBackend() == &renderer) detail::SetCurrentBackend(nullptr);
-  }
-};
-
-base::Result<std::unique_ptr<Headless>> Headless::New(Game& game, int width, int height) {
-  if (detail::CurrentBackend() != nullptr) return base::Fail(errFrameRunning());
-  auto impl = std::make_unique<Impl>(game, std::max(width, 0), std::max(height, 0));
-  detail::SetCurrentBackend(&impl->renderer);
-  return std::unique_ptr<Headless>(new Headless(std::move(impl)));
-}
-
-Headless::Headless(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-Headless::~Headless() = default;
-
-void Headless::SetInput(std::vector<TickInput> script) {
-  impl_->script = std::move(script);
-  impl_->nextTick = 0;
-}
-
-void Headless::SetOutsideSize(int width, int height) {
-  impl_->outsideWidth = std::max(width, 0);
-  impl_->outsideHeight = std::max(height, 0);
-}
-
-base::Status Headless::Tick() {
-  Impl& m = *impl_;
-  layoutScreen(m.game, m.outsideWidth, m.outsideHeight, m.screen);
-  TickInput next;
-  if (m.nextTick < m.script.size()) {
-    next = m.script[m.nextTick++];
-  } else {
-    next.cursorX = m.input.cursorX;
-    next.cursorY = m.input.cursorY;
-  }
-  m.input = NextInput(m.input, next);
-  SetCurrentInput(m.input);
-  return m.game.Update();
-}
-
-Bitmap Headless::DrawFrame() {
-  Impl& m = *impl_;
-  layoutScreen(m.game, m.outsideWidth, m.outsideHeight, m.screen);
-  m.screen.Fill(kBlack);
-  m.game.Draw(m.screen);
-  return m.screen.ReadPixels();
-}
-
-Image& Headless::Screen() { return impl_->screen; }
-
-base::Result<Bitmap> RunHeadless(Game& game, int width, int height, int frames) {
-  auto frame = HV_TRY(Headless::New(game, width, height));
-  Bitmap last;
-  for (int i = 0; i < frames; ++i) {
-    base::Status status = frame->Tick();
-    if (!status) {
-      HV_TRY(frameEnd(status));
-      break;
-    }
-    last = frame->DrawFrame();
-  }
-  return last;
-}
 
 // ---- Window ----
 
@@ -193,7 +91,7 @@ base::Status openWindow(Window& w, const RunOptions& options, bool& vsync) {
 }  // namespace
 
 base::Status RunGame(Game& game, const RunOptions& options) {
-  if (detail::CurrentBackend() != nullptr) return base::Fail(errFrameRunning());
+  if (detail::CurrentBackend() != nullptr) return base::Fail(detail::ErrFrameRunning());
   Window w;
   bool vsync = false;
   HV_TRY(openWindow(w, options, vsync));
@@ -207,11 +105,14 @@ base::Status RunGame(Game& game, const RunOptions& options) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) return base::Ok();
+      if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        w.renderer->TexturesLost();
+      }
       input.Handle(event);
     }
     int ww = 0, wh = 0;
     SDL_GetWindowSize(w.window, &ww, &wh);
-    Size logical = layoutScreen(game, ww, wh, w.screen);
+    Size logical = detail::LayoutScreen(game, ww, wh, w.screen);
 
     uint64_t now = SDL_GetPerformanceCounter();
     int ticks = ticker.Advance(static_cast<double>(now - last) / frequency, TPS());
@@ -219,7 +120,7 @@ base::Status RunGame(Game& game, const RunOptions& options) {
     for (int i = 0; i < ticks; ++i) {
       SetCurrentInput(input.TakeTick(sdl::FitViewport(ww, wh, logical.width, logical.height)));
       base::Status status = game.Update();
-      if (!status) return frameEnd(status);
+      if (!status) return detail::FrameEnd(status);
     }
 
     bool minimized = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_MINIMIZED) != 0;

@@ -157,15 +157,16 @@ void Renderer::DrawImage(detail::ImageState& dst, detail::ImageState& src,
   if (std::abs(left) >= kCoordLimit || std::abs(right) >= kCoordLimit ||
       std::abs(top) >= kCoordLimit || std::abs(bottom) >= kCoordLimit) {
     // Huge on screen: draw only the source pixels that reach the target.
-    auto span = [&](double origin, int lo, int hi, int size, int& s0, int& s1, int& d0, int& d1) {
+    auto clipAxis = [&](double origin, int lo, int hi, int size, int& s0, int& s1, int& d0,
+                        int& d1) {
       s0 = std::clamp(static_cast<int>(std::floor((lo + 0.5 - origin) / scale)), 0, size);
       s1 = std::clamp(static_cast<int>(std::floor((hi - 0.5 - origin) / scale)) + 1, s0, size);
       d0 = firstCovered(clampCoord(origin + s0 * scale));
       d1 = firstCovered(clampCoord(origin + s1 * scale));
     };
     int sx0, sx1, sy0, sy1, dx0, dx1, dy0, dy1;
-    span(left, std::max(x0, 0), std::min(x1, dst.width), src.width, sx0, sx1, dx0, dx1);
-    span(top, std::max(y0, 0), std::min(y1, dst.height), src.height, sy0, sy1, dy0, dy1);
+    clipAxis(left, std::max(x0, 0), std::min(x1, dst.width), src.width, sx0, sx1, dx0, dx1);
+    clipAxis(top, std::max(y0, 0), std::min(y1, dst.height), src.height, sy0, sy1, dy0, dy1);
     if (sx1 <= sx0 || sy1 <= sy0 || dx1 <= dx0 || dy1 <= dy0) return;
     from = {sx0, sy0, sx1 - sx0, sy1 - sy0};
     to = {dx0, dy0, dx1 - dx0, dy1 - dy0};
@@ -329,6 +330,14 @@ void Renderer::Release(detail::ImageState& image) {
   image.texture = nullptr;
   image.target = false;
   image.gpuNewer = false;
+}
+
+void Renderer::TexturesLost() {
+  std::vector<detail::ImageState*> images(attached_.begin(), attached_.end());
+  for (detail::ImageState* image : images) Release(*image);
+  if (glyphs_ != nullptr) SDL_DestroyTexture(glyphs_);
+  glyphs_ = nullptr;
+  glyphsFailed_ = false;
 }
 
 void Renderer::Present(detail::ImageState& screen, const SDL_Rect& where) {

@@ -32,6 +32,11 @@ class Renderer final : public detail::Backend {
   // window), on black, and presents it.
   void Present(detail::ImageState& screen, const SDL_Rect& where);
 
+  // Forgets every texture after the renderer lost them (SDL_RENDER_TARGETS_RESET or
+  // SDL_RENDER_DEVICE_RESET): images upload their CPU copies again on next use, so offscreen
+  // images fall back to what was last read back from them.
+  void TexturesLost();
+
   // Whether textures hold premultiplied colour (see premultiplied_).
   bool Premultiplied() const noexcept { return premultiplied_; }
 

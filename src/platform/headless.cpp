@@ -1,0 +1,91 @@
+#include "platform/headless.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/backend.h"
+#include "platform/software.h"
+
+namespace halvenrook::platform {
+
+namespace {
+constexpr Color kBlack{0, 0, 0, 255};
+}  // namespace
+
+struct Headless::Impl {
+  Game& game;
+  int outsideWidth;
+  int outsideHeight;
+  SoftwareRenderer renderer;
+  Image screen;
+  InputState input;
+  std::vector<TickInput> script;
+  size_t nextTick = 0;
+
+  Impl(Game& g, int w, int h) : game(g), outsideWidth(w), outsideHeight(h) {}
+  ~Impl() {
+    screen = Image();
+    if (detail::CurrentBackend() == &renderer) detail::SetCurrentBackend(nullptr);
+  }
+};
+
+base::Result<std::unique_ptr<Headless>> Headless::New(Game& game, int width, int height) {
+  if (detail::CurrentBackend() != nullptr) return base::Fail(detail::ErrFrameRunning());
+  auto impl = std::make_unique<Impl>(game, std::max(width, 0), std::max(height, 0));
+  detail::SetCurrentBackend(&impl->renderer);
+  return std::unique_ptr<Headless>(new Headless(std::move(impl)));
+}
+
+Headless::Headless(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Headless::~Headless() = default;
+
+void Headless::SetInput(std::vector<TickInput> script) {
+  impl_->script = std::move(script);
+  impl_->nextTick = 0;
+}
+
+void Headless::SetOutsideSize(int width, int height) {
+  impl_->outsideWidth = std::max(width, 0);
+  impl_->outsideHeight = std::max(height, 0);
+}
+
+base::Status Headless::Tick() {
+  Impl& m = *impl_;
+  detail::LayoutScreen(m.game, m.outsideWidth, m.outsideHeight, m.screen);
+  TickInput next;
+  if (m.nextTick < m.script.size()) {
+    next = m.script[m.nextTick++];
+  } else {
+    next.cursorX = m.input.cursorX;
+    next.cursorY = m.input.cursorY;
+  }
+  m.input = NextInput(m.input, next);
+  SetCurrentInput(m.input);
+  return m.game.Update();
+}
+
+Bitmap Headless::DrawFrame() {
+  Impl& m = *impl_;
+  detail::LayoutScreen(m.game, m.outsideWidth, m.outsideHeight, m.screen);
+  m.screen.Fill(kBlack);
+  m.game.Draw(m.screen);
+  return m.screen.ReadPixels();
+}
+
+Image& Headless::Screen() { return impl_->screen; }
+
+base::Result<Bitmap> RunHeadless(Game& game, int width, int height, int frames) {
+  auto frame = HV_TRY(Headless::New(game, width, height));
+  Bitmap last;
+  for (int i = 0; i < frames; ++i) {
+    base::Status status = frame->Tick();
+    if (!status) {
+      HV_TRY(detail::FrameEnd(status));
+      break;
+    }
+    last = frame->DrawFrame();
+  }
+  return last;
+}
+
+}  // namespace halvenrook::platform
