@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "assets/cpacked/cpacked.h"
 #include "base/format.h"
 #include "platform/lzo.h"
 
@@ -221,10 +222,10 @@ Result<size_t> lzoUncompressedSize(std::span<const uint8_t> block, trialBuffer& 
 // ---- frames ----
 
 void putRGB565(uint8_t* px, uint16_t c) {
-  const unsigned r5 = c >> 11, g6 = (c >> 5) & 63, b5 = c & 31;
-  px[0] = static_cast<uint8_t>((r5 << 3) | (r5 >> 2));
-  px[1] = static_cast<uint8_t>((g6 << 2) | (g6 >> 4));
-  px[2] = static_cast<uint8_t>((b5 << 3) | (b5 >> 2));
+  const cpacked::RGB8 v = cpacked::ExpandRGB565(c);
+  px[0] = v.R;
+  px[1] = v.G;
+  px[2] = v.B;
   px[3] = 255;
 }
 
