@@ -89,6 +89,8 @@ void Grid::FreeDeleter::operator()(void* p) const noexcept { std::free(p); }
 
 Grid::Grid(Grid&& other) noexcept
     : memory(std::move(other.memory)),
+      bytes(std::exchange(other.bytes, 0)),
+      unzeroed(std::exchange(other.unzeroed, false)),
       cells(std::exchange(other.cells, 0)),
       flags(std::exchange(other.flags, nullptr)),
       blockRef(std::exchange(other.blockRef, nullptr)),
@@ -99,6 +101,8 @@ Grid& Grid::operator=(Grid&& other) noexcept {
   if (this != &other) {
     Grid old(std::move(*this));
     memory = std::move(other.memory);
+    bytes = std::exchange(other.bytes, 0);
+    unzeroed = std::exchange(other.unzeroed, false);
     cells = std::exchange(other.cells, 0);
     flags = std::exchange(other.flags, nullptr);
     blockRef = std::exchange(other.blockRef, nullptr);
@@ -111,22 +115,33 @@ Grid& Grid::operator=(Grid&& other) noexcept {
 Grid::~Grid() = default;
 
 Grid NewGrid() {
-  constexpr size_t kBytes = static_cast<size_t>(kCells) * (sizeof(uint16_t) + 3);
-  // calloc hands out fresh pages already zeroed; only the pages a partition writes to are
-  // ever touched.
-  void* block = std::calloc(kBytes, 1);
+  // Each layer starts on a 64-byte boundary, so whole vectors of cells can be stored.
+  constexpr size_t kLayer = (static_cast<size_t>(kCells) + 63) / 64 * 64;
+  constexpr size_t kBytes = kLayer * (sizeof(uint16_t) + 3);
+  void* block = std::aligned_alloc(64, kBytes);
   if (block == nullptr) base::Fatal("collision: out of memory for the walkability grid");
   Grid g;
   g.memory.reset(static_cast<uint8_t*>(block));
+  g.bytes = kBytes;
+  g.unzeroed = true;
   g.cells = kCells;
   g.flags = static_cast<uint16_t*>(block);
-  g.blockRef = g.memory.get() + kCells * sizeof(uint16_t);
-  g.climb = g.blockRef + kCells;
-  g.base = g.climb + kCells;
+  g.blockRef = g.memory.get() + kLayer * sizeof(uint16_t);
+  g.climb = g.blockRef + kLayer;
+  g.base = g.climb + kLayer;
   return g;
 }
 
+void Grid::settle() const noexcept {
+  if (!unzeroed) return;
+  std::memset(memory.get(), 0, bytes);
+  unzeroed = false;
+}
+
 HeightCounts Grid::LoadHeights(const assets::height::Map& m) noexcept {
+#ifdef HV_COLLISION_SSE2
+  if (unzeroed) return loadHeightsFresh(m);
+#endif
   return loadHeights(m, true);
 }
 
@@ -145,6 +160,7 @@ void Grid::loadCell(int64_t i, uint8_t h, bool blocked, HeightCounts& counts) no
 }
 
 HeightCounts Grid::loadHeights(const assets::height::Map& m, bool allowSimd) noexcept {
+  settle();
   HeightCounts counts;
   const int64_t n = std::min<int64_t>(static_cast<int64_t>(m.Heights.size()), cells);
   if (n <= 0) return counts;
@@ -206,6 +222,62 @@ HeightCounts Grid::loadHeights(const assets::height::Map& m, bool allowSimd) noe
   return counts;
 }
 
+#ifdef HV_COLLISION_SSE2
+HeightCounts Grid::loadHeightsFresh(const assets::height::Map& m) noexcept {
+  HeightCounts counts;
+  const int64_t n = std::min<int64_t>(static_cast<int64_t>(m.Heights.size()), cells);
+  const std::span<const uint64_t> words = m.BlockerWords();
+  const int64_t runs = std::max<int64_t>(0, std::min<int64_t>(n / 64, words.size()));
+  const uint8_t* heights = m.Heights.data();
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i bitSel = _mm_set1_epi64x(static_cast<int64_t>(0x8040201008040201ULL));
+  const __m128i gate = _mm_set1_epi16(static_cast<short>(kFlagClimbGated));
+  const __m128i mapBlocked = _mm_set1_epi16(static_cast<short>(kFlagMapBlocked | kFlagSolid));
+  const __m128i one = _mm_set1_epi8(1);
+  // Every 16-cell group writes all four layers, computed from nothing but the map, so the
+  // layers are neither read nor zeroed beforehand.
+  for (int64_t r = 0; r < runs; ++r) {
+    const uint64_t word = words[static_cast<size_t>(r)];
+    uint64_t raisedRun = 0;
+    for (int k = 0; k < 4; ++k) {
+      const int64_t at = r * 64 + k * 16;
+      const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i*>(heights + at));
+      const __m128i isZero = _mm_cmpeq_epi8(h, zero);
+      const unsigned raised = ~static_cast<unsigned>(_mm_movemask_epi8(isZero)) & 0xFFFFu;
+      raisedRun |= static_cast<uint64_t>(raised) << (16 * k);
+      const unsigned blockedBits = static_cast<unsigned>(word >> (16 * k)) & 0xFFFFu;
+      const __m128i spread =
+          _mm_set_epi64x(static_cast<int64_t>((blockedBits >> 8) * 0x0101010101010101ULL),
+                         static_cast<int64_t>((blockedBits & 0xFF) * 0x0101010101010101ULL));
+      const __m128i blk = _mm_cmpeq_epi8(_mm_and_si128(spread, bitSel), bitSel);
+      // Raised and not blocked: climb-gated.
+      const __m128i gated = _mm_andnot_si128(_mm_or_si128(isZero, blk), _mm_set1_epi8(-1));
+      const __m128i flagsLo = _mm_or_si128(_mm_and_si128(_mm_unpacklo_epi8(gated, gated), gate),
+                                           _mm_and_si128(_mm_unpacklo_epi8(blk, blk), mapBlocked));
+      const __m128i flagsHi = _mm_or_si128(_mm_and_si128(_mm_unpackhi_epi8(gated, gated), gate),
+                                           _mm_and_si128(_mm_unpackhi_epi8(blk, blk), mapBlocked));
+      _mm_store_si128(reinterpret_cast<__m128i*>(flags + at), flagsLo);
+      _mm_store_si128(reinterpret_cast<__m128i*>(flags + at + 8), flagsHi);
+      _mm_store_si128(reinterpret_cast<__m128i*>(blockRef + at), _mm_and_si128(blk, one));
+      _mm_store_si128(reinterpret_cast<__m128i*>(climb + at), zero);
+      _mm_store_si128(reinterpret_cast<__m128i*>(base + at), h);
+    }
+    counts.Blocked += popcount64(word);
+    counts.ClimbGated += popcount64(raisedRun & ~word);
+  }
+  // The cells after the last whole run start from zero and take the map cell by cell.
+  const auto rest = static_cast<size_t>(cells - runs * 64);
+  std::memset(flags + runs * 64, 0, rest * sizeof(uint16_t));
+  std::memset(blockRef + runs * 64, 0, rest);
+  std::memset(climb + runs * 64, 0, rest);
+  std::memset(base + runs * 64, 0, rest);
+  unzeroed = false;
+  for (int64_t i = runs * 64; i < n; ++i)
+    loadCell(i, heights[i], i < kMapCells && m.Blocker(i), counts);
+  return counts;
+}
+#endif
+
 // Calls fn(index, times) for every footprint cell inside the grid, `times` being how often
 // the footprint reaches that index. Columns beyond a row's end run on into the next rows,
 // so a very wide or deep box can reach one index many times; such boxes are handled per
@@ -257,11 +329,13 @@ void Grid::unstampCell(int64_t i, uint16_t mask, int times) noexcept {
 }
 
 void Grid::Stamp(const Cube& c) noexcept {
+  settle();
   if (c.Mask == 0) return;
   forEachFootprintCell(c, [&](int64_t i, int times) { stampCell(i, c, times); });
 }
 
 void Grid::Unstamp(const Cube& c) noexcept {
+  settle();
   if (c.Mask == 0) return;
   forEachFootprintCell(c, [&](int64_t i, int times) { unstampCell(i, c.Mask, times); });
 }
@@ -276,6 +350,7 @@ bool Grid::stepInto(int64_t s, int64_t t, uint16_t mask) const noexcept {
 }
 
 bool Grid::WalkableUV(int64_t u, int64_t v, int dir, uint16_t mask) const noexcept {
+  settle();
   if (dir < 0 || dir >= static_cast<int>(kDirections.size())) return false;
   if (u < kMinUV || v < kMinUV || v >= kMaxRow || u - v >= kMaxColumn) return false;
   // From here u and v are small: every index below is exact.
@@ -290,6 +365,7 @@ bool Grid::WalkableUV(int64_t u, int64_t v, int dir, uint16_t mask) const noexce
 }
 
 bool Grid::BlockedUV(int64_t u, int64_t v, uint16_t mask) const noexcept {
+  settle();
   const int64_t i = detail::cellIndex(u, v);
   return !inside(i) || (flags[i] & mask) != 0;
 }
@@ -300,19 +376,24 @@ bool Grid::Blocked(int64_t x, int64_t y, uint16_t mask) const noexcept {
 }
 
 CellHeights Grid::HeightsUV(int64_t u, int64_t v) const noexcept {
+  settle();
   const int64_t i = detail::cellIndex(u, v);
   if (!inside(i)) return {};
   return {climb[i], base[i]};
 }
 
 void Grid::SetHeightsUV(int64_t u, int64_t v, uint8_t climbValue, uint8_t baseValue) noexcept {
+  settle();
   const int64_t i = detail::cellIndex(u, v);
   if (!inside(i)) return;
   climb[i] = climbValue;
   base[i] = baseValue;
 }
 
-uint16_t Grid::FlagsAt(int64_t index) const noexcept { return inside(index) ? flags[index] : 0; }
+uint16_t Grid::FlagsAt(int64_t index) const noexcept {
+  settle();
+  return inside(index) ? flags[index] : 0;
+}
 
 uint16_t ObjectMask(uint32_t flagsA, uint32_t sbFlags, bool open, bool locked) noexcept {
   constexpr uint32_t kSecondSolid = 0x10000000;  // FlagsA bit 28

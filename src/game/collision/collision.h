@@ -133,6 +133,10 @@ class Grid {
   friend class GridTestPeer;
 
   bool inside(int64_t index) const noexcept { return index >= 0 && index < cells; }
+  // Zeroes the layers if that is still owed (see `unzeroed`).
+  void settle() const noexcept;
+  // The first LoadHeights of a new grid: writes every cell of every layer in one pass.
+  HeightCounts loadHeightsFresh(const assets::height::Map& m) noexcept;
   // LoadHeights, with the vector path allowed or not (tests compare the two).
   HeightCounts loadHeights(const assets::height::Map& m, bool allowSimd) noexcept;
   void loadCell(int64_t i, uint8_t h, bool blocked, HeightCounts& counts) noexcept;
@@ -146,8 +150,13 @@ class Grid {
   struct FreeDeleter {
     void operator()(void* p) const noexcept;
   };
-  // One zeroed block holds the four layers, so untouched pages are never faulted in.
+  // One block holds the four layers, each starting on a 64-byte boundary.
   std::unique_ptr<uint8_t, FreeDeleter> memory;
+  size_t bytes = 0;
+  // A new grid owes its zeroes: the first LoadHeights writes every cell anyway and does
+  // the zeroing in the same pass; anything else zeroes the block first. Observably the
+  // grid is all zero from NewGrid on.
+  mutable bool unzeroed = false;
   int64_t cells = 0;
   uint16_t* flags = nullptr;
   uint8_t* blockRef = nullptr;  // solid stamps covering the cell, saturating at 255

@@ -13,10 +13,31 @@ namespace halvenrook::game::collision {
 // Reads the layers that have no public accessor.
 class GridTestPeer {
  public:
-  static uint8_t BlockRef(const Grid& g, int64_t i) { return g.blockRef[i]; }
-  static uint8_t Climb(const Grid& g, int64_t i) { return g.climb[i]; }
-  static void SetFlags(Grid& g, int64_t i, uint16_t f) { g.flags[i] = f; }
-  static void SetBlockRef(Grid& g, int64_t i, uint8_t n) { g.blockRef[i] = n; }
+  static uint8_t BlockRef(const Grid& g, int64_t i) {
+    g.settle();
+    return g.blockRef[i];
+  }
+  static uint8_t Climb(const Grid& g, int64_t i) {
+    g.settle();
+    return g.climb[i];
+  }
+  static void SetFlags(Grid& g, int64_t i, uint16_t f) {
+    g.settle();
+    g.flags[i] = f;
+  }
+  static void SetBlockRef(Grid& g, int64_t i, uint8_t n) {
+    g.settle();
+    g.blockRef[i] = n;
+  }
+  // Whole layers, for comparisons over every cell.
+  struct Layers {
+    const uint16_t* flags;
+    const uint8_t *blockRef, *climb, *base;
+  };
+  static Layers Of(const Grid& g) {
+    g.settle();
+    return {g.flags, g.blockRef, g.climb, g.base};
+  }
   static HeightCounts LoadPlain(Grid& g, const assets::height::Map& m) {
     return g.loadHeights(m, false);
   }
@@ -184,12 +205,63 @@ TEST(LoadHeightsPaths, VectorAndPlainAgree) {
   EXPECT_EQ(ca.ClimbGated, cb.ClimbGated);
   EXPECT_GT(ca.Blocked, 0);
   EXPECT_GT(ca.ClimbGated, 0);
+  const auto la = Peer::Of(a), lb = Peer::Of(b);
   int64_t differ = 0;
   for (int64_t i = 0; i < kCells; ++i) {
-    differ += a.FlagsAt(i) != b.FlagsAt(i) || Peer::BlockRef(a, i) != Peer::BlockRef(b, i) ||
-              a.HeightsUV(i, 0).Base != b.HeightsUV(i, 0).Base;
+    differ +=
+        la.flags[i] != lb.flags[i] || la.blockRef[i] != lb.blockRef[i] || la.base[i] != lb.base[i];
   }
   EXPECT_EQ(differ, 0);
+}
+
+// A new grid's first height load (which also does the zeroing) must end exactly like a
+// load into a zeroed grid, also when the memory it got back held an earlier grid.
+TEST(LoadHeightsPaths, FirstLoadOfRecycledMemoryMatchesAZeroedGrid) {
+  std::vector<Cell> cells(assets::height::kCells);
+  uint32_t seed = 11;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    cells[i].Height = (seed >> 24) < 60 ? static_cast<uint8_t>(seed >> 8) : 0;
+    cells[i].Flags = ((seed >> 16) & 0xFF) < 30 ? 0x0200 : 0;
+  }
+  const auto m = DecodeCells(cells);
+  const Cube everything{0, 0, INT_MAX, INT_MAX, 400, 0, 0xFFFF};
+  {
+    {
+      Grid dirty = NewGrid();  // leaves its memory full of marks for the next grid
+      dirty.Stamp(everything);
+      for (int64_t i = 0; i < kCells; i += 1021) dirty.SetHeightsUV(i, 0, 99, 99);
+    }
+    Grid fresh = NewGrid();
+    Grid reference = NewGrid();
+    reference.FlagsAt(0);  // zeroed the ordinary way before loading
+    const auto a = fresh.LoadHeights(m);
+    const auto b = Peer::LoadPlain(reference, m);
+    EXPECT_EQ(a.Blocked, b.Blocked);
+    EXPECT_EQ(a.ClimbGated, b.ClimbGated);
+    const auto f = Peer::Of(fresh), r = Peer::Of(reference);
+    int64_t differ = 0;
+    for (int64_t i = 0; i < kCells; ++i) {
+      differ += f.flags[i] != r.flags[i] || f.blockRef[i] != r.blockRef[i] || f.climb[i] != 0 ||
+                f.base[i] != r.base[i];
+    }
+    EXPECT_EQ(differ, 0);
+  }
+}
+
+TEST(NewGridTest, StartsAllZeroWhateverItsMemoryHeld) {
+  {
+    Grid dirty = NewGrid();
+    dirty.Stamp(Cube{0, 0, INT_MAX, INT_MAX, 400, 0, 0xFFFF});
+  }
+  Grid g = NewGrid();
+  EXPECT_EQ(g.FlagsAt(kCells - 1), 0);  // the first query zeroes the layers
+  const auto l = Peer::Of(g);
+  int64_t nonZero = 0;
+  for (int64_t i = 0; i < kCells; ++i) {
+    nonZero += l.flags[i] != 0 || l.blockRef[i] != 0 || l.climb[i] != 0 || l.base[i] != 0;
+  }
+  EXPECT_EQ(nonZero, 0);
 }
 
 // A grid whose cell (20, 20) is blocked by the map.
@@ -309,23 +381,24 @@ TEST(Footprint, MatchesTheDefinition) {
       {0, 65530, 33000, 128, 0, 0, kFlagSolid},       // wider than a row, past the last row
       {0, 1000, 100'000, 100'000, 0, 0, kFlagSolid},  // reaches indices many times
   };
+  Grid g = NewGrid();
+  const auto l = Peer::Of(g);
   for (const Cube& c : cubes) {
     SCOPED_TRACE(testing::Message()
                  << c.X << "," << c.Y << " ext " << c.XExtent << " w " << c.Width);
-    Grid g = NewGrid();
     g.Stamp(c);
     const auto hits = ReferenceCoverage(c);
     int64_t wrong = 0, covered = 0;
     for (int64_t i = 0; i < kCells; ++i) {
       covered += hits[i] > 0;
-      wrong += Peer::BlockRef(g, i) != std::min(hits[i], 255);
-      wrong += (g.FlagsAt(i) != 0) != (hits[i] > 0);
+      wrong += l.blockRef[i] != std::min(hits[i], 255);
+      wrong += (l.flags[i] != 0) != (hits[i] > 0);
     }
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(covered, 0);
     g.Unstamp(c);
     int64_t left = 0;
-    for (int64_t i = 0; i < kCells; ++i) left += g.FlagsAt(i) != 0 || Peer::BlockRef(g, i) != 0;
+    for (int64_t i = 0; i < kCells; ++i) left += l.flags[i] != 0 || l.blockRef[i] != 0;
     EXPECT_EQ(left, 0);
   }
 }
@@ -373,13 +446,14 @@ TEST(Footprint, HugeBoxesFinishAndSaturate) {
   const Cube everywhere{0, 0, INT_MAX, INT_MAX, 0, 0, kFlagSolid};
   g.Stamp(huge);
   g.Stamp(everywhere);
+  const auto l = Peer::Of(g);
   int64_t notFull = 0;
-  for (int64_t i = 0; i < kCells; ++i) notFull += Peer::BlockRef(g, i) != 255;
+  for (int64_t i = 0; i < kCells; ++i) notFull += l.blockRef[i] != 255;
   EXPECT_EQ(notFull, 0);
   g.Unstamp(everywhere);
   g.Unstamp(huge);
   int64_t left = 0;
-  for (int64_t i = 0; i < kCells; ++i) left += g.FlagsAt(i) != 0 || Peer::BlockRef(g, i) != 0;
+  for (int64_t i = 0; i < kCells; ++i) left += l.flags[i] != 0 || l.blockRef[i] != 0;
   EXPECT_EQ(left, 0);
   const Cube far{INT_MAX, INT_MAX, INT_MAX, INT_MIN, 0, 0, kFlagSolid};
   g.Stamp(far);
