@@ -1,9 +1,11 @@
 // Runs the real binary: start-up order, option errors and exit statuses.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "base/file.h"
+#include "assets/location/writer.h"
 #include "game/gamedata/gamedata.h"
 #include "tests/fixtures/tempdir.h"
 
@@ -27,11 +29,11 @@ const char kListing[] =
     "  -h int\n"
     "    \twindow height (default 720)\n"
     "  -posx float\n"
-    "    \tinitial player X in world pixels (default 16384)\n"
+    "    \tinitial player X in world pixels (default 20000)\n"
     "  -posy float\n"
-    "    \tinitial player Y in world pixels (default 32768)\n"
+    "    \tinitial player Y in world pixels (default 30000)\n"
     "  -region int\n"
-    "    \tworld partition (0..4)\n"
+    "    \tworld partition (0..4) (default 3)\n"
     "  -screenshot string\n"
     "    \tif set, render one frame, save PNG to this path, and exit\n"
     "  -skipmenu\n"
@@ -65,6 +67,9 @@ class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* rel : game::gamedata::kRequiredEntries) dir_.Write(std::string("game/") + rel, "");
+    assets::location::File spawn{std::string(assets::location::kStory),
+                                 {assets::location::Record{20000, 30000, 3, "stps_hero"}}};
+    dir_.Write("game/global/location.000", assets::location::Encode(spawn));
   }
   // Runs the binary in the temporary directory without HALVENROOK_GAMEDATA.
   int Run(const std::string& args, std::string* out) {
@@ -105,6 +110,19 @@ TEST_F(AppTest, NoGameDirectoryIsFatal) {
   out.clear();
   EXPECT_EQ(Run("-gamedata partial", &out), 1);
   EXPECT_EQ(StripPrefixes(out), "gamedata: missing main/startup/data.000\n");
+}
+
+TEST_F(AppTest, UnreadableSpawnFallsBackToTheWorldCentre) {
+  std::remove((dir_.Path() + "/game/global/location.000").c_str());
+  std::string out;
+  EXPECT_EQ(Run("-gamedata game -help", &out), 0);
+  const std::string first = out.substr(0, out.find('\n') + 1);
+  EXPECT_EQ(StripPrefixes(first),
+            "spawn: open game/global/location.000: no such file or directory (using world "
+            "centre)\n");
+  const std::string listing = out.substr(first.size());
+  EXPECT_NE(listing.find("initial player X in world pixels (default 16384)"), std::string::npos);
+  EXPECT_NE(listing.find("    \tworld partition (0..4)\n"), std::string::npos);
 }
 
 TEST_F(AppTest, OptionErrorsExitWithStatusTwo) {
