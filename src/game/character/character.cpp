@@ -1,0 +1,222 @@
+#include "game/character/character.h"
+
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "assets/agentclass/agentclass.h"
+#include "base/file.h"
+#include "base/log.h"
+
+namespace halvenrook::game::character {
+namespace heroes = assets::heroes;
+
+namespace {
+
+std::string toLower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string toUpper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// The class key's groups whose third letter names the layer; the box stays the class's.
+heroes::Key layerKey(const heroes::Key& classKey, std::string_view letter) {
+  heroes::Key key;
+  key.MaxWidth = classKey.MaxWidth;
+  key.MaxHeight = classKey.MaxHeight;
+  key.CenterX = classKey.CenterX;
+  key.CenterY = classKey.CenterY;
+  const std::string want = toLower(letter);
+  for (const heroes::Group& g : classKey.Groups) {
+    if (g.Name.size() > 2 && toLower(std::string_view(g.Name).substr(2, 1)) == want) {
+      key.Groups.push_back(g);
+    }
+  }
+  return key;
+}
+
+// The class's direction counts from the agent class table; all 0 (20 directions each)
+// when the table cannot be read.
+std::array<uint8_t, kSlotCount> readDirCounts(const std::string& gameDir) {
+  std::array<uint8_t, kSlotCount> counts{};
+  auto file = base::File::Open(gameDir + "/main/startup/data.000");
+  if (!file) return counts;
+  auto hero = assets::agentclass::ReadHero(*file);
+  if (!hero) return counts;
+  for (int i = 0; i < kSlotCount; ++i) counts[i] = hero->DirCounts[i];
+  return counts;
+}
+
+base::Result<detail::heroLayer> loadLayer(const std::string& dir, const std::string& cls,
+                                          const std::string& letter, const heroes::Key& classKey) {
+  detail::heroLayer layer;
+  layer.variant = letter;
+  layer.key = layerKey(classKey, letter);
+
+  auto idcBytes = base::ReadFile(fmt::format("{}/{}{}.idc", dir, cls, letter));
+  if (!idcBytes) return base::Failf("character {}{} idc: {}", cls, letter, idcBytes.error());
+  base::MemoryStream idcStream(*idcBytes);
+  auto idc = heroes::DecodeIDC(idcStream);
+  if (!idc) return base::Failf("character {}{} decode idc: {}", cls, letter, idc.error());
+  layer.idc = std::move(*idc);
+
+  auto bicBytes = base::ReadFile(fmt::format("{}/{}{}.bic", dir, cls, letter));
+  if (!bicBytes) return base::Failf("character {}{} bic: {}", cls, letter, bicBytes.error());
+  auto bic = heroes::OpenBIC(std::move(*bicBytes), &layer.key, layer.idc);
+  if (!bic) return base::Failf("character {}{} open bic: {}", cls, letter, bic.error());
+  layer.bic.emplace(std::move(*bic));
+
+  for (size_t g = 0; g < layer.key.Groups.size(); ++g) {
+    layer.byName[toUpper(layer.key.Groups[g].Name)] = static_cast<int>(g);
+  }
+  return layer;
+}
+
+}  // namespace
+
+namespace detail {
+
+std::optional<int> classAnchorY(std::string_view lowerClass) {
+  static constexpr std::pair<std::string_view, int> kAnchors[] = {
+      {"surm", 158}, {"surf", 146}, {"warm", 154}, {"warf", 150}, {"wizm", 192}, {"wizf", 184},
+  };
+  for (const auto& [cls, y] : kAnchors) {
+    if (cls == lowerClass) return y;
+  }
+  return std::nullopt;
+}
+
+}  // namespace detail
+
+base::Result<Character> Load(const std::string& gameDir, const std::string& cls,
+                             const std::vector<std::string>& letters) {
+  const std::string dir = gameDir + "/static/heroes";
+  auto keyBytes = base::ReadFile(fmt::format("{}/{}.key", dir, cls));
+  if (!keyBytes) return base::Failf("character {} key: {}", cls, keyBytes.error());
+  base::MemoryStream keyStream(*keyBytes);
+  auto key = heroes::DecodeKey(keyStream);
+  if (!key) return base::Failf("character {} decode key: {}", cls, key.error());
+
+  Character c;
+  c.Dir = 2;
+  c.ForceSlot = -1;
+  c.dirCounts = readDirCounts(gameDir);
+  c.ClassAnchorX = static_cast<int>(key->MaxWidth / 2);
+  c.ClassAnchorY = detail::classAnchorY(toLower(cls)).value_or(static_cast<int>(key->MaxHeight));
+  c.CompMaxHeight = static_cast<int>(key->MaxHeight);
+
+  c.Layers.reserve(letters.size());
+  for (const std::string& letter : letters) {
+    auto layer = loadLayer(dir, cls, letter, *key);
+    if (!layer) return base::Fail(layer.error());
+    c.Layers.push_back(std::move(*layer));
+  }
+  return c;
+}
+
+void Character::Step(double vx, double vy) {
+  const bool moving = vx != 0 || vy != 0;
+  if (PinAnim) {
+    Moving = moving;
+    return;
+  }
+  auto turn = [&] {
+    if (int d = detail::facingFrom(vx, vy); d >= 0) Dir = d;
+  };
+  auto enter = [&](int slot) {
+    if (AnimSlot == slot) {
+      detail::advanceCounters(AnimTick, AnimIdx);
+    } else {
+      AnimTick = 0;
+      AnimIdx = 0;
+      AnimSlot = slot;
+    }
+  };
+  if (ForceSlot >= 0) {
+    enter(ForceSlot);
+    if (moving) turn();
+  } else if (moving) {
+    // Walking picks up the counters where they are, so a stop-and-go stride keeps its step.
+    turn();
+    detail::advanceCounters(AnimTick, AnimIdx);
+    AnimSlot = kSlotWalk;
+  } else {
+    enter(Equip.Weapon != 0 ? kSlotStandArmed : kSlotStand);
+  }
+  Moving = moving;
+}
+
+std::pair<double, double> Character::CameraTarget() const {
+  return {X, Y - (ClassAnchorY - CompMaxHeight * 0.5)};
+}
+
+int64_t Character::layerFrame(int i) const {
+  return layerFrame(i, detail::composeLayerNames(AnimSlot, Equip));
+}
+
+int64_t Character::layerFrame(int i, const std::array<std::string, kLayerCount>& names) const {
+  if (i < 0 || static_cast<size_t>(i) >= Layers.size()) return -1;
+  const detail::heroLayer& layer = Layers[i];
+  const int pos = detail::variantSlot(layer.variant);
+  if (pos < 0) return -1;
+  const std::string& name = names[pos];
+  if (name.empty()) return -1;
+
+  std::string upper = toUpper(name);
+  auto it = layer.byName.find(upper);
+  if (it == layer.byName.end() && upper.size() >= 2) {
+    // An animation the layer lacks shows the same group of the walk instead.
+    upper.replace(0, 2, "MA");
+    it = layer.byName.find(upper);
+  }
+  if (it == layer.byName.end()) return -1;
+  const heroes::Group& group = layer.key.Groups[it->second];
+  return detail::frameInGroup(group.Start, group.End, detail::directionRows(dirCounts, AnimSlot),
+                              Dir, AnimSlot, AnimIdx);
+}
+
+std::pair<const platform::Image*, heroes::IDCRecord> Character::layerSprite(int i, int64_t f) {
+  if (i < 0 || static_cast<size_t>(i) >= Layers.size()) return {nullptr, {}};
+  detail::heroLayer& layer = Layers[i];
+  if (!layer.bic || f < 0 || static_cast<uint64_t>(f) >= layer.idc.size()) return {nullptr, {}};
+  const heroes::IDCRecord& record = layer.idc[f];
+  auto [it, inserted] = layer.frames.try_emplace(f);
+  if (inserted) {
+    // Decoded once: a failure is remembered as a frame without an image and not retried.
+    auto frame = layer.bic->Frame(record, f);
+    if (frame) {
+      it->second.emplace(frame->Width, frame->Height, frame->Pix);
+    } else {
+      base::Logf("character layer {} frame {}: {}", i, f, frame.error().Message());
+    }
+  }
+  return {it->second ? &*it->second : nullptr, record};
+}
+
+bool Character::Draw(platform::Image& dst, double zoom, const WorldToScreen& toScreen) {
+  bool drawn = false;
+  const auto names = detail::composeLayerNames(AnimSlot, Equip);
+  for (int i = 0; i < static_cast<int>(Layers.size()); ++i) {
+    const int64_t f = layerFrame(i, names);
+    if (f < 0) continue;
+    auto [image, record] = layerSprite(i, f);
+    if (image == nullptr) continue;
+    const auto [sx, sy] =
+        toScreen(X + (record.XMin - ClassAnchorX), Y + (record.YMin - ClassAnchorY));
+    platform::DrawImageOptions options;
+    options.scale = zoom;
+    options.tx = sx;
+    options.ty = sy;
+    dst.DrawImage(*image, options);
+    drawn = true;
+  }
+  return drawn;
+}
+
+}  // namespace halvenrook::game::character
