@@ -54,7 +54,8 @@ heroes::FrameSource figure(uint32_t seed) {
 // agent class table with 8 directions for every slot. Removed at exit.
 struct HeroDir {
   std::string path;
-  size_t frameBytes = 0;  // decompressed frame data of all layers
+  size_t frameBytes = 0;    // decompressed frame data of all layers
+  size_t archiveBytes = 0;  // the layers' archive files
 
   HeroDir() {
     char tmpl[] = "/tmp/hv-hero-bench-XXXXXX";
@@ -77,6 +78,7 @@ struct HeroDir {
       }
       heroes::Layer layer = heroes::EncodeLayer(groups);
       for (const heroes::IDCRecord& r : layer.Records) frameBytes += r.Size;
+      archiveBytes += layer.Archive.size();
       key.Groups.insert(key.Groups.end(), layer.Groups.begin(), layer.Groups.end());
       (void)base::WriteFile(dir + "/surm" + letter + ".idc", heroes::EncodeIDC(layer.Records));
       (void)base::WriteFile(dir + "/surm" + letter + ".bic", layer.Archive);
@@ -135,6 +137,7 @@ void BM_HeroLoad(benchmark::State& state) {
     benchmark::DoNotOptimize(hero->Layers.data());
   }
   state.counters["frame_MiB"] = static_cast<double>(dir.frameBytes) / (1 << 20);
+  state.counters["archive_MiB"] = static_cast<double>(dir.archiveBytes) / (1 << 20);
   state.counters["peak_rss_MiB"] = loadPeakMiB(dir.path);
 }
 BENCHMARK(BM_HeroLoad)->Unit(benchmark::kMillisecond);

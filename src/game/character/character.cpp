@@ -1,27 +1,23 @@
 #include "game/character/character.h"
 
-#include <cctype>
-
 #include <fmt/format.h>
 
 #include "assets/agentclass/agentclass.h"
 #include "base/file.h"
 #include "base/log.h"
+#include "base/unicode.h"
 
 namespace halvenrook::game::character {
 namespace heroes = assets::heroes;
 
 namespace {
 
+// Class codes and layer letters are ASCII; other bytes compare as they are.
 std::string toLower(std::string_view s) {
   std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string toUpper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+  }
   return out;
 }
 
@@ -73,7 +69,7 @@ base::Result<detail::heroLayer> loadLayer(const std::string& dir, const std::str
   layer.bic.emplace(std::move(*bic));
 
   for (size_t g = 0; g < layer.key.Groups.size(); ++g) {
-    layer.byName[toUpper(layer.key.Groups[g].Name)] = static_cast<int>(g);
+    layer.byName[base::ToUpper(layer.key.Groups[g].Name)] = static_cast<int>(g);
   }
   return layer;
 }
@@ -82,8 +78,8 @@ base::Result<detail::heroLayer> loadLayer(const std::string& dir, const std::str
 
 namespace detail {
 
-std::optional<int> classAnchorY(std::string_view lowerClass) {
-  static constexpr std::pair<std::string_view, int> kAnchors[] = {
+std::optional<int64_t> classAnchorY(std::string_view lowerClass) {
+  static constexpr std::pair<std::string_view, int64_t> kAnchors[] = {
       {"surm", 158}, {"surf", 146}, {"warm", 154}, {"warf", 150}, {"wizm", 192}, {"wizf", 184},
   };
   for (const auto& [cls, y] : kAnchors) {
@@ -107,9 +103,9 @@ base::Result<Character> Load(const std::string& gameDir, const std::string& cls,
   c.Dir = 2;
   c.ForceSlot = -1;
   c.dirCounts = readDirCounts(gameDir);
-  c.ClassAnchorX = static_cast<int>(key->MaxWidth / 2);
-  c.ClassAnchorY = detail::classAnchorY(toLower(cls)).value_or(static_cast<int>(key->MaxHeight));
-  c.CompMaxHeight = static_cast<int>(key->MaxHeight);
+  c.ClassAnchorX = key->MaxWidth / 2;
+  c.ClassAnchorY = detail::classAnchorY(toLower(cls)).value_or(key->MaxHeight);
+  c.CompMaxHeight = key->MaxHeight;
 
   c.Layers.reserve(letters.size());
   for (const std::string& letter : letters) {
@@ -153,7 +149,7 @@ void Character::Step(double vx, double vy) {
 }
 
 std::pair<double, double> Character::CameraTarget() const {
-  return {X, Y - (ClassAnchorY - CompMaxHeight * 0.5)};
+  return {X, Y - (static_cast<double>(ClassAnchorY) - static_cast<double>(CompMaxHeight) * 0.5)};
 }
 
 int64_t Character::layerFrame(int i) const {
@@ -168,7 +164,7 @@ int64_t Character::layerFrame(int i, const std::array<std::string, kLayerCount>&
   const std::string& name = names[pos];
   if (name.empty()) return -1;
 
-  std::string upper = toUpper(name);
+  std::string upper = base::ToUpper(name);
   auto it = layer.byName.find(upper);
   if (it == layer.byName.end() && upper.size() >= 2) {
     // An animation the layer lacks shows the same group of the walk instead.
@@ -207,8 +203,9 @@ bool Character::Draw(platform::Image& dst, double zoom, const WorldToScreen& toS
     if (f < 0) continue;
     auto [image, record] = layerSprite(i, f);
     if (image == nullptr) continue;
-    const auto [sx, sy] =
-        toScreen(X + (record.XMin - ClassAnchorX), Y + (record.YMin - ClassAnchorY));
+    // In floating point: a damaged key's box may be near the integer limits.
+    const auto [sx, sy] = toScreen(X + (double{record.XMin} - static_cast<double>(ClassAnchorX)),
+                                   Y + (double{record.YMin} - static_cast<double>(ClassAnchorY)));
     platform::DrawImageOptions options;
     options.scale = zoom;
     options.tx = sx;

@@ -38,7 +38,7 @@ struct heroLayer {
 };
 
 // The y of the hero's feet inside the sprite box of a class, by class in lower case.
-std::optional<int> classAnchorY(std::string_view lowerClass);
+std::optional<int64_t> classAnchorY(std::string_view lowerClass);
 
 struct CharacterAccess;
 
@@ -57,9 +57,9 @@ class Character {
   std::vector<detail::heroLayer> Layers;  // drawn in this order, later over earlier
   bool PinAnim = false;                   // freezes slot, counters and facing
   int ForceSlot = 0;                      // the slot the user forced, or -1
-  int ClassAnchorX = 0;                   // the feet inside the sprite box
-  int ClassAnchorY = 0;
-  int CompMaxHeight = 0;  // height of the sprite box
+  int64_t ClassAnchorX = 0;               // the feet inside the sprite box
+  int64_t ClassAnchorY = 0;
+  int64_t CompMaxHeight = 0;  // height of the sprite box
 
   // One tick's displacement: turns toward it and moves the animation on.
   void Step(double vx, double vy);

@@ -1,6 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,17 +48,42 @@ class HeroScene : public platform::Game {
   double camX_, camY_, zoom_;
 };
 
-// Each screen pixel as (layer, frame) of the colour drawn there, {-1, -1} where nothing was.
-std::vector<std::vector<std::pair<int, int64_t>>> Picture(const platform::Bitmap& b) {
-  std::vector<std::vector<std::pair<int, int64_t>>> out(
-      b.height, std::vector<std::pair<int, int64_t>>(b.width));
+using Grid = std::vector<std::vector<std::pair<int, int64_t>>>;
+
+// A screen as text: one character per pixel ('.' for nothing, 'A' + layer where a layer
+// drew), then a line per frame seen with the box it covers, so that a failure shows where
+// what went.
+std::string Describe(const Grid& g) {
+  std::string art;
+  std::map<std::pair<int, int64_t>, std::array<int, 4>> boxes;
+  for (int y = 0; y < static_cast<int>(g.size()); ++y) {
+    for (int x = 0; x < static_cast<int>(g[y].size()); ++x) {
+      const auto [layer, frame] = g[y][x];
+      art += layer < 0 ? '.' : static_cast<char>('A' + layer);
+      if (layer < 0) continue;
+      auto [it, fresh] = boxes.try_emplace({layer, frame}, std::array<int, 4>{x, y, x, y});
+      auto& b = it->second;
+      b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x), std::max(b[3], y)};
+    }
+    art += '\n';
+  }
+  for (const auto& [key, b] : boxes) {
+    art += fmt::format("layer {} frame {}: ({}, {}) to ({}, {})\n", key.first, key.second, b[0],
+                       b[1], b[2], b[3]);
+  }
+  return art;
+}
+
+// What the screen shows, by the layer and frame of each pixel's colour.
+std::string Picture(const platform::Bitmap& b) {
+  Grid g(b.height, std::vector<std::pair<int, int64_t>>(b.width));
   for (int y = 0; y < b.height; ++y) {
     for (int x = 0; x < b.width; ++x) {
       const platform::Color c = b.At(x, y);
-      out[y][x] = FrameOfColor(c.r, c.g, c.b);
+      g[y][x] = FrameOfColor(c.r, c.g, c.b);
     }
   }
-  return out;
+  return Describe(g);
 }
 
 struct Rect {
@@ -62,18 +92,17 @@ struct Rect {
   int64_t frame;
 };
 
-// The picture of rectangles painted in order over a black screen.
-std::vector<std::vector<std::pair<int, int64_t>>> Expected(const std::vector<Rect>& rects) {
-  std::vector<std::vector<std::pair<int, int64_t>>> out(
-      kScreenH, std::vector<std::pair<int, int64_t>>(kScreenW, {-1, -1}));
+// Rectangles painted in order over a black screen.
+std::string Expected(const std::vector<Rect>& rects) {
+  Grid g(kScreenH, std::vector<std::pair<int, int64_t>>(kScreenW, {-1, -1}));
   for (const Rect& r : rects) {
     for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, kScreenH); ++y) {
       for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, kScreenW); ++x) {
-        out[y][x] = {r.layer, r.frame};
+        g[y][x] = {r.layer, r.frame};
       }
     }
   }
-  return out;
+  return Describe(g);
 }
 
 class DrawTest : public ::testing::Test {
@@ -154,6 +183,17 @@ TEST_F(DrawTest, NothingToDraw) {
   drawn = true;
   EXPECT_EQ(Picture(Shoot(blank, 0, 0, 1, &drawn)), Expected({}));
   EXPECT_FALSE(drawn);
+}
+
+TEST_F(DrawTest, BoxAtTheIntegerLimitsDrawsOffScreen) {
+  const int64_t huge = std::numeric_limits<int64_t>::max();
+  WriteHero(dir_, "abcd", huge, huge, {{"A", {SolidGroup("MBA0", 0, 0, 20, 4, 4, -5, -5)}}});
+  auto hero = Load(dir_.Path(), "abcd", {"A"});
+  ASSERT_TRUE(hero) << hero.error().Message();
+  EXPECT_EQ(hero->ClassAnchorX, huge / 2);
+  EXPECT_EQ(hero->ClassAnchorY, huge);
+  EXPECT_EQ(Picture(Shoot(*hero, 0, 0, 1)), Expected({}));
+  EXPECT_EQ(hero->CameraTarget().second, -0.5 * static_cast<double>(huge));
 }
 
 TEST_F(DrawTest, DamagedFrameIsLoggedOnceAndNotRetried) {
