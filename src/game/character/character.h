@@ -44,6 +44,8 @@ struct CharacterAccess;
 
 }  // namespace detail
 
+// The hero. A default-constructed one has no layers and every field 0 (a hero that failed
+// to load); Load gives facing 2 and no forced slot (-1). Movable, not copyable.
 class Character {
  public:
   double X = 0;  // world position of the feet
@@ -73,7 +75,8 @@ class Character {
                                       const std::vector<std::string>& letters);
   friend struct detail::CharacterAccess;
 
-  // The frame layer i shows now, or -1.
+  // The frame layer i shows now, or -1. Draw composes the group names once for all layers
+  // and passes them in.
   int64_t layerFrame(int i) const;
   int64_t layerFrame(int i, const std::array<std::string, kLayerCount>& names) const;
   // The image of frame f of layer i (decoded on first use; nullptr when it cannot be) and
