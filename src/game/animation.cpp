@@ -41,11 +41,11 @@ Game::placedImage Game::objectImage(const detail::objectInst& in) {
   if (!in.Interactive) {
     if (auto f = objectAnimationFrame(in); f && f->ImageBank == 0 && f->ImageIndex >= 0) {
       if (const detail::sprite* s = objectSprite(f->ImageIndex)) {
-        return {&s->img, f->OffsetX, f->OffsetY};
+        return {&s->img, f->OffsetX, f->OffsetY, s->opaque};
       }
     }
   }
-  if (const detail::sprite* s = objectSprite(in.ObjID)) return {&s->img, 0, 0};
+  if (const detail::sprite* s = objectSprite(in.ObjID)) return {&s->img, 0, 0, s->opaque};
   return {};
 }
 

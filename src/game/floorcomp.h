@@ -3,11 +3,10 @@
 // Zoomed far out, the floor pass draws up to half a million tiles of a few screen pixels
 // each, and each draw costs the renderer far more than the pixels it writes. The
 // compositor writes the same pixels into one screen-sized picture instead and draws that:
-// every tile covers exactly the screen pixels the renderer would give it (those whose
-// centres lie inside the scaled tile), and the texels it shows there are the ones the
-// renderer picks when it shrinks a 64-pixel tile to that many pixels, learned once by
-// drawing a probe tile. Tiles that the screen edge cuts are left to the renderer, which
-// clips them its own way. The composed picture is kept while the view stays the same.
+// every tile covers exactly the screen pixels a draw covers (those whose centres lie inside
+// the scaled tile) and shows there the texels under those centres, as a draw does with
+// nearest sampling. Tile pixels are fully opaque or fully transparent, so source-over
+// reduces to taking the texel or keeping what lies below. The composed picture is kept while the view stays the same.
 #pragma once
 
 #include <array>
@@ -19,6 +18,9 @@
 
 namespace halvenrook::game {
 class Game;
+namespace detail {
+struct floorImage;
+}
 }
 
 namespace halvenrook::game::detail {
@@ -36,17 +38,6 @@ class floorCompositor {
             double bottom, size_t first);
 
  private:
-  // Source texel for each destination pixel when a 64-pixel side shrinks to d pixels,
-  // for opaque (copied) and for blended tiles.
-  using table = std::array<std::array<uint8_t, kMaxSide>, kMaxSide + 1>;
-  struct texelMap {
-    bool known = false;
-    table opaqueCols{}, opaqueRows{}, blendedCols{}, blendedRows{};
-  };
-  bool probe();
-
-  texelMap map_;
-  bool probeFailed_ = false;
   // The composed picture and the view it shows.
   std::optional<platform::Image> picture_;
   platform::Bitmap buf_;
@@ -57,9 +48,9 @@ class floorCompositor {
     bool operator==(const viewKey&) const = default;
   };
   std::optional<viewKey> key_;
-  // Tiles cut by the screen edge, drawn by the renderer after the picture: cell index and
-  // which of its two tiles.
-  std::vector<std::pair<size_t, bool>> edge_;
+  // Tile number (as unsigned) to its cache entry, and whether it was asked for yet.
+  std::vector<std::pair<const floorImage*, bool>> tiles_;
+  const floorImage* tile(Game& g, int16_t t);
 };
 
 }  // namespace halvenrook::game::detail

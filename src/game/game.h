@@ -23,6 +23,7 @@
 #include "game/collision/collision.h"
 #include "game/config.h"
 #include "game/mover/mover.h"
+#include "game/prescale.h"
 #include "game/sort.h"
 #include "platform/frame.h"
 #include "platform/image.h"
@@ -75,6 +76,7 @@ struct collider {
 // A decoded object sprite.
 struct sprite {
   platform::Image img;
+  bool opaque = false;  // every pixel has alpha 255
 };
 
 // A decoded floor tile: the image the frame draws, and its pixels, which the far-zoom floor
@@ -112,7 +114,7 @@ class Game final : public platform::Game {
   // Loading (new.cpp).
   base::Status loadRegion(int64_t p);
   base::Status loadHeights(int64_t p);
-  const platform::Image* floorTile(int16_t t);
+  const platform::Image* floorTile(int16_t t);  // the image of floorTileEntry
   const detail::floorImage* floorTileEntry(int16_t t);
   const detail::sprite* objectSprite(int64_t s);
 
@@ -123,6 +125,7 @@ class Game final : public platform::Game {
     const platform::Image* img = nullptr;
     int64_t offX = 0;
     int64_t offY = 0;
+    bool opaque = false;
   };
   placedImage objectImage(const detail::objectInst& in);
 
@@ -181,6 +184,7 @@ class Game final : public platform::Game {
   std::vector<detail::sortRecord> sortRecords_;
   std::vector<int64_t> sortOrder_;
   std::unique_ptr<detail::floorCompositor> floorComp_;
+  detail::prescaler prescale_;
 };
 
 // Builds the world: image lists, catalogue, animations, colliders, hero, then the

@@ -147,6 +147,7 @@ base::Status Game::loadRegion(int64_t p) {
   floorTiles = {};
   objSprites = {};
   if (floorComp_) floorComp_->Reset();
+  prescale_.Reset();
 
   HV_TRY(loadHeights(p));
 
@@ -259,7 +260,12 @@ const detail::sprite* Game::objectSprite(int64_t s) {
     std::optional<detail::sprite> entry;
     if (auto cell = objReader->DecodeCell(s)) {
       entry.emplace();
-      entry->img = platform::Image(detail::imageFromCell(*cell));
+      const platform::Bitmap bm = detail::imageFromCell(*cell);
+      entry->opaque = !bm.rgba.empty();
+      for (size_t i = 3; i < bm.rgba.size() && entry->opaque; i += 4) {
+        entry->opaque = bm.rgba[i] == 255;
+      }
+      entry->img = platform::Image(bm);
     }
     it = objSprites.emplace(s, std::move(entry)).first;
   }

@@ -65,10 +65,14 @@ void Game::drawFloorsPlain(platform::Image& screen, const view& v, size_t first)
     op.tx = sx;
     op.ty = sy;
     if (c.FloorID != kNoFloor) {
-      if (const platform::Image* img = floorTile(c.FloorID)) screen.DrawImage(*img, op);
+      if (const detail::floorImage* t = floorTileEntry(c.FloorID)) {
+        prescale_.Draw(screen, t->img, t->opaque, op);
+      }
     }
     if (c.OverlayID >= 0) {
-      if (const platform::Image* img = floorTile(c.OverlayID)) screen.DrawImage(*img, op);
+      if (const detail::floorImage* t = floorTileEntry(c.OverlayID)) {
+        prescale_.Draw(screen, t->img, t->opaque, op);
+      }
     }
   }
 }
@@ -148,7 +152,7 @@ void Game::drawObject(platform::Image& screen, const view& v, size_t k) {
   op.tx = sx;
   op.ty = sy;
   if (in.Open) op.colorScale = {kOpenOpacity, kOpenOpacity, kOpenOpacity, kOpenOpacity};
-  screen.DrawImage(*pi.img, op);
+  prescale_.Draw(screen, *pi.img, pi.opaque, op);
 }
 
 void Game::drawHeroAfterPass(platform::Image& screen) {
