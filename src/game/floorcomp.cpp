@@ -42,8 +42,8 @@ const floorImage* floorCompositor::tile(Game& g, int16_t t) {
   return slot.first;
 }
 
-bool floorCompositor::Draw(Game& g, platform::Image& screen, double left, double right,
-                           double top, double bottom, size_t first) {
+bool floorCompositor::Draw(Game& g, platform::Image& screen, double left, double right, double top,
+                           double bottom, size_t first) {
   const double side = kTile * g.zoom;
   if (!(side > 0) || side > kMaxSide || g.winW <= 0 || g.winH <= 0) return false;
   if (g.winW > 16384 || g.winH > 16384) return false;

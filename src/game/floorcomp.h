@@ -6,7 +6,8 @@
 // every tile covers exactly the screen pixels a draw covers (those whose centres lie inside
 // the scaled tile) and shows there the texels under those centres, as a draw does with
 // nearest sampling. Tile pixels are fully opaque or fully transparent, so source-over
-// reduces to taking the texel or keeping what lies below. The composed picture is kept while the view stays the same.
+// reduces to taking the texel or keeping what lies below. The composed picture is kept while the
+// view stays the same.
 #pragma once
 
 #include <array>
@@ -21,7 +22,7 @@ class Game;
 namespace detail {
 struct floorImage;
 }
-}
+}  // namespace halvenrook::game
 
 namespace halvenrook::game::detail {
 
@@ -34,8 +35,8 @@ class floorCompositor {
   void Reset();
   // Draws the floor pass of g for the view, starting at cell `first`. False when this
   // view is not one the compositor handles; then nothing was drawn.
-  bool Draw(Game& g, platform::Image& screen, double left, double right, double top,
-            double bottom, size_t first);
+  bool Draw(Game& g, platform::Image& screen, double left, double right, double top, double bottom,
+            size_t first);
 
  private:
   // The composed picture and the view it shows.

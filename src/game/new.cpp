@@ -167,7 +167,7 @@ base::Status Game::loadRegion(int64_t p) {
       in.Elev = pl.Layer;
       const assets::objects::Object* obj =
           in.ObjID >= 0 && in.ObjID < static_cast<int64_t>(entries.size()) ? &entries[in.ObjID]
-                                                                             : nullptr;
+                                                                           : nullptr;
       if (obj != nullptr) {
         in.AnimationIndex = obj->AnimationIndex;
         detail::classifyInteraction(in, *obj);
@@ -178,8 +178,7 @@ base::Status Game::loadRegion(int64_t p) {
           in.SpriteH = e->Height;
         }
       }
-      if (collide0 && in.ObjID >= 0 &&
-          in.ObjID < static_cast<int64_t>(collide0->Records.size())) {
+      if (collide0 && in.ObjID >= 0 && in.ObjID < static_cast<int64_t>(collide0->Records.size())) {
         const auto& rec = collide0->Records[in.ObjID];
         const uint16_t mask = detail::objectMask(obj, in);
         if (mask != 0 || in.Interactive) {

@@ -45,14 +45,14 @@ void prescaler::Draw(platform::Image& screen, const platform::Image& src, bool s
     Reset();
     scale_ = s;
   }
-  const key k{&src, x1 - x0, y1 - y0};
+  const key k{&src, x1 - x0, y1 - y0, op.tx - x0, op.ty - y0};
   auto it = copies_.find(k);
   if (it == copies_.end()) {
     // The same scale and the same position within a pixel, moved to the copy's origin.
     platform::DrawImageOptions at;
     at.scale = s;
-    at.tx = op.tx - x0;
-    at.ty = op.ty - y0;
+    at.tx = k.fx;
+    at.ty = k.fy;
     if (firstCovered(at.tx) != 0 || firstCovered(at.ty) != 0 ||
         firstCovered(at.tx + src.Width() * s) != k.w ||
         firstCovered(at.ty + src.Height() * s) != k.h) {

@@ -2,15 +2,15 @@
 //
 // The software renderer shrinks or enlarges a picture several times slower than it copies
 // one, and at a zoom other than 1 every floor tile and sprite is scaled on every frame.
-// A picture drawn at a given zoom covers a whole number of screen pixels, which depends
-// only on the fractional part of its position; so each picture needs at most four scaled
-// copies (one or the other width, one or the other height), made once by the renderer
-// itself and then copied 1:1. The copy shows exactly the texels the scaled draw would, at
-// exactly the pixels it would. Pictures cut by the screen edge are drawn directly, since
-// the renderer clips a scaled draw in its own way.
+// What a scaled draw puts on the screen depends only on the picture, the scale and where
+// the picture's origin lies within a pixel; the camera moves in steps that keep those
+// positions to a handful of values. So a copy scaled once by the renderer itself, into a
+// picture of its own at the same position within a pixel, and then copied 1:1 gives exactly
+// the pixels of the scaled draw. Pictures cut by the screen edge are drawn directly.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 #include "platform/image.h"
@@ -25,17 +25,25 @@ class prescaler {
             const platform::DrawImageOptions& op);
   // Drops every copy (the pictures they were made from are going away).
   void Reset();
+  // How many copies are held.
+  size_t Copies() const noexcept { return copies_.size(); }
 
  private:
+  // A copy shows its picture at one size and one position within a pixel.
   struct key {
     const platform::Image* src;
     int32_t w, h;
+    double fx, fy;  // the picture's origin relative to the copy's first pixel
     bool operator==(const key&) const = default;
   };
   struct keyHash {
     size_t operator()(const key& k) const noexcept {
-      return std::hash<const void*>()(k.src) ^ (static_cast<size_t>(k.w) * 0x9E3779B1u) ^
-             (static_cast<size_t>(k.h) << 20);
+      size_t h = std::hash<const void*>()(k.src);
+      for (size_t v : {static_cast<size_t>(k.w), static_cast<size_t>(k.h),
+                       std::hash<double>()(k.fx), std::hash<double>()(k.fy)}) {
+        h = (h ^ v) * 0x100000001B3ull;
+      }
+      return h;
     }
   };
   std::unordered_map<key, platform::Image, keyHash> copies_;

@@ -43,10 +43,9 @@ void Game::Draw(platform::Image& screen) {
 
 void Game::drawFloors(platform::Image& screen, const view& v) {
   // The first cell whose row reaches below the view's top edge.
-  const auto firstIt =
-      std::partition_point(cells.begin(), cells.end(), [&](const detail::floorCell& c) {
-        return !(static_cast<double>(c.CellY) + kCell > v.top);
-      });
+  const auto firstIt = std::partition_point(
+      cells.begin(), cells.end(),
+      [&](const detail::floorCell& c) { return !(static_cast<double>(c.CellY) + kCell > v.top); });
   const size_t first = static_cast<size_t>(firstIt - cells.begin());
   if (!floorComp_) floorComp_ = std::make_unique<detail::floorCompositor>();
   if (floorComp_->Draw(*this, screen, v.left, v.right, v.top, v.bottom, first)) return;
@@ -89,10 +88,9 @@ void Game::drawObjects(platform::Image& screen, const view& v, bool& heroDrawn) 
     const double top = player.Y - player.ClassAnchorY;
     const double bottom = top + player.CompMaxHeight;
     if (!(v.left > right || left > v.right || v.top > bottom || top > v.bottom)) {
-      recs.push_back(detail::heroSortRecord(player.X, player.Y, player.CompMaxHeight,
-                                            static_cast<int64_t>(left), static_cast<int64_t>(top),
-                                            static_cast<int64_t>(right),
-                                            static_cast<int64_t>(bottom)));
+      recs.push_back(detail::heroSortRecord(
+          player.X, player.Y, player.CompMaxHeight, static_cast<int64_t>(left),
+          static_cast<int64_t>(top), static_cast<int64_t>(right), static_cast<int64_t>(bottom)));
     }
   }
 
@@ -110,13 +108,12 @@ void Game::drawObjects(platform::Image& screen, const view& v, bool& heroDrawn) 
       continue;
     }
     detail::sortFootprint fp;
-    if (colTable != nullptr && in.ObjID >= 0 &&
-        in.ObjID < static_cast<int64_t>(colTable->size())) {
+    if (colTable != nullptr && in.ObjID >= 0 && in.ObjID < static_cast<int64_t>(colTable->size())) {
       const auto& rec = (*colTable)[in.ObjID];
       fp = {rec.AnchorX, rec.AnchorY, rec.XExtent, rec.ZHeight, rec.Width};
     }
-    recs.push_back(detail::objectSortRecord(static_cast<int64_t>(k), in.X, in.Y, in.Layer, fp,
-                                            left, top, right, bottom));
+    recs.push_back(detail::objectSortRecord(static_cast<int64_t>(k), in.X, in.Y, in.Layer, fp, left,
+                                            top, right, bottom));
   }
 
   detail::buildSortDeps(recs);
