@@ -33,8 +33,8 @@ platform::Bitmap picture(int w, int h, bool holes, uint32_t seed) {
   return bm;
 }
 
-// Draws the same scene twice, once directly and once through the copies (twice over, so
-// that the second pass takes the copies made by the first), and compares the screens.
+// Draws the same scene directly and through the copies (twice, so that the second frame
+// takes the copies made by the first), at one scale per frame as the world does.
 TEST(Prescaler, SamePixelsAsScaledDraws) {
   const platform::Image holes(picture(37, 23, true, 1));
   const platform::Image solid(picture(20, 31, false, 2));
@@ -44,19 +44,6 @@ TEST(Prescaler, SamePixelsAsScaledDraws) {
     platform::DrawImageOptions op;
   };
   std::vector<draw> scene;
-  std::mt19937 rng(5);
-  std::uniform_real_distribution<double> pos(-40, 200);
-  for (double scale : {0.25, 0.7, 1.0, 1.5, 2.0, 3.3}) {
-    for (int i = 0; i < 12; ++i) {
-      draw d{i % 2 ? &holes : &solid, i % 2 == 0, {}};
-      d.op.scale = scale;
-      // Some positions on whole and half pixels, where rounding decides.
-      d.op.tx = i % 3 == 0 ? std::round(pos(rng)) + 0.5 : pos(rng);
-      d.op.ty = i % 4 == 0 ? std::round(pos(rng)) : pos(rng);
-      if (i % 5 == 0) d.op.colorScale = {0.35f, 0.35f, 0.35f, 0.35f};
-      scene.push_back(d);
-    }
-  }
   prescaler pre;
   int mode = 0;
   drawOnly g;
@@ -71,19 +58,33 @@ TEST(Prescaler, SamePixelsAsScaledDraws) {
   };
   auto frame = platform::Headless::New(g, 160, 120);
   ASSERT_TRUE(frame.has_value());
-  const platform::Bitmap want = (*frame)->DrawFrame();
-  mode = 1;
-  const platform::Bitmap first = (*frame)->DrawFrame();
-  const size_t copies = pre.Copies();
-  const platform::Bitmap again = (*frame)->DrawFrame();
-  EXPECT_GT(copies, 8u);
-  EXPECT_EQ(pre.Copies(), copies);  // the second frame made none
-  EXPECT_EQ(first.rgba, want.rgba);
-  EXPECT_EQ(again.rgba, want.rgba);
-  // The scene is not trivially empty.
-  int lit = 0;
-  for (size_t i = 0; i < want.rgba.size(); i += 4) lit += want.rgba[i] + want.rgba[i + 1] > 0;
-  EXPECT_GT(lit, 5000);
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> pos(-20, 120);
+  for (double scale : {0.25, 0.7, 1.0, 1.5, 2.0, 3.3}) {
+    scene.clear();
+    for (int i = 0; i < 16; ++i) {
+      draw d{i % 2 ? &holes : &solid, i % 2 == 0, {}};
+      d.op.scale = scale;
+      // Some positions on whole and half pixels, where rounding decides.
+      d.op.tx = i % 3 == 0 ? std::round(pos(rng)) + 0.5 : pos(rng);
+      d.op.ty = i % 4 == 0 ? std::round(pos(rng)) : pos(rng);
+      if (i % 5 == 0) d.op.colorScale = {0.35f, 0.35f, 0.35f, 0.35f};
+      scene.push_back(d);
+    }
+    mode = 0;
+    const platform::Bitmap want = (*frame)->DrawFrame();
+    mode = 1;
+    const platform::Bitmap first = (*frame)->DrawFrame();
+    const size_t copies = pre.Copies();
+    const platform::Bitmap again = (*frame)->DrawFrame();
+    EXPECT_EQ(first.rgba, want.rgba) << scale;
+    EXPECT_EQ(again.rgba, want.rgba) << scale;
+    if (scale != 1.0) EXPECT_GT(copies, 0u) << scale;
+    EXPECT_EQ(pre.Copies(), copies) << scale;  // the second frame made none
+    int lit = 0;
+    for (size_t i = 0; i < want.rgba.size(); i += 4) lit += want.rgba[i] + want.rgba[i + 1] > 0;
+    EXPECT_GT(lit, 200) << scale;
+  }
 }
 
 }  // namespace
