@@ -144,8 +144,8 @@ base::Status Game::loadRegion(int64_t p) {
   colliders.clear();
   // The previous grid lives on with the mover that steers over it until a load succeeds.
   walkGrid = std::make_shared<collision::Grid>(collision::NewGrid());
-  floorTiles = {};
-  objSprites = {};
+  floorTiles.clear();
+  objSprites.clear();
   if (floorComp_) floorComp_->Reset();
   prescale_.Reset();
 
@@ -222,7 +222,7 @@ base::Status Game::loadRegion(int64_t p) {
     std::stable_sort(insts.begin(), insts.end(), instLess);
   }
 
-  mover.emplace(mover::New(player.X, player.Y, kMoverSpeed, *walkGrid, kMoverMask));
+  mover.emplace(mover::New(player.X, player.Y, kMoverSpeed, walkGrid.get(), kMoverMask));
   moverGrid_ = walkGrid;
 
   base::Logf("region {}: {} floor cells, {} object instances, {} colliders", p, cells.size(),
