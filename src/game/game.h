@@ -185,6 +185,7 @@ class Game final : public platform::Game {
   std::vector<int64_t> sortOrder_;
   std::unique_ptr<detail::floorCompositor> floorComp_;
   detail::prescaler prescale_;
+  bool plainFloors_ = false;  // draw every floor tile even far out (tests compare the two)
 };
 
 // Builds the world: image lists, catalogue, animations, colliders, hero, then the
