@@ -48,8 +48,7 @@ void Game::drawFloors(platform::Image& screen, const view& v) {
       [&](const detail::floorCell& c) { return !(static_cast<double>(c.CellY) + kCell > v.top); });
   const size_t first = static_cast<size_t>(firstIt - cells.begin());
   if (!floorComp_) floorComp_ = std::make_unique<detail::floorCompositor>();
-  if (!plainFloors_ &&
-      floorComp_->Draw(*this, screen, v.left, v.right, v.top, v.bottom, first)) {
+  if (!plainFloors_ && floorComp_->Draw(*this, screen, v.left, v.right, v.top, v.bottom, first)) {
     return;
   }
   drawFloorsPlain(screen, v, first);

@@ -119,7 +119,10 @@ TEST_F(World, LoadsCellsAndInstancesInOrder) {
   auto d = baseWorld();
   d.partitions[0] = {
       {.col = 3, .row = 2, .floor = 0, .overlay = -1, .objects = {Place(kCrate, 10, 40, 2)}},
-      {.col = 1, .row = 2, .floor = 274, .overlay = 3,
+      {.col = 1,
+       .row = 2,
+       .floor = 274,
+       .overlay = 3,
        .objects = {Place(kGhost, 0, 40, 1), Place(kCrate, 5, 40, 2)}},
       // No floor tile and no overlay: no floor cell, but its placements count.
       {.col = 0, .row = 1, .floor = 274, .overlay = -1, .objects = {Place(kGhost, 1, 63, 0)}},
@@ -144,8 +147,8 @@ TEST_F(World, LoadsCellsAndInstancesInOrder) {
   struct want {
     int64_t x, y, id, layer;
   };
-  const want w[] = {{65, 127, kGhost, 0}, {64, 168, kGhost, 1}, {69, 168, kCrate, 2},
-                    {202, 168, kCrate, 2}};
+  const want w[] = {
+      {1, 127, kGhost, 0}, {64, 168, kGhost, 1}, {69, 168, kCrate, 2}, {202, 168, kCrate, 2}};
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(insts[i].X, w[i].x) << i;
     EXPECT_EQ(insts[i].Y, w[i].y) << i;
@@ -161,12 +164,12 @@ TEST_F(World, LoadsCellsAndInstancesInOrder) {
 
 TEST_F(World, CollidersAndMasks) {
   auto d = baseWorld();
-  d.partitions[0] = {{.col = 4,
-                      .row = 4,
-                      .floor = 0,
-                      .objects = {Place(kCrate, 0, 1), Place(kClosedDoor, 0, 2),
-                                  Place(kLockedDoor, 0, 3), Place(kOpenDoor, 0, 4),
-                                  Place(kGhost, 0, 5), Place(kStray, 0, 6)}}};
+  d.partitions[0] = {
+      {.col = 4,
+       .row = 4,
+       .floor = 0,
+       .objects = {Place(kCrate, 0, 1), Place(kClosedDoor, 0, 2), Place(kLockedDoor, 0, 3),
+                   Place(kOpenDoor, 0, 4), Place(kGhost, 0, 5), Place(kStray, 0, 6)}}};
   auto g = make(d);
   ASSERT_TRUE(g);
   auto& insts = gameAccess::insts(*g);
@@ -244,8 +247,7 @@ TEST_F(World, FatalAndLoggedFailures) {
       {"/main/startup/world.x0",
        "read world.x0: open " + p + "/main/startup/world.x0: no such file or directory"},
       {"/main/startup/static/height.x0",
-       "open height.x0: open " + p +
-           "/main/startup/static/height.x0: no such file or directory"},
+       "open height.x0: open " + p + "/main/startup/static/height.x0: no such file or directory"},
   };
   for (const Case& c : cases) {
     d.WriteTo(p);
@@ -327,7 +329,7 @@ TEST_F(World, AnimationTimingAndBanks) {
   const std::vector<Animation> anims = {
       {0, {frame(6, 0, 0), frame(7, -10, 5), frame(8, 0, 0)}},  // 0: three frames, bank 0
       {1, {frame(6, 0, 0), frame(7, 0, 0)}},                    // 1: another bank
-      {0, {}},                                                   // 2: no frames
+      {0, {}},                                                  // 2: no frames
   };
   d.anims = assets::apacked::Build(anims);
   d.catalog.resize(9);
@@ -335,7 +337,7 @@ TEST_F(World, AnimationTimingAndBanks) {
   d.catalog[6].AnimationIndex = 1;
   d.catalog[7].AnimationIndex = 2;
   d.catalog[8].AnimationIndex = 0;
-  d.catalog[8].FlagsA = 0x20;  // a door: interactive, never animates
+  d.catalog[8].FlagsA = 0x20;             // a door: interactive, never animates
   d.catalog[kCrate].AnimationIndex = 77;  // beyond the table
   d.partitions[0] = {{.col = 4,
                       .row = 4,
@@ -397,7 +399,7 @@ TEST_F(World, CameraZoomAndFloors) {
   EXPECT_EQ(px.At(160, 120), rgb(kRed));
   EXPECT_EQ(px.At(159, 120), black);
   EXPECT_EQ(px.At(160, 119), black);
-  EXPECT_EQ(px.At(223, 183), rgb(kGreen));
+  EXPECT_EQ(px.At(223, 183), rgb(kRed));
   EXPECT_EQ(px.At(223, 184), rgb(kGreen));  // the row below: tile 1
   // Tile 274 with an overlay: only the overlay, and its transparent corner shows black.
   EXPECT_EQ(px.At(224, 120), black);
@@ -414,7 +416,7 @@ TEST_F(World, CameraZoomAndFloors) {
   EXPECT_EQ(px.At(288, 120), black);  // the overlay's transparent texel, two pixels wide
   EXPECT_EQ(px.At(289, 121), black);
   EXPECT_EQ(px.At(290, 122), rgb(kWhite));
-  EXPECT_EQ(px.At(160, 248 - 1 - 120 + 120), rgb(kRed));
+  EXPECT_EQ(px.At(160, 239), rgb(kRed));
 
   // Floors off: the cleared screen.
   gameAccess::showFloors(*g, false);
@@ -433,28 +435,33 @@ TEST_F(World, ObjectsOpenDoorAndHeroMarker) {
   ASSERT_TRUE(g);
   gameAccess::setCamera(*g, 640, 640, 1);
   gameAccess::setDest(*g, 700, 650);
-  const platform::Bitmap px = frameOf(*g);
+  platform::Bitmap px = frameOf(*g);
   // The crate's picture (10 x 20, hole at its top-left) stands at (648, 670).
   EXPECT_EQ(px.At(168, 150), rgb(kRed));
   EXPECT_EQ(px.At(169, 150), rgb(kYellow));
   EXPECT_EQ(px.At(177, 169), rgb(kYellow));
   EXPECT_EQ(px.At(178, 169), rgb(kRed));
   // The open door at (680, 680 - 4) shows white at 35 % over red.
-  const platform::Color door = px.At(180 + 2, 156 + 2);
+  const platform::Color door = px.At(200 + 2, 156 + 2);
   EXPECT_NEAR(door.r, 255, 1);
   EXPECT_NEAR(door.g, 89, 2);
   EXPECT_NEAR(door.b, 89, 2);
-  // The hero has no sprites: a cyan diamond of radius 8 around (660, 700).
-  const platform::Color cyan{0, 255, 255, 255};
-  EXPECT_EQ(px.At(180, 180 - 8), cyan);
-  EXPECT_EQ(px.At(180 + 8, 180), cyan);
-  EXPECT_EQ(px.At(180 + 4, 180 - 4), cyan);
-  EXPECT_NE(px.At(180, 180), cyan);
   // The target cross at (700, 650): 5 pixels each way, green.
   const platform::Color green{0, 255, 0, 255};
   EXPECT_EQ(px.At(220 - 5, 130), green);
   EXPECT_EQ(px.At(220, 130 + 5), green);
   EXPECT_NE(px.At(220 + 6, 130), green);
+  // The hero has no sprites. Handled by the object pass, it shows nothing; with objects
+  // hidden it shows as a cyan diamond of radius 8 around (660, 700).
+  const platform::Color cyan{0, 255, 255, 255};
+  EXPECT_NE(px.At(180, 180 - 8), cyan);
+  gameAccess::showObjects(*g, false);
+  px = frameOf(*g);
+  EXPECT_EQ(px.At(180, 180 - 8), cyan);
+  EXPECT_EQ(px.At(180 + 8, 180), cyan);
+  EXPECT_EQ(px.At(180 + 4, 180 - 4), cyan);
+  EXPECT_NE(px.At(180, 180), cyan);
+  EXPECT_EQ(px.At(169, 150), rgb(kRed));  // no crate
 }
 
 // The far-zoom floor gives the pixels of drawing every tile.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/apacked/apacked.h"
+#include "assets/apacked/writer.h"
 #include "assets/cpacked/writer.h"
 #include "assets/height/writer.h"
 #include "assets/objects/objects.h"
