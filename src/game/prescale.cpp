@@ -10,6 +10,7 @@ namespace {
 constexpr double kCoordLimit = 1 << 20;
 // Beyond this much memory in copies, start over rather than grow.
 constexpr size_t kMaxBytes = size_t{192} << 20;
+constexpr double kMinScale = 0.5;
 
 // The first pixel whose centre lies at or after x.
 int firstCovered(double x) {
@@ -26,7 +27,9 @@ void prescaler::Reset() {
 void prescaler::Draw(platform::Image& screen, const platform::Image& src, bool srcOpaque,
                      const platform::DrawImageOptions& op) {
   const double s = op.scale;
-  const bool plain = s == 1 || !(s > 0) || !std::isfinite(s) || !std::isfinite(op.tx) ||
+  // Far out, pictures are a few pixels each: scaling them costs little, and their
+  // positions within a pixel vary too much for copies to be reused.
+  const bool plain = s == 1 || !(s >= kMinScale) || !std::isfinite(s) || !std::isfinite(op.tx) ||
                      !std::isfinite(op.ty) || std::abs(op.tx) >= kCoordLimit / 2 ||
                      std::abs(op.ty) >= kCoordLimit / 2;
   // An opaque picture drawn translucent is blended, not copied: the renderer scales those
