@@ -6,6 +6,7 @@
 #include "base/file.h"
 #include "game/gamedata/gamedata.h"
 #include "tests/fixtures/tempdir.h"
+#include "tests/game/worldfix.h"
 
 namespace halvenrook {
 namespace {
@@ -123,8 +124,19 @@ TEST_F(AppTest, OptionErrorsExitWithStatusTwo) {
 }
 
 TEST_F(AppTest, ScreenshotModeNeedsNoDisplay) {
+  // A world of one floored cell under the default spawn point.
+  game::testing::gameDir world;
+  world.floors = {game::testing::SolidTile(0xF800)};
+  world.sprites = {game::testing::SpanPicture(4, 4, 0xFFFF)};
+  world.catalog.resize(1);
+  world.partitions[0] = {{.col = 256, .row = 512, .floor = 0}};
+  world.WriteTo(dir_.Path() + "/game");
   std::string out;
   ASSERT_EQ(Run("-gamedata game -w 320 -h 200 -screenshot shot.png rest -w 1", &out), 0) << out;
+  EXPECT_NE(out.find("region 0: 1 floor cells, 0 object instances, 0 colliders\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("screenshot: shot.png\n"), std::string::npos) << out;
   auto png = base::ReadFile(dir_.Path() + "/shot.png");
   ASSERT_TRUE(png);
   ASSERT_GT(png->size(), 24u);
