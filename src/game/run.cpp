@@ -4,11 +4,12 @@
 
 #include "base/file.h"
 #include "base/log.h"
+#include "game/game.h"
+#include "game/screen.h"
 #include "platform/frame.h"
 #include "platform/input.h"
 #include "platform/png.h"
 #include "platform/sdl/frame.h"
-#include "game/screen.h"
 
 namespace halvenrook::game {
 namespace {
@@ -26,15 +27,30 @@ class blankScreen final : public Screen {
   platform::Size Layout(int w, int h) override { return {w, h}; }
 };
 
-// Screenshot mode: one update, one frame, drawn headless at the configured size.
+// The running world as a screen.
+class gameScreen final : public Screen {
+ public:
+  explicit gameScreen(std::unique_ptr<Game> g) : g_(std::move(g)) {}
+  base::Result<std::unique_ptr<Screen>> Update() override {
+    if (auto st = g_->Update(); !st) return base::Fail(st.error());
+    return nullptr;
+  }
+  void Draw(platform::Image& screen) override { g_->Draw(screen); }
+  platform::Size Layout(int w, int h) override { return g_->Layout(w, h); }
+
+ private:
+  std::unique_ptr<Game> g_;
+};
+
+// Screenshot mode: the world alone, one tick and one frame, drawn headless at the
+// configured size. The frame's draw saves the picture and ends the process.
 base::Status runScreenshot(const Config& cfg) {
-  shell s(std::make_unique<blankScreen>());
-  auto frame = platform::RunHeadless(s, static_cast<int>(cfg.WindowW),
-                                     static_cast<int>(cfg.WindowH), 1);
+  auto g = New(cfg);
+  if (!g) return base::Fail(g.error());
+  auto frame =
+      platform::RunHeadless(**g, static_cast<int>(cfg.WindowW), static_cast<int>(cfg.WindowH), 1);
   if (!frame) return base::Fail(frame.error());
-  auto png = platform::EncodePNG(frame->width, frame->height, frame->rgba);
-  if (!png) return base::Fail(png.error());
-  return base::WriteFile(cfg.Screenshot, *png);
+  return base::Ok();
 }
 
 }  // namespace
@@ -50,7 +66,14 @@ base::Status Run(Config cfg) {
   opts.title = "Halvenrook";
   opts.resizable = true;
 
-  // Both start modes show the same first screen until the world and the menu exist.
+  if (cfg.SkipMenu) {
+    auto g = New(cfg);
+    if (!g) return base::Fail(g.error());
+    shell s(std::make_unique<gameScreen>(std::move(*g)));
+    return platform::RunGame(s, opts);
+  }
+
+  // The menu mode shows a blank screen until the menu exists.
   shell s(std::make_unique<blankScreen>());
   return platform::RunGame(s, opts);
 }

@@ -4,10 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "base/file.h"
 #include "assets/location/writer.h"
+#include "base/file.h"
 #include "game/gamedata/gamedata.h"
 #include "tests/fixtures/tempdir.h"
+#include "tests/game/worldfix.h"
 
 namespace halvenrook {
 namespace {
@@ -15,7 +16,8 @@ namespace {
 const std::string kBinary = HALVENROOK_BINARY_DIR "/halvenrook";
 
 const char kListing[] =
-    "Usage of " HALVENROOK_BINARY_DIR "/halvenrook:\n"
+    "Usage of " HALVENROOK_BINARY_DIR
+    "/halvenrook:\n"
     "  -Title string\n"
     "    \tforce a specific music.dat label for menu playback (e.g. \"1\", \"forest\"); empty = "
     "first menu track\n"
@@ -56,7 +58,8 @@ std::string StripPrefixes(const std::string& out) {
     size_t end = out.find('\n', pos);
     if (end == std::string::npos) end = out.size();
     std::string line = out.substr(pos, end - pos);
-    if (line.size() > 20 && line[4] == '/' && line[7] == '/' && line[13] == ':') line = line.substr(20);
+    if (line.size() > 20 && line[4] == '/' && line[7] == '/' && line[13] == ':')
+      line = line.substr(20);
     result += line + "\n";
     pos = end + 1;
   }
@@ -66,17 +69,18 @@ std::string StripPrefixes(const std::string& out) {
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* rel : game::gamedata::kRequiredEntries) dir_.Write(std::string("game/") + rel, "");
+    for (const char* rel : game::gamedata::kRequiredEntries)
+      dir_.Write(std::string("game/") + rel, "");
     assets::location::File spawn{std::string(assets::location::kStory),
                                  {assets::location::Record{20000, 30000, 3, "stps_hero"}}};
     dir_.Write("game/global/location.000", assets::location::Encode(spawn));
   }
   // Runs the binary in the temporary directory without HALVENROOK_GAMEDATA.
   int Run(const std::string& args, std::string* out) {
-    return testing::RunCommand(
-        "cd '" + dir_.Path() + "' && env -u HALVENROOK_GAMEDATA SDL_VIDEODRIVER=dummy " + kBinary +
-            " " + args,
-        out);
+    return testing::RunCommand("cd '" + dir_.Path() +
+                                   "' && env -u HALVENROOK_GAMEDATA SDL_VIDEODRIVER=dummy " +
+                                   kBinary + " " + args,
+                               out);
   }
   testing::TempDir dir_;
 };
@@ -141,8 +145,23 @@ TEST_F(AppTest, OptionErrorsExitWithStatusTwo) {
 }
 
 TEST_F(AppTest, ScreenshotModeNeedsNoDisplay) {
+  // A world of one floored cell under the default spawn point.
+  game::testing::gameDir world;
+  world.floors = {game::testing::SolidTile(0xF800)};
+  world.sprites = {game::testing::SpanPicture(4, 4, 0xFFFF)};
+  world.catalog.resize(1);
+  world.partitions[0] = {{.col = 256, .row = 512, .floor = 0}};
+  world.WriteTo(dir_.Path() + "/game");
   std::string out;
-  ASSERT_EQ(Run("-gamedata game -w 320 -h 200 -screenshot shot.png rest -w 1", &out), 0) << out;
+  ASSERT_EQ(Run("-gamedata game -region 0 -posx 16384 -posy 32768 -w 320 -h 200 -screenshot "
+                "shot.png rest -w 1",
+                &out),
+            0)
+      << out;
+  EXPECT_NE(out.find("region 0: 1 floor cells, 0 object instances, 0 colliders\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("screenshot: shot.png\n"), std::string::npos) << out;
   auto png = base::ReadFile(dir_.Path() + "/shot.png");
   ASSERT_TRUE(png);
   ASSERT_GT(png->size(), 24u);

@@ -1,0 +1,172 @@
+// Loading a dense partition and drawing the world, on the headless software renderer.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <functional>
+#include <random>
+
+#include "base/log.h"
+#include "game/game.h"
+#include "platform/frame.h"
+#include "platform/sdl/frame.h"
+#include "tests/game/worldfix.h"
+
+namespace halvenrook::game::detail {
+
+struct gameAccess {
+  static base::Status loadRegion(Game& g, int64_t p) { return g.loadRegion(p); }
+  static void setCamera(Game& g, double x, double y, double zoom) {
+    g.camX = x;
+    g.camY = y;
+    g.zoom = zoom;
+    g.cameraFollow = false;
+  }
+  static size_t insts(Game& g) { return g.insts.size(); }
+};
+
+namespace {
+
+using game::testing::cellSpec;
+
+// Writes a partition with every cell floored and about `objects` placements with
+// colliders, over sprites of 24 to 160 pixels.
+std::string denseWorld(const std::string& name, int objects) {
+  const std::string dir = std::filesystem::temp_directory_path() / ("hv-bench-" + name);
+  if (std::filesystem::exists(dir + "/main/startup/world.x0")) return dir;
+  std::mt19937 rng(11);
+  game::testing::gameDir d;
+  for (int t = 0; t < 24; ++t) {
+    std::vector<uint16_t> px(64 * 64);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint16_t>(rng() | 0x0821);
+    d.floors.push_back(*assets::cpacked::RawTile(px));
+  }
+  d.floors.push_back(game::testing::SpanPicture(64, 64, 0x7BEF, true));  // overlay 24
+  std::uniform_int_distribution<uint32_t> side(24, 160);
+  for (int s = 0; s < 64; ++s) {
+    d.sprites.push_back(game::testing::SpanPicture(side(rng), side(rng), 0xC618 + s, true));
+    assets::objects::Object o;
+    o.AnimationIndex = -1;
+    d.catalog.push_back(o);
+  }
+  d.collide = std::vector<game::testing::colliderRec>(64, {0, 0, 0, 48, 40, 24, 0, 0});
+  const double perCell = static_cast<double>(objects) / (512 * 1024);
+  std::uniform_real_distribution<double> u(0, 1);
+  std::uniform_int_distribution<int> id(0, 63), sub(0, 63);
+  auto& cells = d.partitions[0];
+  cells.reserve(512 * 1024);
+  for (int row = 0; row < 1024; ++row) {
+    for (int col = 0; col < 512; ++col) {
+      cellSpec c{.col = col, .row = row};
+      c.floor = static_cast<int16_t>((row * 5 + col * 3) % 24);
+      c.overlay = static_cast<int16_t>((row + col) % 9 == 0 ? 24 : -1);
+      double want = perCell;
+      while (want > 0 && u(rng) < want) {
+        c.objects.push_back(game::testing::Place(static_cast<uint16_t>(id(rng)),
+                                                 static_cast<uint8_t>(sub(rng)),
+                                                 static_cast<uint8_t>(sub(rng))));
+        want -= 1;
+      }
+      cells.push_back(std::move(c));
+    }
+  }
+  d.WriteTo(dir);
+  return dir;
+}
+
+std::unique_ptr<Game> open(const std::string& dir) {
+  base::SetLogSink([](std::string_view) {});
+  Config cfg;
+  cfg.GamedataDir = dir;
+  cfg.PosX = 16384;
+  cfg.PosY = 32768;
+  auto g = New(cfg);
+  base::SetLogSink(nullptr);
+  return g ? std::move(*g) : nullptr;
+}
+
+void BM_LoadRegionDense(benchmark::State& state) {
+  auto g = open(denseWorld("dense", 200000));
+  if (!g) {
+    state.SkipWithError("no world");
+    return;
+  }
+  base::SetLogSink([](std::string_view) {});
+  for (auto _ : state) {
+    auto st = gameAccess::loadRegion(*g, 0);
+    if (!st) state.SkipWithError(st.error().Message().c_str());
+  }
+  base::SetLogSink(nullptr);
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  state.counters["objects"] = static_cast<double>(gameAccess::insts(*g));
+  state.counters["peakMiB"] = static_cast<double>(ru.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_LoadRegionDense)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A game object whose draw runs the benchmark loop over the world's Draw.
+struct drawLoop final : platform::Game {
+  std::function<void(platform::Image&)> draw;
+  base::Status Update() override { return base::Ok(); }
+  void Draw(platform::Image& s) override { draw(s); }
+  platform::Size Layout(int w, int h) override { return {w, h}; }
+};
+
+void drawBench(benchmark::State& state, double zoom, double camX, double camY, bool dense = false) {
+  auto g = open(dense ? denseWorld("dense", 200000) : denseWorld("demo", 20000));
+  if (!g) {
+    state.SkipWithError("no world");
+    return;
+  }
+  g->Layout(1280, 720);
+  gameAccess::setCamera(*g, camX, camY, zoom);
+  drawLoop loop;
+  loop.draw = [&](platform::Image& screen) {
+    g->Draw(screen);  // the first frame fills the caches
+    for (auto _ : state) g->Draw(screen);
+  };
+  auto frame = platform::Headless::New(loop, 1280, 720);
+  if (!frame) {
+    state.SkipWithError("no frame");
+    return;
+  }
+  (*frame)->DrawFrame();
+}
+
+void BM_DrawZoom15(benchmark::State& state) { drawBench(state, 1.5, 16384, 32768); }
+BENCHMARK(BM_DrawZoom15)->Unit(benchmark::kMillisecond);
+
+void BM_DrawZoom1_64(benchmark::State& state) { drawBench(state, 1.0 / 64, 16384, 32768); }
+BENCHMARK(BM_DrawZoom1_64)->Unit(benchmark::kMillisecond);
+
+// The same views of the partition with 200,000 objects.
+void BM_DrawZoom15Dense(benchmark::State& state) { drawBench(state, 1.5, 16384, 32768, true); }
+BENCHMARK(BM_DrawZoom15Dense)->Unit(benchmark::kMillisecond);
+void BM_DrawZoom1_64Dense(benchmark::State& state) {
+  drawBench(state, 1.0 / 64, 16384, 32768, true);
+}
+BENCHMARK(BM_DrawZoom1_64Dense)->Unit(benchmark::kMillisecond);
+
+// The camera moving every frame, as when it follows the walking hero: no frame can reuse
+// the far floor composed for the one before.
+void BM_DrawZoom1_64Moving(benchmark::State& state) {
+  auto g = open(denseWorld("demo", 20000));
+  if (!g) return;
+  g->Layout(1280, 720);
+  double x = 16384;
+  drawLoop loop;
+  loop.draw = [&](platform::Image& screen) {
+    for (auto _ : state) {
+      x += 4;
+      gameAccess::setCamera(*g, x, 32768, 1.0 / 64);
+      g->Draw(screen);
+    }
+  };
+  auto frame = platform::Headless::New(loop, 1280, 720);
+  if (frame) (*frame)->DrawFrame();
+}
+BENCHMARK(BM_DrawZoom1_64Moving)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace halvenrook::game::detail

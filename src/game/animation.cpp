@@ -1,0 +1,52 @@
+#include "game/animation.h"
+
+#include "base/file.h"
+#include "game/game.h"
+
+namespace halvenrook::game {
+
+namespace {
+// Ticks each animation frame stays on screen: 10 frames per second at 40 ticks.
+constexpr int64_t kTicksPerFrame = 4;
+}  // namespace
+
+base::Result<assets::apacked::File> openObjectAnimations(const std::string& gameDir) {
+  const std::string dir = gameDir + "/static/imagelists";
+  auto index = base::ReadFile(dir + "/APackedi.1");
+  if (!index) return base::Fail(index.error());
+  auto frames = base::ReadFile(dir + "/APackedb.1");
+  if (!frames) return base::Fail(frames.error());
+  return assets::apacked::Decode(*index, *frames);
+}
+
+std::optional<assets::apacked::Frame> Game::objectAnimationFrame(
+    const detail::objectInst& in) const {
+  if (!objectAnimations || in.AnimationIndex < 0) return std::nullopt;
+  return objectAnimations->Frame(in.AnimationIndex, in.AnimationFrame);
+}
+
+void Game::advanceObjectAnimations() {
+  if (!objectAnimations) return;
+  for (detail::objectInst& in : insts) {
+    if (in.Interactive || in.AnimationIndex < 0) continue;
+    if (!objectAnimationFrame(in)) continue;
+    if (++in.AnimationTick >= kTicksPerFrame) {
+      in.AnimationTick = 0;
+      ++in.AnimationFrame;
+    }
+  }
+}
+
+Game::placedImage Game::objectImage(const detail::objectInst& in) {
+  if (!in.Interactive) {
+    if (auto f = objectAnimationFrame(in); f && f->ImageBank == 0 && f->ImageIndex >= 0) {
+      if (const detail::sprite* s = objectSprite(f->ImageIndex)) {
+        return {&s->img, f->OffsetX, f->OffsetY, s->opaque};
+      }
+    }
+  }
+  if (const detail::sprite* s = objectSprite(in.ObjID)) return {&s->img, 0, 0, s->opaque};
+  return {};
+}
+
+}  // namespace halvenrook::game

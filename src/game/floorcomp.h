@@ -1,0 +1,57 @@
+// The floor at far zoom, composed on the CPU.
+//
+// Zoomed far out, the floor pass draws up to half a million tiles of a few screen pixels
+// each, and each draw costs the renderer far more than the pixels it writes. The
+// compositor writes the same pixels into one screen-sized picture instead and draws that:
+// every tile covers exactly the screen pixels a draw covers (those whose centres lie inside
+// the scaled tile) and shows there the texels under those centres, as a draw does with
+// nearest sampling. Tile pixels are fully opaque or fully transparent, so source-over
+// reduces to taking the texel or keeping what lies below. The composed picture is kept while the
+// view stays the same.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/image.h"
+
+namespace halvenrook::game {
+class Game;
+namespace detail {
+struct floorImage;
+}
+}  // namespace halvenrook::game
+
+namespace halvenrook::game::detail {
+
+class floorCompositor {
+ public:
+  // Tiles no larger than this many screen pixels are composed.
+  static constexpr int kMaxSide = 4;
+
+  // Forgets the composed picture (a new partition was loaded).
+  void Reset();
+  // Draws the floor pass of g for the view, starting at cell `first`. False when this
+  // view is not one the compositor handles; then nothing was drawn.
+  bool Draw(Game& g, platform::Image& screen, double left, double right, double top, double bottom,
+            size_t first);
+
+ private:
+  // The composed picture and the view it shows.
+  std::optional<platform::Image> picture_;
+  platform::Bitmap buf_;
+  struct viewKey {
+    double camX, camY, zoom;
+    int64_t winW, winH;
+    size_t first;
+    bool operator==(const viewKey&) const = default;
+  };
+  std::optional<viewKey> key_;
+  // Tile number (as unsigned) to its cache entry, and whether it was asked for yet.
+  std::vector<std::pair<const floorImage*, bool>> tiles_;
+  const floorImage* tile(Game& g, int16_t t);
+};
+
+}  // namespace halvenrook::game::detail

@@ -1,0 +1,213 @@
+// The running world: the loaded partition's floor cells, object instances and colliders,
+// its walkability grid, the hero and the mover that steers it, the camera and zoom, the
+// debug toggles and the caches of decoded images. New builds it from the configuration;
+// the frame drives it through Update, Draw and Layout.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "assets/apacked/apacked.h"
+#include "assets/collide/collide.h"
+#include "assets/cpacked/cpacked.h"
+#include "assets/objects/objects.h"
+#include "base/error.h"
+#include "base/file.h"
+#include "game/character/character.h"
+#include "game/collision/collision.h"
+#include "game/config.h"
+#include "game/mover/mover.h"
+#include "game/prescale.h"
+#include "game/sort.h"
+#include "platform/frame.h"
+#include "platform/image.h"
+
+namespace halvenrook::game {
+
+namespace detail {
+
+// One floor cell of the partition (64 x 64 world pixels).
+struct floorCell {
+  uint16_t CellX = 0;      // world x of the left edge, a multiple of 64
+  uint16_t CellY = 0;      // world y of the top edge
+  int16_t FloorID = 0;     // floor tile in image list 2; 274 = no floor tile
+  int16_t OverlayID = -1;  // overlay tile; negative = none
+};
+
+// One placed object.
+struct objectInst {
+  int64_t X = 0;  // world position of the placement point
+  int64_t Y = 0;
+  int64_t ObjID = 0;  // catalogue ID = static sprite number = collider record number
+  int64_t Layer = 0;
+  int32_t AnimationIndex = -1;  // negative: not animated
+  int64_t AnimationFrame = 0;   // running frame number, only ever incremented
+  int64_t AnimationTick = 0;    // ticks spent on the frame, 0 to 3
+  int64_t SpriteW = 0;          // size of the static sprite from the image list's index
+  int64_t SpriteH = 0;
+  int64_t Elev = 0;  // how far the picture is lifted above the placement point
+  bool Interactive = false;
+  bool ToggleCollider = false;  // the collider follows the open state
+  bool Open = false;
+  bool Locked = false;
+  int64_t ColliderIdx = -1;  // index into Game's colliders, or -1
+};
+
+// A rectangle in world pixels: left, top, width, height.
+struct aabb {
+  int64_t X = 0;
+  int64_t Y = 0;
+  int64_t W = 0;
+  int64_t H = 0;
+};
+
+// A stamped collision cube and the rectangle used for interaction distances and overlays.
+struct collider {
+  collision::Cube cube;
+  aabb box;
+};
+
+// A decoded object sprite.
+struct sprite {
+  platform::Image img;
+  bool opaque = false;  // every pixel has alpha 255
+};
+
+// A decoded floor tile: the image the frame draws, and its pixels, which the far-zoom floor
+// composes on the CPU.
+struct floorImage {
+  platform::Image img;
+  platform::Bitmap pixels;
+  bool opaque = false;  // every pixel has alpha 255
+};
+
+struct gameAccess;  // tests reach into the world through this
+class floorCompositor;
+
+}  // namespace detail
+
+class Game final : public platform::Game {
+ public:
+  ~Game() override;
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // One world tick.
+  base::Status Update() override;
+  // One frame of the world into the screen.
+  void Draw(platform::Image& screen) override;
+  // Stores the outside size as the logical screen size and returns it unchanged.
+  platform::Size Layout(int outsideWidth, int outsideHeight) override;
+
+ private:
+  friend base::Result<std::unique_ptr<Game>> New(Config cfg);
+  friend struct detail::gameAccess;
+  friend class detail::floorCompositor;
+  Game();
+
+  // Loading (new.cpp).
+  base::Status loadRegion(int64_t p);
+  base::Status loadHeights(int64_t p);
+  const platform::Image* floorTile(int16_t t);  // the image of floorTileEntry
+  const detail::floorImage* floorTileEntry(int16_t t);
+  const detail::sprite* objectSprite(int64_t s);
+
+  // Object animations (animation.cpp).
+  void advanceObjectAnimations();
+  std::optional<assets::apacked::Frame> objectAnimationFrame(const detail::objectInst& in) const;
+  struct placedImage {
+    const platform::Image* img = nullptr;
+    int64_t offX = 0;
+    int64_t offY = 0;
+    bool opaque = false;
+  };
+  placedImage objectImage(const detail::objectInst& in);
+
+  // Rendering (render.cpp).
+  struct view {
+    double left, right, top, bottom;
+  };
+  view viewRect() const;
+  std::pair<double, double> worldToScreen(double x, double y) const;
+  void drawFloors(platform::Image& screen, const view& v);
+  void drawFloorsPlain(platform::Image& screen, const view& v, size_t first);
+  void drawObjects(platform::Image& screen, const view& v, bool& heroDrawn);
+  void drawObject(platform::Image& screen, const view& v, size_t k);
+  void drawHeroAfterPass(platform::Image& screen);
+  void drawTargetCross(platform::Image& screen);
+  void drawHud(platform::Image& screen);
+  void takeScreenshots(platform::Image& screen);
+  int64_t objectAtWorld(double wx, double wy, bool interactiveOnly);
+
+ private:
+  // The world's state, named as the rest of the world refers to it.
+  std::string gameDir;
+  int64_t region = 0;
+  std::unordered_map<int16_t, std::optional<detail::floorImage>> floorTiles;
+  std::unique_ptr<base::File> floorBlob;  // kept open for floorReader
+  std::optional<assets::cpacked::Reader> floorReader;
+  std::unordered_map<int64_t, std::optional<detail::sprite>> objSprites;
+  std::optional<assets::apacked::File> objectAnimations;
+  std::unique_ptr<base::File> objBlob;  // kept open for objReader
+  std::optional<assets::cpacked::Reader> objReader;
+  assets::objects::Catalog catalog;
+  std::optional<assets::collide::File> collide0;
+  std::vector<detail::floorCell> cells;
+  std::vector<detail::objectInst> insts;
+  std::vector<detail::collider> colliders;
+  std::shared_ptr<collision::Grid> walkGrid;
+  std::optional<mover::Mover> mover;
+  double camX = 0, camY = 0;
+  double zoom = 1;
+  int64_t winW = 0, winH = 0;
+  character::Character player;
+  double destX = 0, destY = 0;
+  bool hasDest = false;
+  bool cameraFollow = true;
+  bool showFloors = true;
+  bool showObjects = true;
+  bool showColliders = false;
+  bool showRegions = false;
+  bool wantShot = false;
+  std::string shotPath;
+
+  // The grid the mover steers over: the previous partition's while a load that failed
+  // half-way left a new walkGrid behind.
+  std::shared_ptr<collision::Grid> moverGrid_;
+  // Per-frame scratch of the depth ordering, kept to reuse its storage.
+  std::vector<detail::sortRecord> sortRecords_;
+  std::vector<int64_t> sortOrder_;
+  std::unique_ptr<detail::floorCompositor> floorComp_;
+  detail::prescaler prescale_;
+  bool plainFloors_ = false;  // draw every floor tile even far out (tests compare the two)
+};
+
+// Builds the world: image lists, catalogue, animations, colliders, hero, then the
+// configured partition.
+base::Result<std::unique_ptr<Game>> New(Config cfg);
+
+// The image list `n` of the game directory; the blob file is opened into *blob, which must
+// outlive the reader.
+base::Result<assets::cpacked::Reader> openImagelist(const std::string& gameDir, int64_t n,
+                                                    std::unique_ptr<base::File>& blob);
+
+namespace detail {
+
+// Decoded floor tile t of the reader: a span-coded cell, or a raw 64 x 64 opaque tile.
+base::Result<platform::Bitmap> decodeFloorTile(const assets::cpacked::Reader& r, int64_t t);
+// The picture of a span-coded cell; pixel value 0 is transparent.
+platform::Bitmap imageFromCell(const assets::cpacked::Cell& c);
+// Sets Interactive, ToggleCollider, Open and Locked from the catalogue entry's flags.
+void classifyInteraction(objectInst& in, const assets::objects::Object& obj);
+// The collision mask of an object's cube; solid when it has no catalogue entry.
+uint16_t objectMask(const assets::objects::Object* obj, const objectInst& in);
+
+}  // namespace detail
+
+}  // namespace halvenrook::game

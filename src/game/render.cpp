@@ -1,0 +1,199 @@
+// The world renderer: floors, depth-ordered objects and the hero, markers, screenshots.
+#include <algorithm>
+#include <cmath>
+
+#include "base/log.h"
+#include "game/floorcomp.h"
+#include "game/game.h"
+#include "game/screenshot.h"
+
+namespace halvenrook::game {
+
+namespace {
+
+constexpr int16_t kNoFloor = 274;
+constexpr double kCell = 64;
+constexpr platform::Color kHeroMarker{0, 255, 255, 255};
+constexpr platform::Color kTargetCross{0, 255, 0, 255};
+// Opened doors and the like show through.
+constexpr float kOpenOpacity = 0.35f;
+
+}  // namespace
+
+Game::view Game::viewRect() const {
+  const double halfW = static_cast<double>(winW) * 0.5 / zoom;
+  const double halfH = static_cast<double>(winH) * 0.5 / zoom;
+  return {camX - halfW, camX + halfW, camY - halfH, camY + halfH};
+}
+
+std::pair<double, double> Game::worldToScreen(double x, double y) const {
+  return {(x - camX) * zoom + static_cast<double>(winW) * 0.5,
+          (y - camY) * zoom + static_cast<double>(winH) * 0.5};
+}
+
+void Game::Draw(platform::Image& screen) {
+  const view v = viewRect();
+  if (showFloors) drawFloors(screen, v);
+  bool heroDrawn = false;
+  if (showObjects) drawObjects(screen, v, heroDrawn);
+  if (!heroDrawn) drawHeroAfterPass(screen);
+  if (hasDest) drawTargetCross(screen);
+  takeScreenshots(screen);
+}
+
+void Game::drawFloors(platform::Image& screen, const view& v) {
+  // The first cell whose row reaches below the view's top edge.
+  const auto firstIt = std::partition_point(
+      cells.begin(), cells.end(),
+      [&](const detail::floorCell& c) { return !(static_cast<double>(c.CellY) + kCell > v.top); });
+  const size_t first = static_cast<size_t>(firstIt - cells.begin());
+  if (!floorComp_) floorComp_ = std::make_unique<detail::floorCompositor>();
+  if (!plainFloors_ && floorComp_->Draw(*this, screen, v.left, v.right, v.top, v.bottom, first)) {
+    return;
+  }
+  drawFloorsPlain(screen, v, first);
+}
+
+void Game::drawFloorsPlain(platform::Image& screen, const view& v, size_t first) {
+  for (size_t i = first; i < cells.size() && showFloors; ++i) {
+    const detail::floorCell c = cells[i];
+    const double cx = c.CellX, cy = c.CellY;
+    if (cy > v.bottom) break;
+    if (v.left > cx + kCell || cx > v.right) continue;
+    const auto [sx, sy] = worldToScreen(cx, cy);
+    platform::DrawImageOptions op;
+    op.scale = zoom;
+    op.tx = sx;
+    op.ty = sy;
+    if (c.FloorID != kNoFloor) {
+      if (const detail::floorImage* t = floorTileEntry(c.FloorID)) {
+        prescale_.Draw(screen, t->img, t->opaque, op);
+      }
+    }
+    if (c.OverlayID >= 0) {
+      if (const detail::floorImage* t = floorTileEntry(c.OverlayID)) {
+        prescale_.Draw(screen, t->img, t->opaque, op);
+      }
+    }
+  }
+}
+
+void Game::drawObjects(platform::Image& screen, const view& v, bool& heroDrawn) {
+  std::vector<detail::sortRecord>& recs = sortRecords_;
+  recs.clear();
+  if (recs.capacity() < 256) recs.reserve(256);
+
+  // The hero first, when its picture reaches into the view.
+  {
+    const double left = player.X - player.ClassAnchorX;
+    const double right = left + 2.0 * player.ClassAnchorX;
+    const double top = player.Y - player.ClassAnchorY;
+    const double bottom = top + player.CompMaxHeight;
+    if (!(v.left > right || left > v.right || v.top > bottom || top > v.bottom)) {
+      recs.push_back(detail::heroSortRecord(
+          player.X, player.Y, player.CompMaxHeight, static_cast<int64_t>(left),
+          static_cast<int64_t>(top), static_cast<int64_t>(right), static_cast<int64_t>(bottom)));
+    }
+  }
+
+  const auto* colTable = collide0 ? &collide0->Records : nullptr;
+  for (size_t k = 0; k < insts.size(); ++k) {
+    const detail::objectInst& in = insts[k];
+    const placedImage pi = objectImage(in);
+    if (pi.img == nullptr) continue;
+    const int64_t left = in.X + pi.offX;
+    const int64_t top = in.Y - in.Elev + pi.offY;
+    const int64_t right = left + pi.img->Width();
+    const int64_t bottom = top + pi.img->Height();
+    if (v.left > static_cast<double>(right) || static_cast<double>(left) > v.right ||
+        v.top > static_cast<double>(bottom) || static_cast<double>(top) > v.bottom) {
+      continue;
+    }
+    detail::sortFootprint fp;
+    if (colTable != nullptr && in.ObjID >= 0 && in.ObjID < static_cast<int64_t>(colTable->size())) {
+      const auto& rec = (*colTable)[in.ObjID];
+      fp = {rec.AnchorX, rec.AnchorY, rec.XExtent, rec.ZHeight, rec.Width};
+    }
+    recs.push_back(detail::objectSortRecord(static_cast<int64_t>(k), in.X, in.Y, in.Layer, fp, left,
+                                            top, right, bottom));
+  }
+
+  detail::buildSortDeps(recs);
+  sortOrder_.clear();
+  detail::walkSortRecords(recs, sortOrder_);
+
+  bool drawnFlag = false;  // the one character entry: the hero
+  const auto toScreen = [this](double x, double y) { return worldToScreen(x, y); };
+  for (int64_t idx : sortOrder_) {
+    const int64_t inst = recs[idx].inst;
+    if (inst >= 0) {
+      drawObject(screen, v, static_cast<size_t>(inst));
+    } else if (-inst - 1 == 0 && !drawnFlag) {
+      player.Draw(screen, zoom, toScreen);
+      drawnFlag = true;
+    }
+  }
+  heroDrawn = drawnFlag;
+}
+
+void Game::drawObject(platform::Image& screen, const view& v, size_t k) {
+  const detail::objectInst& in = insts[k];
+  const placedImage pi = objectImage(in);
+  if (pi.img == nullptr) return;
+  const double left = static_cast<double>(in.X + pi.offX);
+  const double top = static_cast<double>(in.Y - in.Elev + pi.offY);
+  const double right = left + pi.img->Width();
+  const double bottom = top + pi.img->Height();
+  if (v.left > right || left > v.right || v.top > bottom || top > v.bottom) return;
+  const auto [sx, sy] = worldToScreen(left, top);
+  platform::DrawImageOptions op;
+  op.scale = zoom;
+  op.tx = sx;
+  op.ty = sy;
+  if (in.Open) op.colorScale = {kOpenOpacity, kOpenOpacity, kOpenOpacity, kOpenOpacity};
+  prescale_.Draw(screen, *pi.img, pi.opaque, op);
+}
+
+void Game::drawHeroAfterPass(platform::Image& screen) {
+  const auto toScreen = [this](double x, double y) { return worldToScreen(x, y); };
+  if (player.Draw(screen, zoom, toScreen)) return;
+  const auto [sx, sy] = worldToScreen(player.X, player.Y);
+  const double r = 8 * zoom;
+  auto line = [&](double x0, double y0, double x1, double y1) {
+    screen.StrokeLine(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
+                      static_cast<float>(y1), 1, kHeroMarker);
+  };
+  line(sx, sy - r, sx + r, sy);
+  line(sx + r, sy, sx, sy + r);
+  line(sx, sy + r, sx - r, sy);
+  line(sx - r, sy, sx, sy - r);
+}
+
+void Game::drawTargetCross(platform::Image& screen) {
+  const auto [u, v] = worldToScreen(destX, destY);
+  const double d = 5 * zoom;
+  screen.StrokeLine(static_cast<float>(u - d), static_cast<float>(v), static_cast<float>(u + d),
+                    static_cast<float>(v), 1, kTargetCross);
+  screen.StrokeLine(static_cast<float>(u), static_cast<float>(v - d), static_cast<float>(u),
+                    static_cast<float>(v + d), 1, kTargetCross);
+}
+
+void Game::takeScreenshots(platform::Image& screen) {
+  if (wantShot) {
+    wantShot = false;
+    const std::string path = fmt::format("screenshots/thalor-{}.png", detail::shotTimestamp());
+    if (auto st = saveScreenshot(screen, path); !st) {
+      base::Logf("screenshot: {}", st.error().Message());
+    } else {
+      base::Logf("screenshot: {}", path);
+    }
+  }
+  if (shotPath.empty()) return;
+  if (auto st = saveScreenshot(screen, shotPath); !st) {
+    base::Fatalf("screenshot: {}", st.error().Message());
+  }
+  base::Logf("screenshot: {}", shotPath);
+  detail::exitNow(0);
+}
+
+}  // namespace halvenrook::game

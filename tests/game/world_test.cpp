@@ -1,0 +1,538 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/file.h"
+#include "base/log.h"
+#include "game/game.h"
+#include "game/screenshot.h"
+#include "platform/frame.h"
+#include "platform/sdl/frame.h"
+#include "tests/fixtures/tempdir.h"
+#include "tests/game/worldfix.h"
+
+namespace halvenrook::game::detail {
+
+// The world's insides, for the tests.
+struct gameAccess {
+  static Game& g(std::unique_ptr<Game>& p) { return *p; }
+  static std::vector<floorCell>& cells(Game& g) { return g.cells; }
+  static std::vector<objectInst>& insts(Game& g) { return g.insts; }
+  static std::vector<collider>& colliders(Game& g) { return g.colliders; }
+  static collision::Grid& grid(Game& g) { return *g.walkGrid; }
+  static character::Character& player(Game& g) { return g.player; }
+  static const platform::Image* floorTile(Game& g, int16_t t) { return g.floorTile(t); }
+  static size_t floorCacheSize(Game& g) { return g.floorTiles.size(); }
+  static void advance(Game& g) { g.advanceObjectAnimations(); }
+  static auto image(Game& g, const objectInst& in) { return g.objectImage(in); }
+  static base::Status loadRegion(Game& g, int64_t p) { return g.loadRegion(p); }
+  static void setCamera(Game& g, double x, double y, double zoom) {
+    g.camX = x;
+    g.camY = y;
+    g.zoom = zoom;
+    g.cameraFollow = false;
+  }
+  static void showObjects(Game& g, bool on) { g.showObjects = on; }
+  static void showFloors(Game& g, bool on) { g.showFloors = on; }
+  static void setDest(Game& g, double x, double y) {
+    g.destX = x;
+    g.destY = y;
+    g.hasDest = true;
+  }
+  static void plainFloors(Game& g, bool on) { g.plainFloors_ = on; }
+};
+
+namespace {
+
+using testing::cellSpec;
+using testing::Place;
+
+constexpr uint16_t kRed = 0xF800, kGreen = 0x07E0, kBlue = 0x001F, kWhite = 0xFFFF,
+                   kYellow = 0xFFE0, kMagenta = 0xF81F;
+
+platform::Color rgb(uint16_t v) {
+  const auto c = assets::cpacked::ExpandRGB565(v);
+  return {c.R, c.G, c.B, 255};
+}
+
+// Catalogue IDs of the fixture world.
+enum : uint16_t {
+  kCrate = 0,       // solid, plain
+  kClosedDoor = 1,  // door, starts closed
+  kLockedDoor = 2,  // door, open but locked
+  kOpenDoor = 3,    // door, open
+  kGhost = 4,       // not solid
+  kTorch = 5,       // animated
+  kStray = 9,       // beyond the catalogue, but with a sprite and a collider
+};
+
+testing::gameDir baseWorld() {
+  testing::gameDir d;
+  d.floors = {testing::SolidTile(kRed), testing::SolidTile(kGreen), testing::SolidTile(kBlue),
+              testing::SpanPicture(64, 64, kWhite, true)};
+  // Tile 4: a raw tile two bytes short.
+  assets::cpacked::Image bad = testing::SolidTile(kRed);
+  bad.Payload.resize(8190);
+  d.floors.push_back(bad);
+  for (int i = 0; i < 12; ++i) {
+    d.sprites.push_back(testing::SpanPicture(10 + i, 20, static_cast<uint16_t>(kYellow - i), true));
+  }
+  d.sprites[kClosedDoor] = testing::SpanPicture(16, 32, kMagenta);
+  d.catalog.resize(6);
+  for (auto& o : d.catalog) o.AnimationIndex = -1;
+  d.catalog[kClosedDoor].FlagsA = 0x20 | 0x2000000;
+  d.catalog[kLockedDoor].FlagsA = 0x20 | 0x200000;
+  d.catalog[kOpenDoor].FlagsA = 0x20;
+  d.catalog[kGhost].FlagsA = 0x1000000;
+  d.catalog[kTorch].AnimationIndex = 0;
+  d.catalog[kTorch].FlagsA = 0x1000000;
+  d.collide = std::vector<testing::colliderRec>(12, testing::colliderRec{0, 0, 0, 32, 10, 16});
+  (*d.collide)[kCrate] = {2, 3, 0, -5, 7, 1, 0, 0};
+  d.partitions[0] = {};
+  return d;
+}
+
+class World : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base::SetLogSink([this](std::string_view l) { log_.emplace_back(l.substr(20)); });
+  }
+  void TearDown() override { base::SetLogSink(nullptr); }
+
+  std::unique_ptr<Game> make(const testing::gameDir& d, double x = 1000, double y = 1000) {
+    d.WriteTo(dir_.Path());
+    auto g = New(testing::ConfigFor(dir_.Path(), x, y));
+    EXPECT_TRUE(g.has_value()) << (g ? "" : g.error().Message());
+    return g ? std::move(*g) : nullptr;
+  }
+  bool logged(const std::string& line) const {
+    return std::find(log_.begin(), log_.end(), line) != log_.end();
+  }
+
+  halvenrook::testing::TempDir dir_;
+  std::vector<std::string> log_;
+};
+
+TEST_F(World, LoadsCellsAndInstancesInOrder) {
+  auto d = baseWorld();
+  d.partitions[0] = {
+      {.col = 3, .row = 2, .floor = 0, .overlay = -1, .objects = {Place(kCrate, 10, 40, 2)}},
+      {.col = 1,
+       .row = 2,
+       .floor = 274,
+       .overlay = 3,
+       .objects = {Place(kGhost, 0, 40, 1), Place(kCrate, 5, 40, 2)}},
+      // No floor tile and no overlay: no floor cell, but its placements count.
+      {.col = 0, .row = 1, .floor = 274, .overlay = -1, .objects = {Place(kGhost, 1, 63, 0)}},
+      {.col = 7, .row = 0, .floor = 1, .overlay = 3},
+  };
+  auto g = make(d);
+  ASSERT_TRUE(g);
+  auto& cells = gameAccess::cells(*g);
+  ASSERT_EQ(cells.size(), 3u);
+  EXPECT_EQ(cells[0].CellX, 448);
+  EXPECT_EQ(cells[0].CellY, 0);
+  EXPECT_EQ(cells[0].FloorID, 1);
+  EXPECT_EQ(cells[0].OverlayID, 3);
+  EXPECT_EQ(cells[1].CellX, 64);
+  EXPECT_EQ(cells[1].CellY, 128);
+  EXPECT_EQ(cells[1].FloorID, 274);
+  EXPECT_EQ(cells[2].CellX, 192);
+
+  // Sorted by Y, then Layer; equal keys keep the walk's order (row by row, left to right).
+  auto& insts = gameAccess::insts(*g);
+  ASSERT_EQ(insts.size(), 4u);
+  struct want {
+    int64_t x, y, id, layer;
+  };
+  const want w[] = {
+      {1, 127, kGhost, 0}, {64, 168, kGhost, 1}, {69, 168, kCrate, 2}, {202, 168, kCrate, 2}};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(insts[i].X, w[i].x) << i;
+    EXPECT_EQ(insts[i].Y, w[i].y) << i;
+    EXPECT_EQ(insts[i].ObjID, w[i].id) << i;
+    EXPECT_EQ(insts[i].Layer, w[i].layer) << i;
+    EXPECT_EQ(insts[i].Elev, w[i].layer) << i;
+  }
+  EXPECT_EQ(insts[2].SpriteW, 10);
+  EXPECT_EQ(insts[2].SpriteH, 20);
+  EXPECT_TRUE(logged("region 0: height map: 0 cells blocked by the map, 0 climb-gated"));
+  EXPECT_TRUE(logged("region 0: 3 floor cells, 4 object instances, 2 colliders"));
+}
+
+TEST_F(World, CollidersAndMasks) {
+  auto d = baseWorld();
+  d.partitions[0] = {
+      {.col = 4,
+       .row = 4,
+       .floor = 0,
+       .objects = {Place(kCrate, 0, 1), Place(kClosedDoor, 0, 2), Place(kLockedDoor, 0, 3),
+                   Place(kOpenDoor, 0, 4), Place(kGhost, 0, 5), Place(kStray, 0, 6)}}};
+  auto g = make(d);
+  ASSERT_TRUE(g);
+  auto& insts = gameAccess::insts(*g);
+  auto& cols = gameAccess::colliders(*g);
+  ASSERT_EQ(insts.size(), 6u);
+  struct want {
+    bool interactive, toggle, open, locked;
+    int64_t collider;
+    uint16_t mask;
+  };
+  const want w[] = {
+      {false, false, false, false, 0, 0x0001},  // crate: solid
+      {true, true, false, false, 1, 0x0004},    // closed door
+      {true, true, true, true, 2, 0x0001},      // locked door
+      {true, true, true, false, 3, 0x0000},     // open door: no mask, but interactive
+      {false, false, false, false, -1, 0},      // ghost: nothing to stamp
+      {false, false, false, false, 4, 0x0001},  // beyond the catalogue: solid
+  };
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(insts[i].Interactive, w[i].interactive) << i;
+    EXPECT_EQ(insts[i].ToggleCollider, w[i].toggle) << i;
+    EXPECT_EQ(insts[i].Open, w[i].open) << i;
+    EXPECT_EQ(insts[i].Locked, w[i].locked) << i;
+    ASSERT_EQ(insts[i].ColliderIdx, w[i].collider) << i;
+    if (w[i].collider >= 0) EXPECT_EQ(cols[w[i].collider].cube.Mask, w[i].mask) << i;
+  }
+  EXPECT_EQ(insts[5].AnimationIndex, -1);
+  // The crate's record: anchors (2, 3), extent -5, width 1.
+  const collider& crate = cols[0];
+  EXPECT_EQ(crate.cube.X, 256 + 2);
+  EXPECT_EQ(crate.cube.Y, 257 + 3);
+  EXPECT_EQ(crate.cube.XExtent, 0);
+  EXPECT_EQ(crate.cube.Width, 1);
+  EXPECT_EQ(crate.box.X, 258);
+  EXPECT_EQ(crate.box.Y, 259);
+  EXPECT_EQ(crate.box.W, 1);
+  EXPECT_EQ(crate.box.H, 1);
+  const collider& door = cols[1];  // extent 32, width 16
+  EXPECT_EQ(door.box.Y, door.cube.Y - 8);
+  EXPECT_EQ(door.box.W, 32);
+  EXPECT_EQ(door.box.H, 8);
+  // Stamped: the crate's cell is solid, the closed door's carries the door bit.
+  EXPECT_TRUE(gameAccess::grid(*g).Blocked(258, 260, 0x0001));
+  EXPECT_TRUE(gameAccess::grid(*g).Blocked(256, 258, 0x0004));
+}
+
+TEST_F(World, WithoutColliderTable) {
+  auto d = baseWorld();
+  d.collide.reset();
+  d.partitions[0] = {{.col = 4, .row = 4, .floor = 0, .objects = {Place(kCrate, 0, 1)}}};
+  auto g = make(d);
+  ASSERT_TRUE(g);
+  EXPECT_EQ(gameAccess::insts(*g)[0].ColliderIdx, -1);
+  EXPECT_TRUE(gameAccess::colliders(*g).empty());
+  const std::string path = dir_.Path() + "/static/imagelists/Collide.0";
+  EXPECT_TRUE(logged("collide.0 open: open " + path + ": no such file or directory"));
+  EXPECT_TRUE(logged("region 0: 1 floor cells, 1 object instances, 0 colliders"));
+}
+
+TEST_F(World, FatalAndLoggedFailures) {
+  auto d = baseWorld();
+  d.WriteTo(dir_.Path());
+  const std::string p = dir_.Path();
+  struct Case {
+    std::string remove;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"/static/imagelists/CPackedi.2c",
+       "imagelist 2: open " + p + "/static/imagelists/CPackedi.2c: no such file or directory"},
+      {"/static/imagelists/CPackedb.0c",
+       "imagelist 0: open " + p + "/static/imagelists/CPackedb.0c: no such file or directory"},
+      {"/static/objects.000",
+       "open objects.000: open " + p + "/static/objects.000: no such file or directory"},
+      {"/main/startup/world.x0",
+       "read world.x0: open " + p + "/main/startup/world.x0: no such file or directory"},
+      {"/main/startup/static/height.x0",
+       "open height.x0: open " + p + "/main/startup/static/height.x0: no such file or directory"},
+  };
+  for (const Case& c : cases) {
+    d.WriteTo(p);
+    std::filesystem::remove(p + c.remove);
+    auto g = New(testing::ConfigFor(p, 0, 0));
+    ASSERT_FALSE(g.has_value()) << c.remove;
+    EXPECT_EQ(g.error().Message(), c.want);
+  }
+  // A bad catalogue size is a decoding failure.
+  d.WriteTo(p);
+  (void)base::WriteFile(p + "/static/objects.000", std::vector<uint8_t>(147));
+  auto g = New(testing::ConfigFor(p, 0, 0));
+  ASSERT_FALSE(g.has_value());
+  EXPECT_EQ(g.error().Message(),
+            "decode objects.000: objects: file size is not a multiple of 148: 147 bytes");
+  // Optional data is only logged: no hero sprites, no animations.
+  log_.clear();
+  d.WriteTo(p);
+  ASSERT_TRUE(New(testing::ConfigFor(p, 0, 0)).has_value());
+  const std::string anims = "object animations: open " + p +
+                            "/static/imagelists/APackedi.1: no such file or directory "
+                            "(animated objects will use their static sprite)";
+  EXPECT_TRUE(logged(anims));
+  EXPECT_EQ(std::count_if(log_.begin(), log_.end(),
+                          [](const std::string& l) { return l.starts_with("player load: "); }),
+            1);
+}
+
+TEST_F(World, FailedPartitionSwitchKeepsTheMoverGoing) {
+  auto d = baseWorld();
+  d.partitions[0] = {{.col = 4, .row = 4, .floor = 0}};
+  auto g = make(d);
+  ASSERT_TRUE(g);
+  auto st = gameAccess::loadRegion(*g, 3);
+  ASSERT_FALSE(st.has_value());
+  EXPECT_EQ(st.error().Message(), "read world.x3: open " + dir_.Path() +
+                                      "/main/startup/world.x3: no such file or directory");
+  // A height map that fails after the lists were emptied.
+  (void)base::WriteFile(dir_.Path() + "/main/startup/world.x3",
+                        *assets::world::Encode(std::vector<assets::world::Sector>{}));
+  st = gameAccess::loadRegion(*g, 3);
+  ASSERT_FALSE(st.has_value());
+  EXPECT_TRUE(st.error().Message().starts_with("open height.x3: "));
+  EXPECT_TRUE(gameAccess::cells(*g).empty());
+  // The world goes on ticking over the old grid.
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(g->Update().has_value());
+}
+
+TEST_F(World, ImageCachesHoldFailures) {
+  auto d = baseWorld();
+  d.partitions[0] = {{.col = 4, .row = 4, .floor = 4}};
+  auto g = make(d);
+  ASSERT_TRUE(g);
+  log_.clear();
+  EXPECT_EQ(gameAccess::floorTile(*g, 4), nullptr);
+  ASSERT_NE(gameAccess::floorTile(*g, 0), nullptr);
+  EXPECT_EQ(gameAccess::floorTile(*g, 0)->Width(), 64);
+  EXPECT_EQ(gameAccess::floorTile(*g, 99), nullptr);  // beyond the list
+  EXPECT_EQ(gameAccess::floorCacheSize(*g), 3u);
+  // Make tile 4 decodable on disk: the cached failure stands for this partition.
+  auto fixed = d;
+  fixed.floors[4] = testing::SolidTile(kRed);
+  fixed.WriteTo(dir_.Path());
+  EXPECT_EQ(gameAccess::floorTile(*g, 4), nullptr);
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(World, AnimationTimingAndBanks) {
+  auto d = baseWorld();
+  using assets::apacked::Animation;
+  using assets::apacked::Frame;
+  auto frame = [](int32_t img, int32_t ox, int32_t oy) {
+    Frame f;
+    f.ImageIndex = img;
+    f.OffsetX = ox;
+    f.OffsetY = oy;
+    return f;
+  };
+  const std::vector<Animation> anims = {
+      {0, {frame(6, 0, 0), frame(7, -10, 5), frame(8, 0, 0)}},  // 0: three frames, bank 0
+      {1, {frame(6, 0, 0), frame(7, 0, 0)}},                    // 1: another bank
+      {0, {}},                                                  // 2: no frames
+  };
+  d.anims = assets::apacked::Build(anims);
+  d.catalog.resize(9);
+  for (size_t i = 6; i < 9; ++i) d.catalog[i].AnimationIndex = -1;
+  d.catalog[6].AnimationIndex = 1;
+  d.catalog[7].AnimationIndex = 2;
+  d.catalog[8].AnimationIndex = 0;
+  d.catalog[8].FlagsA = 0x20;             // a door: interactive, never animates
+  d.catalog[kCrate].AnimationIndex = 77;  // beyond the table
+  d.partitions[0] = {{.col = 4,
+                      .row = 4,
+                      .floor = 0,
+                      .objects = {Place(kTorch, 0, 1), Place(6, 0, 2), Place(7, 0, 3),
+                                  Place(8, 0, 4), Place(kCrate, 0, 5)}}};
+  auto g = make(d);
+  ASSERT_TRUE(g);
+  auto& in = gameAccess::insts(*g);
+  ASSERT_EQ(in.size(), 5u);
+  for (int tick = 1; tick <= 3; ++tick) {
+    gameAccess::advance(*g);
+    EXPECT_EQ(in[0].AnimationTick, tick);
+    EXPECT_EQ(in[0].AnimationFrame, 0);
+  }
+  auto img = gameAccess::image(*g, in[0]);
+  EXPECT_EQ(img.img->Width(), 16);  // picture 6
+  gameAccess::advance(*g);
+  EXPECT_EQ(in[0].AnimationTick, 0);
+  EXPECT_EQ(in[0].AnimationFrame, 1);
+  img = gameAccess::image(*g, in[0]);
+  EXPECT_EQ(img.img->Width(), 17);  // picture 7, at its offset
+  EXPECT_EQ(img.offX, -10);
+  EXPECT_EQ(img.offY, 5);
+  // Another bank: counters move, the static sprite shows.
+  EXPECT_EQ(in[1].AnimationFrame, 1);
+  EXPECT_EQ(gameAccess::image(*g, in[1]).img->Width(), 16);
+  EXPECT_EQ(gameAccess::image(*g, in[1]).offX, 0);
+  // No frames, an interactive door, an animation beyond the table: never move.
+  for (size_t i = 2; i < 5; ++i) {
+    EXPECT_EQ(in[i].AnimationTick, 0) << i;
+    EXPECT_EQ(in[i].AnimationFrame, 0) << i;
+  }
+  EXPECT_EQ(gameAccess::image(*g, in[3]).img->Width(), 18);
+  // Frame 7 of three frames is frame 1.
+  in[0].AnimationFrame = 7;
+  EXPECT_EQ(gameAccess::image(*g, in[0]).img->Width(), 17);
+}
+
+// Draws one headless frame of the world.
+platform::Bitmap frameOf(Game& g, int w = 320, int h = 240) {
+  auto f = platform::Headless::New(g, w, h);
+  if (!f) return {};
+  return (*f)->DrawFrame();
+}
+
+TEST_F(World, CameraZoomAndFloors) {
+  auto d = baseWorld();
+  d.partitions[0] = {{.col = 10, .row = 10, .floor = 0},
+                     {.col = 11, .row = 10, .floor = 274, .overlay = 3},
+                     {.col = 12, .row = 10, .floor = 2, .overlay = 3},
+                     {.col = 10, .row = 11, .floor = 1}};
+  auto g = make(d);
+  ASSERT_TRUE(g);
+  gameAccess::showObjects(*g, false);
+  gameAccess::setCamera(*g, 640, 640, 1);  // the top-left corner of cell (10, 10)
+  platform::Bitmap px = frameOf(*g);
+  const platform::Color black{0, 0, 0, 255};
+  EXPECT_EQ(px.At(160, 120), rgb(kRed));
+  EXPECT_EQ(px.At(159, 120), black);
+  EXPECT_EQ(px.At(160, 119), black);
+  EXPECT_EQ(px.At(223, 183), rgb(kRed));
+  EXPECT_EQ(px.At(223, 184), rgb(kGreen));  // the row below: tile 1
+  // Tile 274 with an overlay: only the overlay, and its transparent corner shows black.
+  EXPECT_EQ(px.At(224, 120), black);
+  EXPECT_EQ(px.At(225, 121), rgb(kWhite));
+  // A floor with an overlay: the floor shows through the overlay's hole.
+  EXPECT_EQ(px.At(288, 120), rgb(kBlue));
+  EXPECT_EQ(px.At(289, 120), rgb(kWhite));
+
+  // Zoom 2 doubles a tile: 128 x 128 screen pixels from the centre.
+  gameAccess::setCamera(*g, 640, 640, 2);
+  px = frameOf(*g);
+  EXPECT_EQ(px.At(160, 120), rgb(kRed));
+  EXPECT_EQ(px.At(287, 120), rgb(kRed));
+  EXPECT_EQ(px.At(288, 120), black);  // the overlay's transparent texel, two pixels wide
+  EXPECT_EQ(px.At(289, 121), black);
+  EXPECT_EQ(px.At(290, 122), rgb(kWhite));
+  EXPECT_EQ(px.At(160, 239), rgb(kRed));
+
+  // Floors off: the cleared screen.
+  gameAccess::showFloors(*g, false);
+  px = frameOf(*g);
+  EXPECT_EQ(px.At(160, 120), black);
+}
+
+TEST_F(World, ObjectsOpenDoorAndHeroMarker) {
+  auto d = baseWorld();
+  d.partitions[0] = {{.col = 10,
+                      .row = 10,
+                      .floor = 0,
+                      .objects = {Place(kCrate, 8, 30, 0), Place(kOpenDoor, 40, 40, 4)}}};
+  d.sprites[kOpenDoor] = testing::SpanPicture(16, 32, kWhite);
+  auto g = make(d, 660, 700);
+  ASSERT_TRUE(g);
+  gameAccess::setCamera(*g, 640, 640, 1);
+  gameAccess::setDest(*g, 700, 650);
+  platform::Bitmap px = frameOf(*g);
+  // The crate's picture (10 x 20, hole at its top-left) stands at (648, 670).
+  EXPECT_EQ(px.At(168, 150), rgb(kRed));
+  EXPECT_EQ(px.At(169, 150), rgb(kYellow));
+  EXPECT_EQ(px.At(177, 169), rgb(kYellow));
+  EXPECT_EQ(px.At(178, 169), rgb(kRed));
+  // The open door at (680, 680 - 4) shows white at 35 % over red.
+  const platform::Color door = px.At(200 + 2, 156 + 2);
+  EXPECT_NEAR(door.r, 255, 1);
+  EXPECT_NEAR(door.g, 89, 2);
+  EXPECT_NEAR(door.b, 89, 2);
+  // The target cross at (700, 650): 5 pixels each way, green.
+  const platform::Color green{0, 255, 0, 255};
+  EXPECT_EQ(px.At(220 - 5, 130), green);
+  EXPECT_EQ(px.At(220, 130 + 5), green);
+  EXPECT_NE(px.At(220 + 6, 130), green);
+  // The hero has no sprites. Handled by the object pass, it shows nothing; with objects
+  // hidden it shows as a cyan diamond of radius 8 around (660, 700).
+  const platform::Color cyan{0, 255, 255, 255};
+  EXPECT_NE(px.At(180, 180 - 8), cyan);
+  gameAccess::showObjects(*g, false);
+  px = frameOf(*g);
+  EXPECT_EQ(px.At(180, 180 - 8), cyan);
+  EXPECT_EQ(px.At(180 + 8, 180), cyan);
+  EXPECT_EQ(px.At(180 + 4, 180 - 4), cyan);
+  EXPECT_NE(px.At(180, 180), cyan);
+  EXPECT_EQ(px.At(169, 150), rgb(kRed));  // no crate
+}
+
+// The far-zoom floor gives the pixels of drawing every tile.
+TEST_F(World, FarZoomFloorsMatchTileByTileDrawing) {
+  auto d = baseWorld();
+  for (int row = 0; row < 40; ++row) {
+    for (int col = 0; col < 40; ++col) {
+      cellSpec c{.col = 100 + col, .row = 200 + row};
+      c.floor = static_cast<int16_t>((row * 7 + col * 3) % 5 == 0 ? 274 : (row + col) % 3);
+      c.overlay = static_cast<int16_t>((row + 2 * col) % 4 == 0 ? 3 : -1);
+      d.partitions[0].push_back(c);
+    }
+  }
+  auto g = make(d);
+  ASSERT_TRUE(g);
+  gameAccess::showObjects(*g, false);
+  for (double zoom : {1.0 / 64, 1.0 / 40, 0.05, 1.0 / 17}) {
+    for (double cx : {7680.0, 7701.3, 7699.5}) {
+      gameAccess::setCamera(*g, cx, 14000.25, zoom);
+      gameAccess::plainFloors(*g, true);
+      const platform::Bitmap want = frameOf(*g, 97, 61);
+      gameAccess::plainFloors(*g, false);
+      const platform::Bitmap got = frameOf(*g, 97, 61);
+      EXPECT_EQ(got.rgba, want.rgba) << zoom << " " << cx;
+    }
+  }
+}
+
+TEST(Screenshot, WritesPngAndMakesFolders) {
+  halvenrook::testing::TempDir t;
+  platform::Image img(3, 2);
+  const std::string path = t.Path() + "/a/b/shot.png";
+  ASSERT_TRUE(saveScreenshot(img, path).has_value());
+  auto data = base::ReadFile(path);
+  ASSERT_TRUE(data.has_value());
+  ASSERT_GT(data->size(), 8u);
+  EXPECT_EQ((*data)[1], 'P');
+  EXPECT_EQ((*data)[2], 'N');
+  EXPECT_EQ((*data)[3], 'G');
+  // A file where a folder should be.
+  (void)base::WriteFile(t.Path() + "/file", std::vector<uint8_t>{1});
+  EXPECT_FALSE(saveScreenshot(img, t.Path() + "/file/shot.png").has_value());
+  EXPECT_EQ(detail::shotTimestamp().size(), 15u);
+  EXPECT_EQ(detail::shotTimestamp()[8], '-');
+}
+
+TEST_F(World, ScreenshotModeSavesTheFirstFrameAndEnds) {
+  auto d = baseWorld();
+  d.partitions[0] = {{.col = 10, .row = 10, .floor = 0}};
+  d.WriteTo(dir_.Path());
+  Config cfg = testing::ConfigFor(dir_.Path(), 660, 660);
+  cfg.Screenshot = dir_.Path() + "/out/shot.png";
+  EXPECT_EXIT(
+      {
+        base::SetLogSink(nullptr);
+        auto g = New(cfg);
+        if (g) (void)platform::RunHeadless(**g, 64, 48, 1);
+        std::_Exit(3);
+      },
+      ::testing::ExitedWithCode(0), "screenshot: " + cfg.Screenshot);
+  EXPECT_TRUE(std::filesystem::exists(cfg.Screenshot));
+  cfg.Screenshot = dir_.Path() + "/out/shot.png/x.png";
+  EXPECT_EXIT(
+      {
+        base::SetLogSink(nullptr);
+        auto g = New(cfg);
+        if (g) (void)platform::RunHeadless(**g, 64, 48, 1);
+        std::_Exit(3);
+      },
+      ::testing::ExitedWithCode(1), "screenshot: mkdir");
+}
+
+}  // namespace
+}  // namespace halvenrook::game::detail
