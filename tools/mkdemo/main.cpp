@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "tools/mkdemo/backdrop.h"
 #include "tools/mkdemo/hero_art.h"
 #include "tools/mkdemo/objects_art.h"
 #include "tools/mkdemo/preview.h"
@@ -13,6 +14,11 @@ using namespace halvenrook::tools::mkdemo;
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() >= 2 && args[0] == "-backdrop") {
+    auto st = WritePng(args[1] + "/back.png", MakeBackdrop(1280, 720, 1));
+    st = WritePng(args[1] + "/backs.png", MakeBackdrop(640, 480, 1));
+    return 0;
+  }
   if (args.size() >= 2 && args[0] == "-preview") {
     FloorTiles tiles(1);
     using T = Terrain;
