@@ -1,8 +1,42 @@
 #!/usr/bin/env bash
 # Builds the engine (installing what is missing) and runs it with the given options.
+#
+# With the game installed (found by the engine's own search, or named with a leading
+# -gamedata DIR) it plays that. Otherwise it plays the demo world, which
+# halvenrook-mkdemo generates once into ${XDG_CACHE_HOME:-$HOME/.cache}/halvenrook.
+# Without a display it renders one picture in screenshot mode and prints its path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$(nproc)" --target halvenrook >/dev/null
-exec build/halvenrook "$@"
+cmake --build build -j "$(nproc)" --target halvenrook halvenrook-mkdemo >/dev/null
+
+# The engine sees -gamedata only in front of every other option.
+explicit=()
+case "${1:-}" in
+  -gamedata | --gamedata) explicit=("$1" "${2:-}") ;;
+  -gamedata=* | --gamedata=*) explicit=("$1") ;;
+esac
+
+# Asking for help succeeds exactly when the engine finds a game directory.
+args=("$@")
+if [ ${#explicit[@]} -eq 0 ] && ! build/halvenrook -help >/dev/null 2>&1; then
+  version=$(build/halvenrook-mkdemo --version)
+  demo="${XDG_CACHE_HOME:-$HOME/.cache}/halvenrook/demo-$version"
+  if [ ! -f "$demo/.complete" ]; then
+    echo "No Thalor Veltrane install found: generating the demo world in $demo" >&2
+    rm -rf "$demo"
+    build/halvenrook-mkdemo "$demo" >&2
+    touch "$demo/.complete"
+  fi
+  args=(-gamedata "$demo" "$@")
+fi
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  mkdir -p screenshots
+  shot="$PWD/screenshots/quickstart.png"
+  build/halvenrook "${args[@]}" -screenshot "$shot"
+  echo "No display: rendered one picture to $shot"
+  exit 0
+fi
+exec build/halvenrook "${args[@]}"

@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: halvenrook-mkdemo OUTDIR [--seed N]\n"
+    "       halvenrook-mkdemo --version\n"
     "Writes the demo game directory to OUTDIR: a small world of five partitions with its\n"
     "pictures, hero, music and menu backdrops. The same seed always gives the same files.\n";
 
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
     const std::string& a = args[i];
     if (a == "-h" || a == "-help" || a == "--help") {
       fmt::print(stderr, "{}", kUsage);
+      return 0;
+    }
+    if (a == "-version" || a == "--version") {
+      fmt::print("{}\n", halvenrook::tools::mkdemo::kDemoVersion);
       return 0;
     }
     std::string value;

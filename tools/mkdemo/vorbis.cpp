@@ -33,10 +33,11 @@ class Encoder {
     }
     vorbis_comment_add_tag(&vc_, "ENCODER", "halvenrook-mkdemo");
     if (vorbis_analysis_init(&vd_, &vi_) != 0 || vorbis_block_init(&vd_, &vb_) != 0) {
-      return base::Failf("vorbis: analysis set-up failed");
+      return base::Fail(base::Error::New("vorbis: analysis set-up failed"));
     }
     analysis_ready_ = true;
-    if (ogg_stream_init(&os_, serial) != 0) return base::Failf("vorbis: ogg stream set-up failed");
+    if (ogg_stream_init(&os_, serial) != 0)
+      return base::Fail(base::Error::New("vorbis: ogg stream set-up failed"));
     stream_ready_ = true;
     ogg_packet header, comments, codebooks;
     vorbis_analysis_headerout(&vd_, &vc_, &header, &comments, &codebooks);
