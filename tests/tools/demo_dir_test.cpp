@@ -256,7 +256,7 @@ TEST(DemoDir, SpawnRegionsAndMusicZonesAreWhereTheGuideSays) {
     base::MemoryStream rs(rb);
     tables.push_back(Must(region::Decode(rs), "region table"));
     EXPECT_EQ(tables.back().Tag, kTags[t]);
-    EXPECT_FALSE(tables.back().Records.empty()) << t;
+    EXPECT_GE(tables.back().Records.size(), 3u) << t;
   }
   auto mb = Read("sound/music.dat");
   base::MemoryStream ms(mb);
@@ -403,7 +403,7 @@ TEST(DemoDir, MusicIsSeamlessOggVorbisInTheSoundArchive) {
     ASSERT_EQ(d.rate, 44100) << t.Label;
     ASSERT_EQ(d.channels, 2) << t.Label;
     const double seconds = static_cast<double>(d.left.size()) / d.rate;
-    EXPECT_GE(seconds, 8.0) << t.Label;
+    EXPECT_GE(seconds, 10.0) << t.Label;
     EXPECT_LE(seconds, 30.0) << t.Label;
     // The loop's end runs into its start no more abruptly than any step inside it.
     float largest = 0;

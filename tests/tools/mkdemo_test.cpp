@@ -145,7 +145,7 @@ TEST(Music, AmbientIsDeterministicAndNormalised) {
   for (float v : a.Right()) peak = std::max(peak, std::fabs(v));
   EXPECT_NEAR(peak, 0.55f, 1e-4f);
   const double seconds = static_cast<double>(a.Frames()) / kSampleRate;
-  EXPECT_GE(seconds, 8.0);
+  EXPECT_GE(seconds, 10.0);
   EXPECT_LE(seconds, 30.0);
 }
 

@@ -149,9 +149,12 @@ Partition Village(World& w, const ObjectLibrary& lib, FloorTiles& tiles, uint64_
   s.Tower(760, -1120);
   s.PlaceAt(Obj::kTorch, 700, -1090);
   s.PlaceAt(Obj::kTorch, 940, -1090);
-  // Fences round the fields, reeds round the pond, a campfire in the south meadow.
-  s.WallRun(Obj::kFenceX, -1100, -520, 600);
-  s.WallRun(Obj::kFenceX, -1100, -520, 1200);
+  // Fences round the fields, open where the farm track passes.
+  for (const float y : {600.0f, 1200.0f}) {
+    s.WallRun(Obj::kFenceX, -1100, -844, y);
+    s.WallRun(Obj::kFenceX, -716, -588, y);
+  }
+  // Reeds round the pond, a campfire in the south meadow.
   s.Scatter({Obj::kReeds, Obj::kTallGrass},
             And(Blob(-650, -960, 330, SeedOf(k, 40)), Not(Disc(-650, -960, 230))), 14, 4);
   s.PlaceAt(Obj::kCampfire, -300, 1380);
@@ -253,6 +256,7 @@ Partition Forest(World& w, const ObjectLibrary& lib, FloorTiles& tiles, uint64_t
   w.regions[2].push_back(Octagon(1, "Bramble Patch", 700, 900, 200));
   w.regions[3].push_back(Octagon(1, "Forest Hush", 500, -1200, 300));
   w.regions[4].push_back(Area(1, "Deepwood Shadow", 400, 500, 1152, 1664));
+  w.regions[5].push_back(Octagon(1, "Old Badger Sett", -400, -1100, 160));
   w.regions[6].push_back(Octagon(1, "Wolf Den", 800, -780, 180));
   w.regions[7].push_back(Octagon(1, "Camp Chest", 500, -270, 90));
   return s.Finish(tiles, tile_seed, "Thornwood");
@@ -441,6 +445,8 @@ Partition Winter(World& w, const ObjectLibrary& lib, FloorTiles& tiles, uint64_t
   w.regions[2].push_back(Octagon(4, "Thin Ice", -720, 800, 300));
   w.regions[3].push_back(Area(4, "Snowbound Walls", -950, -800, -380, -560));
   w.regions[7].push_back(Octagon(4, "Snow Cache", -480, -270, 90));
+  w.regions[4].push_back(Octagon(4, "Mere Mist", -720, 800, 380));
+  w.regions[5].push_back(Area(4, "Root Cellar", 160, -420, 420, -340));
   return s.Finish(tiles, tile_seed, "Frostfell");
 }
 

@@ -335,8 +335,7 @@ Loop Winter(uint64_t seed) {
 }
 
 Loop Ambient(const std::string& label, uint64_t seed) {
-  const int64_t frames =
-      (label == "amb_water" || label == "amb_wind" ? 8 : 10) * static_cast<int64_t>(kSampleRate);
+  const int64_t frames = 10 * static_cast<int64_t>(kSampleRate);
   Loop loop(frames);
   if (label == "amb_meadow") {
     Wind(loop, 0.25f, SeedOf(seed, 1));

@@ -160,11 +160,17 @@ void Sketch::Tower(float x, float y) {
 
 void Sketch::WallRun(Obj segment, float x0, float x1, float y) {
   const Footprint& f = objects_[segment].art.foot;
+  auto place = [&](float fx, float fy) {
+    Place(segment, fx, fy);
+    // The map blocks a wall's ground too, so nothing slips through between its segments.
+    const float w = static_cast<float>(f.extent), d = static_cast<float>(f.depth);
+    Block(PolygonShape({{fx, fy}, {fx + w, fy}, {fx + w + d, fy - d}, {fx + d, fy - d}}));
+  };
   if (f.extent >= f.depth) {
-    for (float x = x0; x + f.extent <= x1 + 1; x += f.extent) Place(segment, x, y);
+    for (float x = x0; x + f.extent <= x1 + 1; x += f.extent) place(x, y);
   } else {
     // Along the depth: each segment starts where the previous one's back edge ends.
-    for (float e = 0; e + f.depth <= (x1 - x0) + 1; e += f.depth) Place(segment, x0 + e, y - e);
+    for (float e = 0; e + f.depth <= (x1 - x0) + 1; e += f.depth) place(x0 + e, y - e);
   }
 }
 

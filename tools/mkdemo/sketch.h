@@ -48,7 +48,8 @@ class Sketch {
   void House(Obj house, float x, float y);
   // The tower with its locked door.
   void Tower(float x, float y);
-  // Walls along x from x0 to x1 at y (whole segments), or back along the depth.
+  // Walls (or fences) along x from x0 to x1 at y (whole segments), or back along the
+  // depth; the map blocks their ground as well.
   void WallRun(Obj segment, float x0, float x1, float y);
   // Up to `count` objects drawn from `kinds` at free places inside the shape, at least
   // `spacing` pixels from other objects.
