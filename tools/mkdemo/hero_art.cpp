@@ -222,18 +222,22 @@ std::vector<Ball> BuildHero(const Style& s, const Pose& p, float facing) {
     m.Ring('D', head + V3{0, 2.0f, -0.3f}, 10.6f, 1.8f, 20, Hex(0x8a8a90), Mat::kMetal);
     m.Limb('D', head + V3{0, 4, 10.2f}, head + V3{0, -3.5f, 10.6f}, 1.6f, 1.4f, Hex(0xa0a2a8),
            Mat::kMetal);
-    if (s.female)
-      m.Limb('D', head + V3{0, -2, -8}, head + V3{0, -24, -9}, 3.6f, 2.4f, s.hair, Mat::kHair);
+    // Hair that hangs down the back belongs to the torso's layer, so the body hides it.
+    if (s.female) {
+      m.Limb('B', head + V3{0, -2, -8}, head + V3{0, -24, -9}, 3.6f, 2.4f, s.hair, Mat::kHair);
+    }
   } else {
     m.Add('D', head + V3{0, 2.8f, -1.6f}, 10.4f, s.hair, Mat::kHair);
     if (s.female) {
-      m.Limb('D', head + V3{0, 0, -6.5f}, head + V3{0, -24, -8.5f}, 7.0f, 3.8f, s.hair, Mat::kHair);
+      m.Limb('B', head + V3{0, -4, -6.5f}, head + V3{0, -24, -8.5f}, 6.4f, 3.8f, s.hair,
+             Mat::kHair);
+      m.Add('D', head + V3{0, 0, -6.0f}, 7.0f, s.hair, Mat::kHair);
       m.Add('D', head + V3{6.5f, -3, -3}, 5.2f, s.hair, Mat::kHair);
       m.Add('D', head + V3{-6.5f, -3, -3}, 5.2f, s.hair, Mat::kHair);
     }
   }
   if (s.kind == Kind::kScout) {  // a hood lying on the shoulders
-    m.Limb('D', head + V3{-6, -11, -7}, head + V3{6, -11, -7}, 5.2f, 5.2f, s.trim, Mat::kCloth);
+    m.Limb('B', head + V3{-6, -11, -7}, head + V3{6, -11, -7}, 5.2f, 5.2f, s.trim, Mat::kCloth);
   }
   if (wizard) {
     m.Ring('D', head + V3{0, 6.5f, 0}, 12.5f, 3.6f, 22, s.hat, Mat::kCloth);
