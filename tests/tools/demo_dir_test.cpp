@@ -346,7 +346,9 @@ TEST(DemoDir, HeroesOfEveryClassDecodeInEightFacings) {
         EXPECT_LE(records[f].XMin + records[f].Width, key.MaxWidth);
         EXPECT_LE(records[f].YMin + records[f].Height, key.MaxHeight);
       }
-      if (letter == 'C' || letter == 'E') EXPECT_TRUE(records.empty());
+      if (letter == 'C' || letter == 'E') {
+        EXPECT_TRUE(records.empty());  // no weapon, no shield
+      }
     }
   }
 }
