@@ -7,25 +7,11 @@
 #include "game/game.h"
 #include "game/screen.h"
 #include "platform/frame.h"
-#include "platform/input.h"
 #include "platform/png.h"
 #include "platform/sdl/frame.h"
 
 namespace halvenrook::game {
 namespace {
-
-// Stands in for the world and the menu: a black screen that Escape ends.
-class blankScreen final : public Screen {
- public:
-  base::Result<std::unique_ptr<Screen>> Update() override {
-    if (platform::CurrentInput().KeyHeld(platform::Key::Escape)) {
-      return base::Fail(platform::Termination());
-    }
-    return nullptr;
-  }
-  void Draw(platform::Image&) override {}
-  platform::Size Layout(int w, int h) override { return {w, h}; }
-};
 
 // The running world as a screen.
 class gameScreen final : public Screen {
@@ -66,15 +52,11 @@ base::Status Run(Config cfg) {
   opts.title = "Halvenrook";
   opts.resizable = true;
 
-  if (cfg.SkipMenu) {
-    auto g = New(cfg);
-    if (!g) return base::Fail(g.error());
-    shell s(std::make_unique<gameScreen>(std::move(*g)));
-    return platform::RunGame(s, opts);
-  }
-
-  // The menu mode shows a blank screen until the menu exists.
-  shell s(std::make_unique<blankScreen>());
+  // Skip-menu mode. The title menu is not built yet, so the menu mode starts the world
+  // the same way rather than showing an empty window.
+  auto g = New(cfg);
+  if (!g) return base::Fail(g.error());
+  shell s(std::make_unique<gameScreen>(std::move(*g)));
   return platform::RunGame(s, opts);
 }
 
