@@ -58,8 +58,8 @@ inline constexpr bool kIsError = std::is_same_v<std::remove_cvref_t<T>, Error>;
 
 template <typename... Args>
 const Error* FirstError(const Args&... args) {
-  const Error* found = nullptr;
-  auto pick = [&found](const auto& a) {
+  [[maybe_unused]] const Error* found = nullptr;
+  [[maybe_unused]] auto pick = [&found](const auto& a) {
     if constexpr (kIsError<decltype(a)>) {
       if (found == nullptr) found = &a;
     }
