@@ -8,46 +8,14 @@
 
 #include <fmt/format.h>
 
+#include "base/utf8.h"
+
 namespace halvenrook::base {
 namespace {
 
-// Decodes one UTF-8 sequence at s[i]; returns the rune and its length, or (-1, 1) for an
-// invalid byte.
-std::pair<int32_t, size_t> DecodeRune(std::string_view s, size_t i) {
-  const auto b0 = static_cast<uint8_t>(s[i]);
-  if (b0 < 0x80) return {b0, 1};
-  auto cont = [&](size_t k) -> int {
-    if (i + k >= s.size()) return -1;
-    const auto b = static_cast<uint8_t>(s[i + k]);
-    return (b & 0xC0) == 0x80 ? (b & 0x3F) : -1;
-  };
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    const int c1 = cont(1);
-    if (c1 < 0) return {-1, 1};
-    return {((b0 & 0x1F) << 6) | c1, 2};
-  }
-  if (b0 >= 0xE0 && b0 <= 0xEF) {
-    const int c1 = cont(1);
-    if (c1 < 0 || (b0 == 0xE0 && c1 < 0x20) || (b0 == 0xED && c1 >= 0x20)) return {-1, 1};
-    const int c2 = cont(2);
-    if (c2 < 0) return {-1, 1};
-    return {((b0 & 0x0F) << 12) | (c1 << 6) | c2, 3};
-  }
-  if (b0 >= 0xF0 && b0 <= 0xF4) {
-    const int c1 = cont(1);
-    if (c1 < 0 || (b0 == 0xF0 && c1 < 0x10) || (b0 == 0xF4 && c1 >= 0x10)) return {-1, 1};
-    const int c2 = cont(2);
-    if (c2 < 0) return {-1, 1};
-    const int c3 = cont(3);
-    if (c3 < 0) return {-1, 1};
-    return {((b0 & 0x07) << 18) | (c1 << 12) | (c2 << 6) | c3, 4};
-  }
-  return {-1, 1};
-}
-
 // Printable outside ASCII: everything but C1 controls, separators other than the ASCII
 // blank, format characters, private use, surrogates and non-characters.
-bool IsPrintableNonASCII(int32_t r) {
+bool IsPrintableNonASCII(char32_t r) {
   if (r < 0xA0) return false;
   if (r == 0xA0 || r == 0xAD || r == 0x1680 || r == 0x180E) return false;
   if (r >= 0x2000 && r <= 0x200F) return false;
@@ -121,8 +89,9 @@ std::string Quote(std::string_view s) {
   out.push_back('"');
   static constexpr char kHex[] = "0123456789abcdef";
   for (size_t i = 0; i < s.size();) {
-    auto [r, n] = DecodeRune(s, i);
-    if (r < 0) {
+    const DecodedRune d = DecodeRune(s, i);
+    const auto [r, n] = d;
+    if (IsInvalidRune(d)) {
       const auto b = static_cast<uint8_t>(s[i]);
       out += "\\x";
       out.push_back(kHex[b >> 4]);
@@ -152,9 +121,9 @@ std::string Quote(std::string_view s) {
             out.push_back(kHex[r >> 4]);
             out.push_back(kHex[r & 15]);
           } else if (r < 0x10000) {
-            out += fmt::format("\\u{:04x}", r);
+            out += fmt::format("\\u{:04x}", static_cast<uint32_t>(r));
           } else {
-            out += fmt::format("\\U{:08x}", r);
+            out += fmt::format("\\U{:08x}", static_cast<uint32_t>(r));
           }
       }
     }

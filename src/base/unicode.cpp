@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#include <utility>
+
+#include "base/utf8.h"
 
 namespace halvenrook::base {
 namespace {
@@ -88,65 +89,6 @@ constexpr UpperRange kUpperRanges[] = {
     {0x16E60, 0x16E7F, 1, -32},  {0x1E922, 0x1E943, 1, -34},
 };
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes one UTF-8 sequence at s[i]: the code point and its length, or the replacement
-// character and length 1 for a byte that does not start a valid sequence (overlong forms,
-// surrogates and values above U+10FFFF included).
-std::pair<char32_t, size_t> decodeRune(std::string_view s, size_t i) {
-  const auto b0 = static_cast<uint8_t>(s[i]);
-  if (b0 < 0x80) return {b0, 1};
-  auto cont = [&](size_t k) -> int {
-    if (i + k >= s.size()) return -1;
-    const auto b = static_cast<uint8_t>(s[i + k]);
-    return (b & 0xC0) == 0x80 ? (b & 0x3F) : -1;
-  };
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    const int c1 = cont(1);
-    if (c1 < 0) return {kReplacement, 1};
-    return {static_cast<char32_t>(((b0 & 0x1F) << 6) | c1), 2};
-  }
-  if (b0 >= 0xE0 && b0 <= 0xEF) {
-    const int c1 = cont(1);
-    if (c1 < 0 || (b0 == 0xE0 && c1 < 0x20) || (b0 == 0xED && c1 >= 0x20)) {
-      return {kReplacement, 1};
-    }
-    const int c2 = cont(2);
-    if (c2 < 0) return {kReplacement, 1};
-    return {static_cast<char32_t>(((b0 & 0x0F) << 12) | (c1 << 6) | c2), 3};
-  }
-  if (b0 >= 0xF0 && b0 <= 0xF4) {
-    const int c1 = cont(1);
-    if (c1 < 0 || (b0 == 0xF0 && c1 < 0x10) || (b0 == 0xF4 && c1 >= 0x10)) {
-      return {kReplacement, 1};
-    }
-    const int c2 = cont(2);
-    if (c2 < 0) return {kReplacement, 1};
-    const int c3 = cont(3);
-    if (c3 < 0) return {kReplacement, 1};
-    return {static_cast<char32_t>(((b0 & 0x07) << 18) | (c1 << 12) | (c2 << 6) | c3), 4};
-  }
-  return {kReplacement, 1};
-}
-
-void appendRune(std::string& out, char32_t r) {
-  if (r < 0x80) {
-    out.push_back(static_cast<char>(r));
-  } else if (r < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (r >> 6)));
-    out.push_back(static_cast<char>(0x80 | (r & 0x3F)));
-  } else if (r < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (r >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((r >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (r & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (r >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((r >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((r >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (r & 0x3F)));
-  }
-}
-
 }  // namespace
 
 char32_t ToUpperRune(char32_t r) noexcept {
@@ -171,8 +113,8 @@ std::string ToUpper(std::string_view s) {
   out.clear();
   out.reserve(s.size() + s.size() / 2);
   for (size_t i = 0; i < s.size();) {
-    const auto [r, n] = decodeRune(s, i);
-    appendRune(out, ToUpperRune(r));
+    const auto [r, n] = DecodeRune(s, i);
+    AppendRune(out, ToUpperRune(r));
     i += n;
   }
   return out;

@@ -4,6 +4,7 @@
 
 #include "base/bytes.h"
 #include "base/log.h"
+#include "base/utf8.h"
 
 namespace halvenrook::platform {
 
@@ -22,50 +23,9 @@ constexpr uint8_t kModeSeq = 0x04;
 constexpr uint16_t kSeparator = 0xFFFF;
 constexpr uint16_t kStartSeq = 0xFFFE;
 
-// Stands for a byte that is not part of valid UTF-8; no font has a glyph for it.
+// Stands for a byte that is not part of valid UTF-8; no font has a glyph for it (unlike
+// U+FFFD, which a font may well draw).
 constexpr char32_t kInvalid = 0xFFFFFFFF;
-
-// Reads the next code point of UTF-8 text at `i`, advancing it; an invalid byte gives
-// kInvalid and advances by one.
-char32_t nextCodePoint(std::string_view s, size_t& i) {
-  auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
-  uint8_t b0 = byte(i);
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
-  int extra = 0;
-  char32_t cp = 0;
-  char32_t minimum = 0;
-  if ((b0 & 0xE0) == 0xC0) {
-    extra = 1, cp = b0 & 0x1F, minimum = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    extra = 2, cp = b0 & 0x0F, minimum = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    extra = 3, cp = b0 & 0x07, minimum = 0x10000;
-  } else {
-    ++i;
-    return kInvalid;
-  }
-  if (i + extra >= s.size()) {
-    ++i;
-    return kInvalid;
-  }
-  for (int k = 1; k <= extra; ++k) {
-    uint8_t b = byte(i + k);
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return kInvalid;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return kInvalid;
-  }
-  i += static_cast<size_t>(extra) + 1;
-  return cp;
-}
 
 }  // namespace
 
@@ -140,7 +100,9 @@ std::vector<GlyphPlacement> LayoutDebugText(const PSFFont& font, std::string_vie
   int cy = y;
   size_t i = 0;
   while (i < text.size()) {
-    char32_t c = nextCodePoint(text, i);
+    const base::DecodedRune d = base::DecodeRune(text, i);
+    i += d.size;
+    const char32_t c = base::IsInvalidRune(d) ? kInvalid : d.rune;
     if (c == U'\n') {
       cx = x;
       cy += font.height;
