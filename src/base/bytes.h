@@ -125,6 +125,12 @@ class ByteWriter {
   void Bytes(std::span<const uint8_t> b) { buf_.insert(buf_.end(), b.begin(), b.end()); }
   void Bytes(std::string_view s) { buf_.insert(buf_.end(), s.begin(), s.end()); }
   void Zeros(size_t n) { buf_.insert(buf_.end(), n, 0); }
+  // Zero-terminated text after its 32-bit length, which counts the closing zero byte.
+  void CountedText(std::string_view s) {
+    U32(static_cast<uint32_t>(s.size() + 1));
+    Bytes(s);
+    U8(0);
+  }
   // Overwrites a 32-bit value at an earlier position (for sizes known only later).
   void PatchU32(size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) buf_[at + i] = static_cast<uint8_t>(v >> (8 * i));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace halvenrook::base {
 namespace {
 
@@ -159,6 +161,13 @@ TEST(ByteWriter, RoundTrip) {
   EXPECT_EQ(*r.U16(), 0xBEEF);
   EXPECT_EQ(*r.U32(), 7u);
   EXPECT_EQ(*r.F32(), -0.25f);
+}
+
+TEST(ByteWriter, CountedTextCountsTheClosingZero) {
+  ByteWriter w;
+  w.CountedText("Gat");
+  w.CountedText("");
+  EXPECT_EQ(w.Take(), (std::vector<uint8_t>{4, 0, 0, 0, 'G', 'a', 't', 0, 1, 0, 0, 0, 0}));
 }
 
 }  // namespace

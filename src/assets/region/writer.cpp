@@ -1,32 +1,22 @@
 #include "assets/region/writer.h"
 
 #include <bit>
-#include <string_view>
 
 #include "base/bytes.h"
 
 namespace halvenrook::assets::region {
-namespace {
-
-void writeNulString(base::ByteWriter& out, std::string_view text) {
-  out.U32(static_cast<uint32_t>(text.size() + 1));
-  out.Bytes(text);
-  out.U8(0);
-}
-
-}  // namespace
 
 std::vector<uint8_t> Encode(const File& file) {
   base::ByteWriter out;
   out.Bytes(kMagic);
-  writeNulString(out, file.Tag);
+  out.CountedText(file.Tag);
   out.U32(static_cast<uint32_t>(file.Records.size()));
   for (const Record& rec : file.Records) {
     out.U32(rec.Var0);
     out.U32(rec.Var1);
     out.U32(rec.Var2);
     out.U32(rec.WorldID);
-    writeNulString(out, rec.Name);
+    out.CountedText(rec.Name);
     out.U8(rec.Flag);
     out.U32(static_cast<uint32_t>(rec.Vertices.size()));
     for (const Vertex& v : rec.Vertices) {

@@ -131,9 +131,7 @@ struct Builder {
     return *this;
   }
   Builder& text(std::string_view s) {
-    w.U32(static_cast<uint32_t>(s.size() + 1));
-    w.Bytes(s);
-    w.U8(0);
+    w.CountedText(s);
     return *this;
   }
   Builder& u32(uint32_t v) {
