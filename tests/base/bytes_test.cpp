@@ -4,8 +4,12 @@
 
 #include <vector>
 
+#include "tests/fixtures/streams.h"
+
 namespace halvenrook::base {
 namespace {
+
+using halvenrook::testing::TrickleStream;
 
 TEST(ByteReader, LittleEndianValues) {
   const uint8_t data[] = {0x01, 0x02, 0x03, 0x05, 0x06, 0x07, 0xFF, 0x00, 0x00, 0xC0, 0x3F};
@@ -43,22 +47,6 @@ TEST(ByteReader, EndOfData) {
     EXPECT_TRUE(ByteReader(std::span<const uint8_t>{}).Read(std::span<uint8_t>(none, 0)));
   }
 }
-
-// A stream that hands out at most one byte per read, to catch readers that assume a
-// single read fills their buffer.
-class TrickleStream : public Stream {
- public:
-  explicit TrickleStream(std::vector<uint8_t> d) : data_(std::move(d)) {}
-  Result<size_t> Read(std::span<uint8_t> dst) noexcept override {
-    if (pos_ >= data_.size() || dst.empty()) return 0;
-    dst[0] = data_[pos_++];
-    return 1;
-  }
-
- private:
-  std::vector<uint8_t> data_;
-  size_t pos_ = 0;
-};
 
 TEST(StreamReader, ReadsAcrossShortReadsAndReportsEnd) {
   TrickleStream s({0x78, 0x56, 0x34, 0x12, 0xAA, 0xBB, 0xCC});

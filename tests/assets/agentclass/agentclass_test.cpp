@@ -7,11 +7,13 @@
 
 #include "assets/agentclass/writer.h"
 #include "base/bytes.h"
+#include "tests/fixtures/streams.h"
 
 namespace halvenrook::assets::agentclass {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using halvenrook::testing::FailingStream;
 
 base::Result<Class> readBytes(const Bytes& data) {
   base::MemoryStream s(data);
@@ -176,11 +178,7 @@ TEST(AgentClassReadHero, Errors) {
 }
 
 TEST(AgentClassReadHero, PassesStreamErrorsOn) {
-  struct Broken : base::Stream {
-    base::Result<size_t> Read(std::span<uint8_t>) noexcept override {
-      return base::Fail(base::Error::New("device gone"));
-    }
-  } broken;
+  FailingStream broken(base::Error::New("device gone"));
   auto got = ReadHero(broken);
   ASSERT_FALSE(got);
   EXPECT_EQ(got.error().Message(), "agentclass: read data.000: device gone");

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "assets/collide/writer.h"
+#include "tests/fixtures/streams.h"
 
 namespace halvenrook::assets::collide {
 namespace {
+
+using halvenrook::testing::FailingStream;
 
 base::Result<File> DecodeBytes(std::span<const uint8_t> data) {
   base::MemoryStream s(data);
@@ -42,15 +45,6 @@ TEST(Decode, SizeMustBeWholeRecords) {
               "collide: size " + std::to_string(n) + " is not a multiple of 16");
   }
 }
-
-class FailingStream : public base::Stream {
- public:
-  explicit FailingStream(base::Error e) : err_(std::move(e)) {}
-  base::Result<size_t> Read(std::span<uint8_t>) noexcept override { return base::Fail(err_); }
-
- private:
-  base::Error err_;
-};
 
 TEST(Decode, ReadErrorIsWrapped) {
   const base::Error broken = base::Error::New("read Collide.0: input/output error");

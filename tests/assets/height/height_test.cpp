@@ -8,9 +8,12 @@
 
 #include "assets/height/writer.h"
 #include "base/bytes.h"
+#include "tests/fixtures/streams.h"
 
 namespace halvenrook::assets::height {
 namespace {
+
+using halvenrook::testing::ScriptedStream;
 
 base::Result<Map> DecodeBytes(std::span<const uint8_t> data) {
   base::MemoryStream s(data);
@@ -22,32 +25,6 @@ std::vector<uint8_t> MustEncode(std::span<const Cell> cells) {
   EXPECT_TRUE(out) << out.error().Message();
   return out ? std::move(*out) : std::vector<uint8_t>{};
 }
-
-// Serves the bytes in chunks of a fixed size, then fails with `err` (or ends) once the
-// first `limit` bytes have been handed out.
-class ScriptedStream : public base::Stream {
- public:
-  ScriptedStream(std::span<const uint8_t> data, size_t chunk, size_t limit,
-                 std::optional<base::Error> err)
-      : data_(data), chunk_(chunk), limit_(limit), err_(std::move(err)) {}
-  base::Result<size_t> Read(std::span<uint8_t> dst) noexcept override {
-    const size_t end = std::min(limit_, data_.size());
-    if (pos_ >= end) {
-      if (err_) return base::Fail(*err_);
-      return 0;
-    }
-    const size_t n = std::min({dst.size(), chunk_, end - pos_});
-    std::copy_n(data_.data() + pos_, n, dst.data());
-    pos_ += n;
-    return n;
-  }
-
- private:
-  std::span<const uint8_t> data_;
-  size_t chunk_, limit_;
-  std::optional<base::Error> err_;
-  size_t pos_ = 0;
-};
 
 TEST(HeightDecode, RoundTripKeepsHeightsAndOnlyTheBlockedBit) {
   std::vector<Cell> cells(kCells);
@@ -161,7 +138,7 @@ TEST(HeightDecode, KeepsReadingUntilTheGridIsFull) {
   std::vector<Cell> cells(4096);
   cells[4095] = Cell{42, kBlockedFlag};
   const auto file = MustEncode(cells);
-  ScriptedStream s(file, 4097, file.size(), std::nullopt);
+  ScriptedStream s(file, 4097);
   auto m = Decode(s);
   ASSERT_TRUE(m) << m.error().Message();
   EXPECT_EQ(m->Height(4095), 42);
@@ -204,14 +181,14 @@ TEST(HeightDecode, ReaderFailuresAreWrapped) {
   const std::vector<uint8_t> file(kFileSize, 0);
   const base::Error diskGone = base::Error::New("input/output error");
   {
-    ScriptedStream s(file, 1 << 16, 1000, diskGone);
+    ScriptedStream s(std::vector<uint8_t>(file.begin(), file.begin() + 1000), 1 << 16, diskGone);
     auto m = Decode(s);
     ASSERT_FALSE(m);
     EXPECT_EQ(m.error().Message(), "height: read grid: input/output error");
     EXPECT_TRUE(m.error().Is(diskGone));
   }
   {
-    ScriptedStream s(file, 1 << 16, 0, diskGone);
+    ScriptedStream s({}, 1 << 16, diskGone);
     auto m = Decode(s);
     ASSERT_FALSE(m);
     EXPECT_EQ(m.error().Message(), "height: read grid: input/output error");
@@ -219,7 +196,7 @@ TEST(HeightDecode, ReaderFailuresAreWrapped) {
   }
   {
     // The whole grid arrives, then the probe for a trailing byte fails.
-    ScriptedStream s(file, 1 << 16, file.size(), diskGone);
+    ScriptedStream s(file, 1 << 16, diskGone);
     auto m = Decode(s);
     ASSERT_FALSE(m);
     EXPECT_EQ(m.error().Message(), "height: check end of grid: input/output error");

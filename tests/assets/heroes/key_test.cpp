@@ -7,9 +7,12 @@
 #include "assets/heroes/heroes.h"
 #include "assets/heroes/writer.h"
 #include "base/bytes.h"
+#include "tests/fixtures/streams.h"
 
 namespace halvenrook::assets::heroes {
 namespace {
+
+using halvenrook::testing::FailingStream;
 
 base::Result<Key> decodeKeyText(std::string_view text) {
   base::MemoryStream s(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
@@ -102,28 +105,9 @@ TEST(DecodeKey, LineLengthLimit) {
   }
 }
 
-class FailingStream final : public base::Stream {
- public:
-  FailingStream(std::string head, base::Error err) : head_(std::move(head)), err_(std::move(err)) {}
-  base::Result<size_t> Read(std::span<uint8_t> dst) noexcept override {
-    if (pos_ < head_.size()) {
-      const size_t n = std::min(dst.size(), head_.size() - pos_);
-      std::copy_n(head_.data() + pos_, n, dst.data());
-      pos_ += n;
-      return n;
-    }
-    return base::Fail(err_);
-  }
-
- private:
-  std::string head_;
-  size_t pos_ = 0;
-  base::Error err_;
-};
-
 TEST(DecodeKey, ReadErrorIsReturned) {
   const base::Error io = base::Error::New("read surm.key: input/output error");
-  FailingStream s("MAA0,0,1\n", io);
+  FailingStream s(io, "MAA0,0,1\n");
   auto k = DecodeKey(s);
   ASSERT_FALSE(k);
   EXPECT_EQ(k.error(), io);
@@ -187,7 +171,7 @@ TEST(DecodeIDC, RoundTripAndLengths) {
 
 TEST(DecodeIDC, ReadError) {
   const base::Error io = base::Error::New("read surmA.idc: input/output error");
-  FailingStream s(std::string(40, '\0'), io);
+  FailingStream s(io, std::string(40, '\0'));
   auto recs = DecodeIDC(s);
   ASSERT_FALSE(recs);
   EXPECT_EQ(recs.error().Message(), "heroes: idc rec[1]: read surmA.idc: input/output error");

@@ -8,32 +8,13 @@
 
 #include "assets/location/writer.h"
 #include "base/bytes.h"
+#include "tests/fixtures/streams.h"
 
 namespace halvenrook::assets::location {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-// Hands out one byte per read and fails any read once its data is used up, so a decoder
-// that assumes full reads or reads beyond what it needs is caught.
-class StrictTrickle : public base::Stream {
- public:
-  explicit StrictTrickle(Bytes d, bool failPastEnd) : data_(std::move(d)), fail_(failPastEnd) {}
-  base::Result<size_t> Read(std::span<uint8_t> dst) noexcept override {
-    if (pos_ >= data_.size()) {
-      if (fail_) return base::Fail(base::Error::New("read past the end"));
-      return 0;
-    }
-    if (dst.empty()) return 0;
-    dst[0] = data_[pos_++];
-    return 1;
-  }
-
- private:
-  Bytes data_;
-  bool fail_;
-  size_t pos_ = 0;
-};
+using halvenrook::testing::TrickleStream;
 
 base::Result<File> decodeBytes(const Bytes& data) {
   base::MemoryStream s(data);
@@ -75,7 +56,7 @@ TEST(LocationDecode, RoundTripsEveryAcceptedKind) {
 
 TEST(LocationDecode, ReadsOneByteAtATimeAndNothingPastTheLastRecord) {
   const File want = sample();
-  StrictTrickle s(Encode(want), /*failPastEnd=*/true);
+  TrickleStream s(Encode(want), /*failPastEnd=*/true);
   auto got = Decode(s);
   ASSERT_TRUE(got) << got.error().Message();
   expectSame(*got, want);
@@ -209,7 +190,7 @@ TEST(LocationDecode, Errors) {
 }
 
 TEST(LocationDecode, PassesStreamErrorsOn) {
-  StrictTrickle s(Bytes(kMagic.begin(), kMagic.end()), /*failPastEnd=*/true);
+  TrickleStream s(Bytes(kMagic.begin(), kMagic.end()), /*failPastEnd=*/true);
   auto got = Decode(s);
   ASSERT_FALSE(got);
   EXPECT_EQ(got.error().Message(), "location: sub-tag: read past the end");

@@ -10,11 +10,14 @@
 
 #include "assets/musicdat/writer.h"
 #include "base/bytes.h"
+#include "tests/fixtures/streams.h"
 
 namespace halvenrook::assets::musicdat {
 namespace {
 
 using base::ByteWriter;
+using halvenrook::testing::FailingStream;
+using halvenrook::testing::TrickleStream;
 
 base::Result<File> decodeBytes(const std::vector<uint8_t>& data) {
   base::MemoryStream s(data);
@@ -47,21 +50,6 @@ TEST(MusicDat, RoundTrip) {
   EXPECT_EQ(*got, f);
   EXPECT_TRUE(std::signbit(got->Zones[0].Lists[3][1].Volume));
 }
-
-// A stream that hands out one byte per call still yields the whole file.
-class TrickleStream final : public base::Stream {
- public:
-  explicit TrickleStream(std::vector<uint8_t> data) : data_(std::move(data)) {}
-  base::Result<size_t> Read(std::span<uint8_t> dst) noexcept override {
-    if (dst.empty() || pos_ == data_.size()) return 0;
-    dst[0] = data_[pos_++];
-    return 1;
-  }
-
- private:
-  std::vector<uint8_t> data_;
-  size_t pos_ = 0;
-};
 
 TEST(MusicDat, ReadsStreamToItsEnd) {
   File f = sampleFile();
@@ -306,26 +294,9 @@ TEST(MusicDat, BoundaryVolumesAccepted) {
   }
 }
 
-class FailingStream final : public base::Stream {
- public:
-  explicit FailingStream(base::Error err) : err_(std::move(err)) {}
-  base::Result<size_t> Read(std::span<uint8_t> dst) noexcept override {
-    if (!served_ && !dst.empty()) {
-      served_ = true;
-      dst[0] = 0;
-      return 1;
-    }
-    return base::Fail(err_);
-  }
-
- private:
-  base::Error err_;
-  bool served_ = false;
-};
-
 TEST(MusicDat, StreamReadFailure) {
   const base::Error io = base::Error::New("read music.dat: input/output error");
-  FailingStream s(io);
+  FailingStream s(io, std::string_view("\0", 1));  // one byte, then the failure
   auto got = Decode(s);
   ASSERT_FALSE(got);
   EXPECT_EQ(got.error().Message(), "music.dat: read file: read music.dat: input/output error");

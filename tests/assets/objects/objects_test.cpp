@@ -7,9 +7,12 @@
 
 #include "assets/objects/writer.h"
 #include "base/bytes.h"
+#include "tests/fixtures/streams.h"
 
 namespace halvenrook::assets::objects {
 namespace {
+
+using halvenrook::testing::FailingStream;
 
 using std::string_literals::operator""s;
 
@@ -78,15 +81,6 @@ TEST(Decode, SizeMustBeWholeRecords) {
               "objects: file size is not a multiple of 148: " + std::to_string(n) + " bytes");
   }
 }
-
-class FailingStream : public base::Stream {
- public:
-  explicit FailingStream(base::Error e) : err_(std::move(e)) {}
-  base::Result<size_t> Read(std::span<uint8_t>) noexcept override { return base::Fail(err_); }
-
- private:
-  base::Error err_;
-};
 
 TEST(Decode, ReadErrorIsReturnedUnchanged) {
   const base::Error broken = base::Error::New("read objects.000: input/output error");

@@ -11,28 +11,15 @@
 
 #include "assets/region/writer.h"
 #include "base/bytes.h"
+#include "tests/fixtures/streams.h"
 
 namespace halvenrook::assets::region {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using halvenrook::testing::TrickleStream;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// Hands out one byte per read, to catch a decoder that assumes one read fills its buffer.
-class TrickleStream : public base::Stream {
- public:
-  explicit TrickleStream(Bytes d) : data_(std::move(d)) {}
-  base::Result<size_t> Read(std::span<uint8_t> dst) noexcept override {
-    if (pos_ >= data_.size() || dst.empty()) return 0;
-    dst[0] = data_[pos_++];
-    return 1;
-  }
-
- private:
-  Bytes data_;
-  size_t pos_ = 0;
-};
 
 base::Result<File> decodeBytes(const Bytes& data) {
   base::MemoryStream s(data);

@@ -8,32 +8,13 @@
 #include "alloc_probe.h"
 #include "assets/tga/writer.h"
 #include "base/bytes.h"
+#include "tests/fixtures/streams.h"
 
 namespace halvenrook::assets::tga {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-// Hands out one byte per read and, when asked, fails any read past its data, to catch a
-// decoder that assumes full reads or reads beyond the pixels.
-class StrictTrickle : public base::Stream {
- public:
-  StrictTrickle(Bytes d, bool failPastEnd) : data_(std::move(d)), fail_(failPastEnd) {}
-  base::Result<size_t> Read(std::span<uint8_t> dst) noexcept override {
-    if (pos_ >= data_.size()) {
-      if (fail_) return base::Fail(base::Error::New("read past the end"));
-      return 0;
-    }
-    if (dst.empty()) return 0;
-    dst[0] = data_[pos_++];
-    return 1;
-  }
-
- private:
-  Bytes data_;
-  bool fail_;
-  size_t pos_ = 0;
-};
+using halvenrook::testing::TrickleStream;
 
 base::Result<Image> decodeBytes(const Bytes& data) {
   base::MemoryStream s(data);
@@ -61,7 +42,7 @@ TEST(TgaDecode, RoundTripBothRowOrders) {
   const Image want = sample();
   for (bool topFirst : {false, true}) {
     Bytes data = encode(want, {.TopFirst = topFirst, .ID = "backdrop"});
-    StrictTrickle s(data, /*failPastEnd=*/true);
+    TrickleStream s(data, /*failPastEnd=*/true);
     auto got = Decode(s);
     ASSERT_TRUE(got) << got.error().Message();
     EXPECT_EQ(got->Width, 3);
@@ -144,7 +125,7 @@ TEST(TgaDecode, SkipsImageIDAndColourMap) {
   for (const Case& c : cases) {
     const Bytes data = cat({header(c.idLength, 0, 2, c.cmapLen, c.cmapDepth, 2, 2, 24, 0x20),
                             Bytes(c.skipped, 0xCC), kStoredRows});
-    StrictTrickle s(data, /*failPastEnd=*/true);
+    TrickleStream s(data, /*failPastEnd=*/true);
     auto got = Decode(s);
     ASSERT_TRUE(got) << c.name << ": " << got.error().Message();
     EXPECT_EQ(got->Pix, cat({kFirstRowRGBA, kSecondRowRGBA})) << c.name;
@@ -153,7 +134,7 @@ TEST(TgaDecode, SkipsImageIDAndColourMap) {
 
 TEST(TgaDecode, EmptyPictureReadsNoPixels) {
   for (auto [w, h] : {std::pair<uint16_t, uint16_t>{0, 5}, {5, 0}, {0, 0}}) {
-    StrictTrickle s(header(0, 0, 2, 0, 0, w, h, 24, 0), /*failPastEnd=*/true);
+    TrickleStream s(header(0, 0, 2, 0, 0, w, h, 24, 0), /*failPastEnd=*/true);
     auto got = Decode(s);
     ASSERT_TRUE(got) << got.error().Message();
     EXPECT_EQ(got->Width, w);
