@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/clip.h"
 #include "platform/debugfont.h"
 
 namespace halvenrook::platform {
@@ -52,33 +53,6 @@ int firstCovered(double edge) { return static_cast<int>(std::ceil(clampCoord(edg
 
 std::array<uint8_t, 4> premultiplied(Color c) {
   return {premultiply(c.r, c.a), premultiply(c.g, c.a), premultiply(c.b, c.a), c.a};
-}
-
-// Clips the segment to [xmin, xmax] × [ymin, ymax]; false when nothing of it is inside.
-bool clipSegment(double& x0, double& y0, double& x1, double& y1, double xmin, double ymin,
-                 double xmax, double ymax) {
-  double t0 = 0, t1 = 1;
-  const double dx = x1 - x0, dy = y1 - y0;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x0 - xmin, xmax - x0, y0 - ymin, ymax - y0};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    double t = q[i] / p[i];
-    if (p[i] < 0) {
-      if (t > t1) return false;
-      t0 = std::max(t0, t);
-    } else {
-      if (t < t0) return false;
-      t1 = std::min(t1, t);
-    }
-  }
-  const double ox = x0, oy = y0;
-  x0 = ox + t0 * dx, y0 = oy + t0 * dy;
-  x1 = ox + t1 * dx, y1 = oy + t1 * dy;
-  return true;
 }
 
 }  // namespace
@@ -214,7 +188,8 @@ void SoftwareRenderer::StrokeLine(detail::ImageState& dst, float x0, float y0, f
   double ax = x0, ay = y0, bx = x1, by = y1;
   const double half = std::max<double>(width, 1) / 2;
   const double margin = half + 2;
-  if (!clipSegment(ax, ay, bx, by, -margin, -margin, dst.width + margin, dst.height + margin)) {
+  if (!detail::clipSegment(ax, ay, bx, by, -margin, -margin, dst.width + margin,
+                           dst.height + margin)) {
     return;
   }
   Pixels* to = pixelsOf(this, attached_, dst);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "platform/clip.h"
 #include "platform/debugfont.h"
 
 namespace halvenrook::platform::sdl {
@@ -26,34 +27,6 @@ uint8_t toByte(float v) {
 int firstCovered(double lo) { return static_cast<int>(std::ceil(lo - 0.5)); }
 
 double clampCoord(double v) { return std::clamp(v, -kCoordLimit, kCoordLimit); }
-
-// Clips the segment to the rectangle [xmin, xmax] × [ymin, ymax] (Liang–Barsky); false
-// when nothing of it is inside.
-bool clipSegment(double& x0, double& y0, double& x1, double& y1, double xmin, double ymin,
-                 double xmax, double ymax) {
-  double t0 = 0, t1 = 1;
-  double dx = x1 - x0, dy = y1 - y0;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x0 - xmin, xmax - x0, y0 - ymin, ymax - y0};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    double t = q[i] / p[i];
-    if (p[i] < 0) {
-      if (t > t1) return false;
-      t0 = std::max(t0, t);
-    } else {
-      if (t < t0) return false;
-      t1 = std::min(t1, t);
-    }
-  }
-  double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
-  double nx1 = x0 + t1 * dx, ny1 = y0 + t1 * dy;
-  x0 = nx0, y0 = ny0, x1 = nx1, y1 = ny1;
-  return true;
-}
 
 uint8_t premul(uint8_t c, uint8_t a) { return static_cast<uint8_t>((c * a + 127) / 255); }
 
@@ -223,7 +196,8 @@ void Renderer::StrokeLine(detail::ImageState& dst, float x0, float y0, float x1,
   }
   double ax = x0, ay = y0, bx = x1, by = y1;
   double margin = std::max<double>(width, 1) + 2;
-  if (!clipSegment(ax, ay, bx, by, -margin, -margin, dst.width + margin, dst.height + margin)) {
+  if (!detail::clipSegment(ax, ay, bx, by, -margin, -margin, dst.width + margin,
+                           dst.height + margin)) {
     return;
   }
   if (!bindTarget(dst)) return;
