@@ -7,6 +7,7 @@
 
 #include "assets/agentclass/writer.h"
 #include "base/bytes.h"
+#include "tests/fixtures/damage.h"
 #include "tests/fixtures/streams.h"
 
 namespace halvenrook::assets::agentclass {
@@ -14,8 +15,10 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 using halvenrook::testing::FailingStream;
+using halvenrook::testing::ForEachBitFlip;
+using halvenrook::testing::ForEachCut;
 
-base::Result<Class> readBytes(const Bytes& data) {
+base::Result<Class> readBytes(std::span<const uint8_t> data) {
   base::MemoryStream s(data);
   return ReadHero(s);
 }
@@ -188,16 +191,10 @@ TEST(AgentClassReadHero, PassesStreamErrorsOn) {
 // error, never a crash or a sanitizer report.
 TEST(AgentClassReadHero, SurvivesCutsAndBitFlips) {
   const Bytes good = cat({text("pre"), Encode(sample())});
-  for (size_t n = 0; n < good.size(); ++n) {
-    EXPECT_FALSE(readBytes(Bytes(good.begin(), good.begin() + n))) << "cut at " << n;
-  }
-  for (size_t i = 0; i < 64; ++i) {
-    for (int bit = 0; bit < 8; ++bit) {
-      Bytes b = good;
-      b[i] ^= static_cast<uint8_t>(1 << bit);
-      (void)readBytes(b);
-    }
-  }
+  ForEachCut(good, [](std::span<const uint8_t> cut) {
+    EXPECT_FALSE(readBytes(cut)) << "cut at " << cut.size();
+  });
+  ForEachBitFlip(good, [](std::span<const uint8_t> b, size_t) { (void)readBytes(b); });
 }
 
 }  // namespace

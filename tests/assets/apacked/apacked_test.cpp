@@ -9,11 +9,14 @@
 
 #include "assets/apacked/writer.h"
 #include "base/bytes.h"
+#include "tests/fixtures/damage.h"
 
 namespace halvenrook::assets::apacked {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using halvenrook::testing::ForEachBitFlip;
+using halvenrook::testing::ForEachCut;
 
 Frame frame(int32_t image, int32_t dx, int32_t dy) {
   return Frame{.ImageIndex = image, .Width = 40, .Height = 50, .OffsetX = dx, .OffsetY = dy};
@@ -194,7 +197,7 @@ TEST(ApackedFrame, HandAssembledBlockPastTheFramesIsNotFound) {
 // answer every lookup of its animations.
 TEST(ApackedDecode, SurvivesCutsAndBitFlips) {
   const Encoded good = Encode(Build(sampleAnimations()));
-  auto probe = [](const Bytes& index, const Bytes& frames) {
+  auto probe = [](std::span<const uint8_t> index, std::span<const uint8_t> frames) {
     auto got = Decode(index, frames);
     if (!got) return;
     for (int64_t a = -1; a <= static_cast<int64_t>(got->Records.size()); ++a) {
@@ -206,26 +209,13 @@ TEST(ApackedDecode, SurvivesCutsAndBitFlips) {
       }
     }
   };
-  for (size_t n = 0; n <= good.Index.size(); ++n) {
-    probe(Bytes(good.Index.begin(), good.Index.begin() + n), good.Frames);
-  }
-  for (size_t n = 0; n <= good.Frames.size(); ++n) {
-    probe(good.Index, Bytes(good.Frames.begin(), good.Frames.begin() + n));
-  }
-  for (int which = 0; which < 2; ++which) {
-    const Bytes& src = which == 0 ? good.Index : good.Frames;
-    for (size_t i = 0; i < std::min<size_t>(src.size(), 64); ++i) {
-      for (int bit = 0; bit < 8; ++bit) {
-        Bytes b = src;
-        b[i] ^= static_cast<uint8_t>(1 << bit);
-        if (which == 0) {
-          probe(b, good.Frames);
-        } else {
-          probe(good.Index, b);
-        }
-      }
-    }
-  }
+  ForEachCut(good.Index, [&](std::span<const uint8_t> index) { probe(index, good.Frames); });
+  ForEachCut(good.Frames, [&](std::span<const uint8_t> frames) { probe(good.Index, frames); });
+  probe(good.Index, good.Frames);
+  ForEachBitFlip(good.Index,
+                 [&](std::span<const uint8_t> index, size_t) { probe(index, good.Frames); });
+  ForEachBitFlip(good.Frames,
+                 [&](std::span<const uint8_t> frames, size_t) { probe(good.Index, frames); });
 }
 
 }  // namespace

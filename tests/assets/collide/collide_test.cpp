@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "assets/collide/writer.h"
+#include "tests/fixtures/damage.h"
 #include "tests/fixtures/streams.h"
 
 namespace halvenrook::assets::collide {
 namespace {
 
 using halvenrook::testing::FailingStream;
+using halvenrook::testing::ForEachBitFlip;
+using halvenrook::testing::ForEachCut;
 
 base::Result<File> DecodeBytes(std::span<const uint8_t> data) {
   base::MemoryStream s(data);
@@ -75,8 +78,9 @@ TEST(Sweep, PrefixesAndBitFlips) {
   std::vector<Record> records;
   for (int k = 0; k < 6; ++k) records.push_back({1, 2, 3, 4, 5, 6, 7, static_cast<int16_t>(k)});
   const std::vector<uint8_t> data = Encode(records);
-  for (size_t n = 0; n <= data.size(); ++n) {
-    auto f = DecodeBytes(std::span(data).first(n));
+  auto checkPrefix = [](std::span<const uint8_t> prefix) {
+    const size_t n = prefix.size();
+    auto f = DecodeBytes(prefix);
     if (n % kRecordSize == 0) {
       ASSERT_TRUE(f) << n;
       ASSERT_EQ(f->Records.size(), n / kRecordSize);
@@ -84,17 +88,17 @@ TEST(Sweep, PrefixesAndBitFlips) {
       ASSERT_FALSE(f) << n;
       ASSERT_TRUE(f.error().Message().starts_with("collide: size ")) << f.error().Message();
     }
-  }
-  for (size_t bit = 0; bit < 64 * 8; ++bit) {
-    std::vector<uint8_t> flipped = data;
-    flipped[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
+  };
+  ForEachCut(data, checkPrefix);
+  checkPrefix(data);
+  ForEachBitFlip(data, [&](std::span<const uint8_t> flipped, size_t bit) {
     auto f = DecodeBytes(flipped);
     ASSERT_TRUE(f);
     ASSERT_EQ(f->Records.size(), records.size());
     int changed = 0;
     for (size_t k = 0; k < records.size(); ++k) changed += f->Records[k] != records[k];
     ASSERT_EQ(changed, 1) << bit;
-  }
+  });
 }
 
 }  // namespace

@@ -7,9 +7,13 @@
 #include "assets/cpacked/cpacked.h"
 #include "assets/cpacked/writer.h"
 #include "base/file.h"
+#include "tests/fixtures/damage.h"
 
 namespace halvenrook::assets::cpacked {
 namespace {
+
+using halvenrook::testing::ForEachBitFlip;
+using halvenrook::testing::ForEachCut;
 
 Archive SampleArchive() {
   std::vector<uint16_t> tile(64 * 64);
@@ -49,24 +53,16 @@ void DecodeAll(std::span<const uint8_t> index, std::span<const uint8_t> blob) {
 
 TEST(Sweep, EveryPrefixOfIndexAndBlob) {
   const Archive a = SampleArchive();
-  for (size_t n = 0; n <= a.Index.size(); ++n) {
-    DecodeAll(std::span(a.Index).first(n), a.Blob);
-  }
-  for (size_t n = 0; n <= a.Blob.size(); ++n) {
-    DecodeAll(a.Index, std::span(a.Blob).first(n));
-  }
+  ForEachCut(a.Index, [&](std::span<const uint8_t> index) { DecodeAll(index, a.Blob); });
+  ForEachCut(a.Blob, [&](std::span<const uint8_t> blob) { DecodeAll(a.Index, blob); });
+  DecodeAll(a.Index, a.Blob);
 }
 
 TEST(Sweep, EveryBitOfTheFirst64Bytes) {
   const Archive a = SampleArchive();
-  for (size_t bit = 0; bit < 64 * 8; ++bit) {
-    std::vector<uint8_t> index = a.Index;
-    std::vector<uint8_t> blob = a.Blob;
-    index[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
-    blob[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
-    DecodeAll(index, a.Blob);
-    DecodeAll(a.Index, blob);
-  }
+  ForEachBitFlip(a.Index,
+                 [&](std::span<const uint8_t> index, size_t) { DecodeAll(index, a.Blob); });
+  ForEachBitFlip(a.Blob, [&](std::span<const uint8_t> blob, size_t) { DecodeAll(a.Index, blob); });
 }
 
 }  // namespace

@@ -8,9 +8,13 @@
 #include "assets/heroes/writer.h"
 #include "base/bytes.h"
 #include "platform/lzo.h"
+#include "tests/fixtures/damage.h"
 
 namespace halvenrook::assets::heroes {
 namespace {
+
+using halvenrook::testing::ForEachBitFlip;
+using halvenrook::testing::ForEachCut;
 
 // RGB565 to 8-bit channels, spelled out independently of the decoder.
 std::array<uint8_t, 4> rgba(uint16_t c) {
@@ -329,35 +333,31 @@ TEST(DecodeFrame, Errors) {
 // crashes; the sanitizer builds catch anything worse. Kept small so it stays fast.
 TEST(Heroes, DamagedInputNeverCrashes) {
   Fixture f = sampleLayer(2, 2);
-  auto tryAll = [&](const std::vector<uint8_t>& archive) {
-    auto bic = OpenBIC(archive, &f.key, f.layer.Records);
+  auto tryAll = [&](std::span<const uint8_t> archive) {
+    auto bic =
+        OpenBIC(std::vector<uint8_t>(archive.begin(), archive.end()), &f.key, f.layer.Records);
     if (!bic) return;
     for (size_t n = 0; n < f.layer.Records.size(); ++n) {
       (void)bic->Frame(f.layer.Records[n], static_cast<int64_t>(n));
     }
   };
-  auto sweep = [](const std::vector<uint8_t>& good, auto&& use) {
-    for (size_t n = 0; n < good.size(); ++n)
-      use(std::vector<uint8_t>(good.begin(), good.begin() + n));
-    for (size_t bit = 0; bit < 64 * 8 && bit / 8 < good.size(); ++bit) {
-      auto bad = good;
-      bad[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
-      use(bad);
-    }
+  auto sweep = [](std::span<const uint8_t> good, auto&& use) {
+    ForEachCut(good, use);
+    ForEachBitFlip(good, [&](std::span<const uint8_t> bad, size_t) { use(bad); });
   };
   sweep(f.layer.Archive, tryAll);
 
   const auto frame = EncodeFrame(FrameFromPixels(9, 6, picture(9, 6, 2)));
-  sweep(frame, [](const std::vector<uint8_t>& d) { (void)detail::decodeFrame(d, 9, 6); });
+  sweep(frame, [](std::span<const uint8_t> d) { (void)detail::decodeFrame(d, 9, 6); });
 
   const auto idc = EncodeIDC(f.layer.Records);
-  sweep(idc, [](const std::vector<uint8_t>& d) {
+  sweep(idc, [](std::span<const uint8_t> d) {
     base::MemoryStream s(d);
     (void)DecodeIDC(s);
   });
 
   const std::string key = EncodeKey(f.key);
-  sweep(std::vector<uint8_t>(key.begin(), key.end()), [](const std::vector<uint8_t>& d) {
+  sweep(std::vector<uint8_t>(key.begin(), key.end()), [](std::span<const uint8_t> d) {
     base::MemoryStream s(d);
     (void)DecodeKey(s);
   });

@@ -8,15 +8,18 @@
 
 #include "assets/location/writer.h"
 #include "base/bytes.h"
+#include "tests/fixtures/damage.h"
 #include "tests/fixtures/streams.h"
 
 namespace halvenrook::assets::location {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using halvenrook::testing::ForEachBitFlip;
+using halvenrook::testing::ForEachCut;
 using halvenrook::testing::TrickleStream;
 
-base::Result<File> decodeBytes(const Bytes& data) {
+base::Result<File> decodeBytes(std::span<const uint8_t> data) {
   base::MemoryStream s(data);
   return Decode(s);
 }
@@ -200,20 +203,16 @@ TEST(LocationDecode, PassesStreamErrorsOn) {
 // an error, never a crash, a hang or a sanitizer report.
 TEST(LocationDecode, SurvivesCutsAndBitFlips) {
   const Bytes good = Encode(sample());
-  for (size_t n = 0; n < good.size(); ++n) {
-    auto got = decodeBytes(Bytes(good.begin(), good.begin() + n));
-    EXPECT_FALSE(got) << "cut at " << n;
-  }
-  for (size_t i = 0; i < std::min<size_t>(good.size(), 64); ++i) {
-    for (int bit = 0; bit < 8; ++bit) {
-      Bytes b = good;
-      b[i] ^= static_cast<uint8_t>(1 << bit);
-      auto got = decodeBytes(b);
-      if (got) {
-        EXPECT_LE(got->Records.size(), 3u);
-      }
+  ForEachCut(good, [](std::span<const uint8_t> cut) {
+    auto got = decodeBytes(cut);
+    EXPECT_FALSE(got) << "cut at " << cut.size();
+  });
+  ForEachBitFlip(good, [](std::span<const uint8_t> b, size_t) {
+    auto got = decodeBytes(b);
+    if (got) {
+      EXPECT_LE(got->Records.size(), 3u);
     }
-  }
+  });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "assets/musicdat/writer.h"
 #include "base/bytes.h"
+#include "tests/fixtures/damage.h"
 #include "tests/fixtures/streams.h"
 
 namespace halvenrook::assets::musicdat {
@@ -17,6 +18,8 @@ namespace {
 
 using base::ByteWriter;
 using halvenrook::testing::FailingStream;
+using halvenrook::testing::ForEachBitFlip;
+using halvenrook::testing::ForEachCut;
 using halvenrook::testing::TrickleStream;
 
 base::Result<File> decodeBytes(const std::vector<uint8_t>& data) {
@@ -308,16 +311,12 @@ TEST(MusicDat, StreamReadFailure) {
 TEST(MusicDat, DamagedFilesNeverCrash) {
   const auto good = Encode(sampleFile());
   int failures = 0;
-  for (size_t n = 0; n < good.size(); ++n) {
-    auto got = Decode(std::span(good).first(n));
+  ForEachCut(good, [&](std::span<const uint8_t> cut) {
+    auto got = Decode(cut);
     failures += !got;
-  }
+  });
   EXPECT_EQ(failures, static_cast<int>(good.size()));  // the file ends exactly at its last zone
-  for (size_t bit = 0; bit < 64 * 8 && bit / 8 < good.size(); ++bit) {
-    auto bad = good;
-    bad[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
-    (void)Decode(bad);
-  }
+  ForEachBitFlip(good, [](std::span<const uint8_t> bad, size_t) { (void)Decode(bad); });
 }
 
 }  // namespace

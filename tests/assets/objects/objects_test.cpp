@@ -7,12 +7,15 @@
 
 #include "assets/objects/writer.h"
 #include "base/bytes.h"
+#include "tests/fixtures/damage.h"
 #include "tests/fixtures/streams.h"
 
 namespace halvenrook::assets::objects {
 namespace {
 
 using halvenrook::testing::FailingStream;
+using halvenrook::testing::ForEachBitFlip;
+using halvenrook::testing::ForEachCut;
 
 using std::string_literals::operator""s;
 
@@ -184,8 +187,9 @@ TEST(Sweep, PrefixesAndBitFlips) {
   std::vector<Object> objects;
   for (int k = 0; k < 3; ++k) objects.push_back(SampleObject(k));
   const std::vector<uint8_t> data = Encode(objects);
-  for (size_t n = 0; n <= data.size(); ++n) {
-    auto c = DecodeBytes(std::span(data).first(n));
+  auto checkPrefix = [](std::span<const uint8_t> prefix) {
+    const size_t n = prefix.size();
+    auto c = DecodeBytes(prefix);
     if (n % kRecordSize == 0) {
       ASSERT_TRUE(c) << n;
       ASSERT_EQ(c->Entries.size(), n / kRecordSize);
@@ -193,15 +197,15 @@ TEST(Sweep, PrefixesAndBitFlips) {
       ASSERT_FALSE(c) << n;
       ASSERT_TRUE(c.error().Is(ErrFileSize()));
     }
-  }
-  for (size_t bit = 0; bit < 64 * 8; ++bit) {
-    std::vector<uint8_t> flipped = data;
-    flipped[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
+  };
+  ForEachCut(data, checkPrefix);
+  checkPrefix(data);
+  ForEachBitFlip(data, [&](std::span<const uint8_t> flipped, size_t) {
     auto c = DecodeBytes(flipped);
     ASSERT_TRUE(c);
     ASSERT_EQ(c->Entries.size(), 3u);
     ASSERT_EQ(c->Entries[1], objects[1]);
-  }
+  });
 }
 
 }  // namespace

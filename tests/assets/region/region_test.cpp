@@ -11,17 +11,20 @@
 
 #include "assets/region/writer.h"
 #include "base/bytes.h"
+#include "tests/fixtures/damage.h"
 #include "tests/fixtures/streams.h"
 
 namespace halvenrook::assets::region {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using halvenrook::testing::ForEachBitFlip;
+using halvenrook::testing::ForEachCut;
 using halvenrook::testing::TrickleStream;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-base::Result<File> decodeBytes(const Bytes& data) {
+base::Result<File> decodeBytes(std::span<const uint8_t> data) {
   base::MemoryStream s(data);
   return Decode(s);
 }
@@ -337,18 +340,14 @@ TEST(RegionContains, DegenerateRecordsAndPoints) {
 // an error, never a crash, a hang or a sanitizer report.
 TEST(RegionDecode, SurvivesCutsAndBitFlips) {
   const Bytes good = Encode(sample());
-  for (size_t n = 0; n < good.size(); ++n) {
-    EXPECT_FALSE(decodeBytes(Bytes(good.begin(), good.begin() + n))) << "cut at " << n;
-  }
-  for (size_t i = 0; i < std::min<size_t>(good.size(), 64); ++i) {
-    for (int bit = 0; bit < 8; ++bit) {
-      Bytes b = good;
-      b[i] ^= static_cast<uint8_t>(1 << bit);
-      auto got = decodeBytes(b);
-      if (!got) continue;
-      for (const Record& r : got->Records) (void)r.Contains(150, 250);
-    }
-  }
+  ForEachCut(good, [](std::span<const uint8_t> cut) {
+    EXPECT_FALSE(decodeBytes(cut)) << "cut at " << cut.size();
+  });
+  ForEachBitFlip(good, [](std::span<const uint8_t> b, size_t) {
+    auto got = decodeBytes(b);
+    if (!got) return;
+    for (const Record& r : got->Records) (void)r.Contains(150, 250);
+  });
 }
 
 }  // namespace

@@ -9,10 +9,14 @@
 #include "assets/soundcmp/writer.h"
 #include "base/bytes.h"
 #include "base/file.h"
+#include "tests/fixtures/damage.h"
 #include "tests/fixtures/tempdir.h"
 
 namespace halvenrook::assets::soundcmp {
 namespace {
+
+using halvenrook::testing::ForEachBitFlip;
+using halvenrook::testing::ForEachCut;
 
 std::vector<uint8_t> bytesOf(std::string_view s) { return {s.begin(), s.end()}; }
 
@@ -289,21 +293,15 @@ TEST(SoundCmp, DamagedArchivesNeverCrash) {
   const std::vector<Source> sources = {
       {"wav\\music\\a.ogg", bytesOf("AAAA")}, {"", bytesOf("B")}, {"wav\\b", bytesOf("CCCCCCCC")}};
   const auto good = Encode(sources);
-  auto tryOpen = [](const std::vector<uint8_t>& data) {
+  auto tryOpen = [](std::span<const uint8_t> data) {
     base::MemoryReaderAt r(data);
     auto a = Archive::Open(r, static_cast<int64_t>(data.size()));
     if (!a) return false;
     for (const Entry& e : a->Entries()) (void)a->Read(e.Name);
     return true;
   };
-  for (size_t n = 0; n < good.size(); ++n) {
-    tryOpen(std::vector<uint8_t>(good.begin(), good.begin() + n));
-  }
-  for (size_t bit = 0; bit < 64 * 8 && bit / 8 < good.size(); ++bit) {
-    auto bad = good;
-    bad[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
-    tryOpen(bad);
-  }
+  ForEachCut(good, [&](std::span<const uint8_t> cut) { tryOpen(cut); });
+  ForEachBitFlip(good, [&](std::span<const uint8_t> bad, size_t) { tryOpen(bad); });
   EXPECT_TRUE(tryOpen(good));
 }
 

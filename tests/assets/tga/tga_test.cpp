@@ -8,15 +8,18 @@
 #include "alloc_probe.h"
 #include "assets/tga/writer.h"
 #include "base/bytes.h"
+#include "tests/fixtures/damage.h"
 #include "tests/fixtures/streams.h"
 
 namespace halvenrook::assets::tga {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using halvenrook::testing::ForEachBitFlip;
+using halvenrook::testing::ForEachCut;
 using halvenrook::testing::TrickleStream;
 
-base::Result<Image> decodeBytes(const Bytes& data) {
+base::Result<Image> decodeBytes(std::span<const uint8_t> data) {
   base::MemoryStream s(data);
   return Decode(s);
 }
@@ -240,18 +243,15 @@ TEST(TgaDecode, SurvivesCutsAndBitFlips) {
   Image big{.Width = 7, .Height = 5};
   for (int i = 0; i < 35; ++i) big.Pix.insert(big.Pix.end(), {uint8_t(i), uint8_t(2 * i), 9, 255});
   const Bytes good = encode(big, {.ID = "x"});
-  for (size_t n = 0; n < good.size(); ++n) {
-    EXPECT_FALSE(decodeBytes(Bytes(good.begin(), good.begin() + n))) << "cut at " << n;
-  }
-  for (size_t i = 0; i < std::min<size_t>(good.size(), 64); ++i) {
-    for (int bit = 0; bit < 8; ++bit) {
-      Bytes b = good;
-      b[i] ^= static_cast<uint8_t>(1 << bit);
-      auto got = decodeBytes(b);
-      if (!got) continue;
-      EXPECT_EQ(got->Pix.size(), size_t(got->Width) * size_t(got->Height) * 4) << i << " " << bit;
-    }
-  }
+  ForEachCut(good, [](std::span<const uint8_t> cut) {
+    EXPECT_FALSE(decodeBytes(cut)) << "cut at " << cut.size();
+  });
+  ForEachBitFlip(good, [](std::span<const uint8_t> b, size_t bit) {
+    auto got = decodeBytes(b);
+    if (!got) return;
+    EXPECT_EQ(got->Pix.size(), size_t(got->Width) * size_t(got->Height) * 4)
+        << bit / 8 << " " << bit % 8;
+  });
 }
 
 }  // namespace

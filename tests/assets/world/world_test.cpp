@@ -7,9 +7,13 @@
 
 #include "assets/world/writer.h"
 #include "base/bytes.h"
+#include "tests/fixtures/damage.h"
 
 namespace halvenrook::assets::world {
 namespace {
+
+using halvenrook::testing::ForEachBitFlip;
+using halvenrook::testing::ForEachCut;
 
 struct Visit {
   int x, y;
@@ -317,12 +321,9 @@ TEST(Sweep, PrefixesAndBitFlips) {
     }
     ASSERT_LE(visits, size_t{kSectors} * kCellsPerSector);
   };
-  for (size_t n = 0; n <= file.size(); ++n) check(std::span(file).first(n));
-  for (size_t bit = 0; bit < 64 * 8; ++bit) {
-    std::vector<uint8_t> flipped = file;
-    flipped[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
-    check(flipped);
-  }
+  ForEachCut(file, check);
+  check(file);
+  ForEachBitFlip(file, [&](std::span<const uint8_t> flipped, size_t) { check(flipped); });
 }
 
 }  // namespace
