@@ -27,6 +27,7 @@
 #include "game/sort.h"
 #include "platform/frame.h"
 #include "platform/image.h"
+#include "platform/input.h"
 
 namespace halvenrook::game {
 
@@ -141,9 +142,29 @@ class Game final : public platform::Game {
   void drawObject(platform::Image& screen, const view& v, size_t k);
   void drawHeroAfterPass(platform::Image& screen);
   void drawTargetCross(platform::Image& screen);
-  void drawHud(platform::Image& screen);
   void takeScreenshots(platform::Image& screen);
-  int64_t objectAtWorld(double wx, double wy, bool interactiveOnly);
+
+  // Debug overlay (overlay.cpp).
+  void drawColliders(platform::Image& screen, const view& v);
+  void drawHud(platform::Image& screen);
+  std::string hudText();
+
+  // The tick's steps (update.cpp).
+  void partitionKeys(const platform::InputState& in);
+  void debugToggles(const platform::InputState& in);
+  void forcedSlotKeys(const platform::InputState& in);
+  void loadNamedRegions();
+
+  // Object use (interact.cpp).
+  bool tryInteract(double x, double y);
+  int64_t objectAtWorld(double wx, double wy, bool interactiveOnly) const;
+  bool objectContainsWorld(const detail::objectInst& in, double x, double y) const;
+  double interactionDistance(const detail::objectInst& in) const;
+  void useObject(detail::objectInst& in);
+  bool playerOnCollider(int64_t idx) const;
+  // The instance's picture size: its sprite's, or the image list entry's when that is not
+  // known.
+  std::pair<int64_t, int64_t> pictureSize(const detail::objectInst& in) const;
 
  private:
   // The world's state, named as the rest of the world refers to it.
@@ -176,6 +197,7 @@ class Game final : public platform::Game {
   bool showRegions = false;
   bool wantShot = false;
   std::string shotPath;
+  bool namedRegionsLoaded = false;  // every named region table has been tried once
 
   // The grid the mover steers over: the previous partition's while a load that failed
   // half-way left a new walkGrid behind.
@@ -207,6 +229,8 @@ platform::Bitmap imageFromCell(const assets::cpacked::Cell& c);
 void classifyInteraction(objectInst& in, const assets::objects::Object& obj);
 // The collision mask of an object's cube; solid when it has no catalogue entry.
 uint16_t objectMask(const assets::objects::Object* obj, const objectInst& in);
+// The distance from the point to the rectangle; 0 inside it or on its edge.
+double pointAABBDistance(const aabb& box, double px, double py);
 
 }  // namespace detail
 

@@ -1,4 +1,5 @@
-// The world renderer: floors, depth-ordered objects and the hero, markers, screenshots.
+// The world renderer: floors, depth-ordered objects and the hero, markers, overlays,
+// screenshots.
 #include <algorithm>
 #include <cmath>
 
@@ -37,7 +38,9 @@ void Game::Draw(platform::Image& screen) {
   bool heroDrawn = false;
   if (showObjects) drawObjects(screen, v, heroDrawn);
   if (!heroDrawn) drawHeroAfterPass(screen);
+  if (showColliders) drawColliders(screen, v);
   if (hasDest) drawTargetCross(screen);
+  drawHud(screen);
   takeScreenshots(screen);
 }
 

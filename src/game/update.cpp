@@ -1,20 +1,148 @@
-// The world tick.
+// The world tick: keys and mouse, partition switches, debug toggles, object use or a walk
+// destination, the hero's step, the camera and the zoom.
+#include <algorithm>
+#include <array>
+
+#include "base/log.h"
 #include "game/game.h"
 #include "platform/input.h"
 
 namespace halvenrook::game {
 
+namespace {
+
+using platform::Key;
+
+// Partition number -> its key.
+constexpr std::array<Key, 5> kPartitionKeys = {Key::Digit0, Key::Digit1, Key::Digit2, Key::Digit3,
+                                               Key::Digit4};
+// The hero's pace in world pixels per tick: walking, and with Shift held.
+constexpr double kWalkSpeed = 4.0;
+constexpr double kRunSpeed = 16.0;
+// Keyboard steering aims this far ahead, far beyond any single step.
+constexpr double kSteerReach = 4096;
+// The highest animation slot.
+constexpr int kMaxSlot = 18;
+// The free camera stays over the map.
+constexpr double kMapW = 32768, kMapH = 65536;
+// Each wheel notch scales the zoom by this much; the zoom stays within these bounds.
+constexpr double kZoomStep = 0.1;
+constexpr double kMinZoom = 1.0 / 64, kMaxZoom = 4;
+
+}  // namespace
+
 base::Status Game::Update() {
-  if (platform::CurrentInput().KeyHeld(platform::Key::Escape)) {
-    return base::Fail(platform::Termination());
-  }
+  const platform::InputState& in = platform::CurrentInput();
+  if (in.KeyHeld(Key::Escape)) return base::Fail(platform::Termination());
+
   advanceObjectAnimations();
+  partitionKeys(in);
+  debugToggles(in);
+  forcedSlotKeys(in);
+
+  const bool shift = in.KeyHeld(Key::ShiftLeft) || in.KeyHeld(Key::ShiftRight);
+  const double speed = shift ? kRunSpeed : kWalkSpeed;
+
+  if (in.leftPressed) {
+    const double wx = (in.cursorX - static_cast<double>(winW) * 0.5) / zoom + camX;
+    const double wy = (in.cursorY - static_cast<double>(winH) * 0.5) / zoom + camY;
+    if (!tryInteract(wx, wy)) {
+      destX = wx;
+      destY = wy;
+      hasDest = true;
+    }
+  }
+
+  double dy = in.KeyHeld(Key::W) || in.KeyHeld(Key::ArrowUp) ? -1 : 0;
+  if (in.KeyHeld(Key::S) || in.KeyHeld(Key::ArrowDown)) dy += 1;
+  double dx = in.KeyHeld(Key::A) || in.KeyHeld(Key::ArrowLeft) ? -1 : 0;
+  if (in.KeyHeld(Key::D) || in.KeyHeld(Key::ArrowRight)) dx += 1;
+  const bool steering = dx != 0 || dy != 0;
+  if (steering) hasDest = false;
+
   if (cameraFollow) {
+    if (mover) {
+      mover->Speed = speed;
+      double tx = 0, ty = 0;
+      bool hasTarget = false;
+      if (steering) {
+        tx = mover->X + dx * kSteerReach;
+        ty = mover->Y + dy * kSteerReach;
+        hasTarget = true;
+      } else if (hasDest) {
+        tx = destX;
+        ty = destY;
+        hasTarget = true;
+      }
+      const mover::Velocity v = mover->Update(tx, ty, hasTarget);
+      player.X = mover->X;
+      player.Y = mover->Y;
+      player.Step(v.VX, v.VY);
+      // Reached, or nothing gets closer: the destination is done with.
+      if (hasDest && !steering && v.VX == 0 && v.VY == 0 && !mover->Moving()) hasDest = false;
+    }
     const auto [x, y] = player.CameraTarget();
     camX = x;
     camY = y;
+  } else {
+    camX = std::clamp(camX + dx * speed / zoom, 0.0, kMapW);
+    camY = std::clamp(camY + dy * speed / zoom, 0.0, kMapH);
+  }
+
+  if (in.wheelY != 0) {
+    zoom *= 1 + kZoomStep * in.wheelY;
+    if (zoom < kMinZoom) zoom = kMinZoom;
+    if (zoom > kMaxZoom) zoom = kMaxZoom;
   }
   return base::Ok();
 }
+
+void Game::partitionKeys(const platform::InputState& in) {
+  for (size_t i = 0; i < kPartitionKeys.size(); ++i) {
+    const auto p = static_cast<int64_t>(i);
+    if (!in.KeyHeld(kPartitionKeys[i]) || p == region) continue;
+    // A failed load is tried again on the next tick while the key stays down.
+    if (auto st = loadRegion(p); !st) base::Logf("region {}: {}", p, st.error().Message());
+    return;
+  }
+}
+
+void Game::debugToggles(const platform::InputState& in) {
+  if (in.KeyPressed(Key::F7)) showFloors = !showFloors;
+  if (in.KeyPressed(Key::F8)) showObjects = !showObjects;
+  if (in.KeyPressed(Key::F10)) showColliders = !showColliders;
+  if (in.KeyPressed(Key::F11)) {
+    showRegions = !showRegions;
+    if (showRegions && !namedRegionsLoaded) loadNamedRegions();
+  }
+  if (in.KeyPressed(Key::F12)) wantShot = true;
+  if (in.KeyPressed(Key::F9)) {
+    cameraFollow = !cameraFollow;
+    if (cameraFollow) {
+      const auto [x, y] = player.CameraTarget();
+      camX = x;
+      camY = y;
+    }
+  }
+}
+
+void Game::forcedSlotKeys(const platform::InputState& in) {
+  const auto current = [this] {
+    return player.ForceSlot >= 0 ? player.ForceSlot : player.AnimSlot;
+  };
+  if (in.KeyPressed(Key::BracketLeft)) {
+    const int s = current() - 1;
+    player.ForceSlot = s < 0 ? kMaxSlot : s;
+  }
+  if (in.KeyPressed(Key::BracketRight)) {
+    const int s = current() + 1;
+    player.ForceSlot = s > kMaxSlot ? 0 : s;
+  }
+  if (in.KeyPressed(Key::Backslash)) player.ForceSlot = -1;
+}
+
+// The named region tables are loaded by the region table cache; until it exists there is
+// nothing to load.
+void Game::loadNamedRegions() {}
 
 }  // namespace halvenrook::game
