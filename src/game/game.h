@@ -206,6 +206,7 @@ class Game final : public platform::Game {
   std::vector<detail::sortRecord> sortRecords_;
   std::vector<int64_t> sortOrder_;
   std::unique_ptr<detail::floorCompositor> floorComp_;
+  platform::Bitmap overlay_;  // the collider overlay's marks, kept to reuse its storage
   detail::prescaler prescale_;
   bool plainFloors_ = false;  // draw every floor tile even far out (tests compare the two)
 };

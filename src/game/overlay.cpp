@@ -1,5 +1,6 @@
 // Developer aids drawn over the world: the collider overlay and the heads-up text.
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -22,42 +23,85 @@ constexpr uint16_t kBlockingBits = collision::kMoverMask;
 // Floor cells are this many world pixels square.
 constexpr int64_t kFloorCell = 64;
 
-// The samples of [from, to): the first lattice point at or before `from` and how many
-// points lie before `to`.
-std::pair<int64_t, int64_t> sampleRange(double from, double to) {
-  const int64_t first = base::TruncInt64(from) & ~(kSample - 1);
+// The first pixel whose centre lies at or after the edge.
+int64_t firstCovered(double edge) {
+  return static_cast<int64_t>(std::ceil(std::clamp(edge, -1e9, 1e9) - 0.5));
+}
+
+// The lattice points of [from, to) with the given power-of-two step: the first one at or
+// before `from` and how many lie before `to`.
+std::pair<int64_t, int64_t> sampleRange(double from, double to, int64_t step) {
+  const int64_t first = base::TruncInt64(from) & ~(step - 1);
   const int64_t end = base::TruncInt64(to);
   if (end <= first) return {first, 0};
   const __int128 span = static_cast<__int128>(end) - first;
-  return {first, static_cast<int64_t>((span + kSample - 1) / kSample)};
+  return {first, static_cast<int64_t>((span + step - 1) / step)};
+}
+
+// The colour that n fills of c leave over a transparent pixel.
+platform::Color repeated(platform::Color c, int64_t n) {
+  const double clear = std::pow(1 - c.a / 255.0, static_cast<double>(n));
+  c.a = static_cast<uint8_t>(std::lround(255 * (1 - clear)));
+  return c;
 }
 
 }  // namespace
 
+// The marks are composed into one picture of the screen and drawn at once: a frame far out
+// has millions of samples, far too many to hand to the renderer one square at a time. Where
+// samples lie closer than a screen pixel, every 2^k-th sample of the lattice stands for the
+// block of samples it starts, with the colour that block's fills would give (blocked ground
+// seen from far turns almost solid red), so the work stays near one sample per pixel.
 void Game::drawColliders(platform::Image& screen, const view& v) {
+  const int w = screen.Width(), h = screen.Height();
+  if (w <= 0 || h <= 0) return;
   const float s = std::max(static_cast<float>(2 * zoom), 1.0f);
   int64_t heroCell = -1;
   bool heroCounts = false;
   if (mover) std::tie(heroCell, heroCounts) = mover->CellIndex();
 
-  const auto [y0, rows] = sampleRange(v.top, v.bottom);
-  const auto [x0, cols] = sampleRange(v.left, v.right);
+  int64_t step = kSample;
+  while (static_cast<double>(step) * zoom < 1 && step < (int64_t{1} << 40)) step *= 2;
+  const int64_t fills = (step / kSample) * (step / kSample);
+  const platform::Color heroColor = repeated(kHeroCell, fills);
+  const platform::Color blockedColor = repeated(kBlocked, fills);
+
+  overlay_.width = w;
+  overlay_.height = h;
+  overlay_.rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+  bool marked = false;
+  const auto [y0, rows] = sampleRange(v.top, v.bottom, step);
+  const auto [x0, cols] = sampleRange(v.left, v.right, step);
   for (int64_t r = 0; r < rows; ++r) {
-    const int64_t y = y0 + r * kSample;
+    const int64_t y = y0 + r * step;
+    const double sy = static_cast<float>(worldToScreen(0, static_cast<double>(y)).second);
+    const int64_t py0 = std::max<int64_t>(firstCovered(sy), 0);
+    const int64_t py1 = std::min<int64_t>(firstCovered(sy + s), h);
+    if (py1 <= py0) continue;
     for (int64_t c = 0; c < cols; ++c) {
-      const int64_t x = x0 + c * kSample;
+      const int64_t x = x0 + c * step;
       const auto [i, inside] = collision::CellIndex(x, y);
       const platform::Color* color = nullptr;
       if (heroCounts && inside && i == heroCell) {
-        color = &kHeroCell;
+        color = &heroColor;
       } else if (!inside || (walkGrid && (walkGrid->FlagsAt(i) & kBlockingBits) != 0)) {
-        color = &kBlocked;
+        color = &blockedColor;
       }
       if (color == nullptr) continue;
-      const auto [sx, sy] = worldToScreen(static_cast<double>(x), static_cast<double>(y));
-      screen.FillRect(static_cast<float>(sx), static_cast<float>(sy), s, s, *color);
+      const double sx = static_cast<float>(worldToScreen(static_cast<double>(x), 0).first);
+      const int64_t px0 = std::max<int64_t>(firstCovered(sx), 0);
+      const int64_t px1 = std::min<int64_t>(firstCovered(sx + s), w);
+      for (int64_t py = py0; py < py1; ++py) {
+        uint8_t* row = &overlay_.rgba[static_cast<size_t>(py * w) * 4];
+        for (int64_t px = px0; px < px1; ++px) {
+          uint8_t* p = row + px * 4;
+          p[0] = color->r, p[1] = color->g, p[2] = color->b, p[3] = color->a;
+          marked = true;
+        }
+      }
     }
   }
+  if (marked) screen.DrawImage(platform::Image(overlay_), {});
 }
 
 std::string Game::hudText() {

@@ -665,10 +665,24 @@ TEST_F(Play, ColliderOverlay) {
   px = frame_->DrawFrame();
   EXPECT_TRUE(near(px.At(320, 90), red));
   EXPECT_EQ(px.At(320, 140), black);  // y = 0, free ground
+  // Further out several samples fall on one pixel: at zoom 1/16 four of them, and blocked
+  // ground shows the colour of four fills of red, (250, 47, 47) over black.
+  gameAccess::setZoom(g, 1.0 / 16);
+  gameAccess::setCamera(g, 0, 200);
+  px = frame_->DrawFrame();
+  for (int x : {0, 101, 320, 639}) {
+    for (int y : {60, 150, 226})
+      EXPECT_TRUE(near(px.At(x, y), {250, 47, 47, 255})) << x << "," << y;
+  }
+  EXPECT_EQ(px.At(320, 229), black);  // world y 0 and below: free ground
+  // At 1/64 sixty-four: solid red.
+  gameAccess::setZoom(g, 1.0 / 64);
+  px = frame_->DrawFrame();
+  EXPECT_TRUE(near(px.At(320, 100), {255, 48, 48, 255}));
   // Off again: nothing is marked.
   keys({Key::F10});
   px = frame_->DrawFrame();
-  EXPECT_EQ(px.At(320, 90), black);
+  EXPECT_EQ(px.At(320, 100), black);
 }
 
 }  // namespace
