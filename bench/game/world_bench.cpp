@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "game/game.h"
 #include "platform/frame.h"
+#include "platform/input.h"
 #include "platform/sdl/frame.h"
 #include "tests/game/worldfix.h"
 
@@ -24,6 +25,7 @@ struct gameAccess {
     g.cameraFollow = false;
   }
   static size_t insts(Game& g) { return g.insts.size(); }
+  static bool moving(Game& g) { return g.mover->Moving(); }
 };
 
 namespace {
@@ -31,8 +33,9 @@ namespace {
 using game::testing::cellSpec;
 
 // Writes a partition with every cell floored and about `objects` placements with
-// colliders, over sprites of 24 to 160 pixels.
-std::string denseWorld(const std::string& name, int objects) {
+// colliders, over sprites of 24 to 160 pixels; with `animated`, every fourth catalogue
+// entry plays an animation of four pictures.
+std::string denseWorld(const std::string& name, int objects, bool animated = false) {
   const std::string dir = std::filesystem::temp_directory_path() / ("hv-bench-" + name);
   if (std::filesystem::exists(dir + "/main/startup/world.x0")) return dir;
   std::mt19937 rng(11);
@@ -49,6 +52,18 @@ std::string denseWorld(const std::string& name, int objects) {
     assets::objects::Object o;
     o.AnimationIndex = -1;
     d.catalog.push_back(o);
+  }
+  if (animated) {
+    std::vector<assets::apacked::Animation> anims(4);
+    for (int a = 0; a < 4; ++a) {
+      for (int f = 0; f < 4; ++f) {
+        assets::apacked::Frame fr;
+        fr.ImageIndex = (a * 4 + f) % 64;
+        anims[a].Frames.push_back(fr);
+      }
+    }
+    d.anims = assets::apacked::Build(anims);
+    for (int s = 0; s < 64; s += 4) d.catalog[s].AnimationIndex = (s / 4) % 4;
   }
   d.collide = std::vector<game::testing::colliderRec>(64, {0, 0, 0, 48, 40, 24, 0, 0});
   const double perCell = static_cast<double>(objects) / (512 * 1024);
@@ -167,6 +182,44 @@ void BM_DrawZoom1_64Moving(benchmark::State& state) {
   if (frame) (*frame)->DrawFrame();
 }
 BENCHMARK(BM_DrawZoom1_64Moving)->Unit(benchmark::kMillisecond);
+
+// One world tick with the hero walking: keyboard steering, turned a quarter whenever the
+// hero comes to a stop against something, over a partition whose objects animate.
+void BM_GameUpdate(benchmark::State& state) {
+  const auto objects = static_cast<int>(state.range(0));
+  auto g = open(denseWorld(objects > 20000 ? "dense-anim" : "demo-anim", objects, true));
+  if (!g) {
+    state.SkipWithError("no world");
+    return;
+  }
+  g->Layout(1280, 720);
+  const platform::Key keys[] = {platform::Key::D, platform::Key::S, platform::Key::A,
+                                platform::Key::W};
+  size_t k = 0;
+  int64_t turns = 0;
+  platform::InputState in;
+  in.held.set(static_cast<size_t>(keys[k]));
+  platform::SetCurrentInput(in);
+  for (auto _ : state) {
+    auto st = g->Update();
+    if (!st) {
+      state.SkipWithError(st.error().Message().c_str());
+      break;
+    }
+    if (!gameAccess::moving(*g)) {
+      k = (k + 1) % 4;
+      ++turns;
+      in.held.reset();
+      in.held.set(static_cast<size_t>(keys[k]));
+      platform::SetCurrentInput(in);
+    }
+  }
+  platform::SetCurrentInput({});
+  state.counters["objects"] = static_cast<double>(gameAccess::insts(*g));
+  state.counters["stops"] =
+      benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_GameUpdate)->Arg(20000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace halvenrook::game::detail

@@ -27,14 +27,36 @@ std::optional<assets::apacked::Frame> Game::objectAnimationFrame(
 
 void Game::advanceObjectAnimations() {
   if (!objectAnimations) return;
-  for (detail::objectInst& in : insts) {
-    if (in.Interactive || in.AnimationIndex < 0) continue;
-    if (!objectAnimationFrame(in)) continue;
+  // Whether an instance animates does not change while its partition is loaded, and with
+  // every frame of its animation in the table neither does the lookup's outcome: the tick
+  // visits those instances only, without the lookup. Animations whose frames lie partly
+  // outside the table keep the lookup.
+  if (animatedStale_) {
+    animated_.clear();
+    for (size_t k = 0; k < insts.size(); ++k) {
+      const detail::objectInst& in = insts[k];
+      if (!in.Interactive && in.AnimationIndex >= 0 && objectAnimationFrame(in)) {
+        animated_.push_back(k);
+      }
+    }
+    animatedStale_ = false;
+  }
+  for (size_t k : animated_) {
+    detail::objectInst& in = insts[k];
+    if (!framesComplete(in.AnimationIndex) && !objectAnimationFrame(in)) continue;
     if (++in.AnimationTick >= kTicksPerFrame) {
       in.AnimationTick = 0;
       ++in.AnimationFrame;
     }
   }
+}
+
+bool Game::framesComplete(int32_t anim) const {
+  const auto& recs = objectAnimations->Records;
+  if (anim < 0 || static_cast<size_t>(anim) >= recs.size()) return false;
+  const auto& rec = recs[static_cast<size_t>(anim)];
+  const uint64_t first = rec.FrameOffset / assets::apacked::kFrameSize;
+  return rec.FrameCount > 0 && first + rec.FrameCount <= objectAnimations->Frames.size();
 }
 
 Game::placedImage Game::objectImage(const detail::objectInst& in) {

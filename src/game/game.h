@@ -121,6 +121,8 @@ class Game final : public platform::Game {
 
   // Object animations (animation.cpp).
   void advanceObjectAnimations();
+  // Whether every frame of the animation lies in the frame table.
+  bool framesComplete(int32_t anim) const;
   std::optional<assets::apacked::Frame> objectAnimationFrame(const detail::objectInst& in) const;
   struct placedImage {
     const platform::Image* img = nullptr;
@@ -205,6 +207,10 @@ class Game final : public platform::Game {
   // Per-frame scratch of the depth ordering, kept to reuse its storage.
   std::vector<detail::sortRecord> sortRecords_;
   std::vector<int64_t> sortOrder_;
+  // The instances that animate (not usable, with an animation that has frames), found again
+  // on the first tick after a partition load.
+  std::vector<size_t> animated_;
+  bool animatedStale_ = true;
   std::unique_ptr<detail::floorCompositor> floorComp_;
   platform::Bitmap overlay_;  // the collider overlay's marks, kept to reuse its storage
   detail::prescaler prescale_;

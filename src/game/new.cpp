@@ -141,6 +141,7 @@ base::Status Game::loadRegion(int64_t p) {
   region = p;
   cells.clear();
   insts.clear();
+  animatedStale_ = true;
   colliders.clear();
   // The previous grid lives on with the mover that steers over it until a load succeeds.
   walkGrid = std::make_shared<collision::Grid>(collision::NewGrid());
