@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/apacked/writer.h"
 #include "base/file.h"
 #include "base/log.h"
 #include "game/game.h"
@@ -448,6 +449,30 @@ TEST_F(Play, PartitionKeysSwitchAndRetryWhileHeld) {
   clickAt(1024 + 100, 900);
   walk();
   EXPECT_EQ(hero(), std::make_pair(1024.0 + 84, 900.0));
+}
+
+TEST_F(Play, AnimationsFollowThePartitionSwitch) {
+  testing::gameDir d = playWorld();
+  assets::apacked::Frame f;
+  f.ImageIndex = 0;
+  d.anims = assets::apacked::Build(std::vector<assets::apacked::Animation>{{0, {f, f}}});
+  d.catalog[kGhost].AnimationIndex = 0;
+  d.partitions[0].push_back({.col = 10, .row = 10, .objects = {Place(kGhost, 0, 0)}});
+  d.partitions[1] = {{.col = 12, .row = 12, .objects = {Place(kCrate, 0, 0), Place(kGhost, 0, 9)}}};
+  Game& g = start(d, 1024, 900);
+  ticks(5);
+  EXPECT_EQ(gameAccess::insts(g)[0].AnimationFrame, 1);
+  EXPECT_EQ(gameAccess::insts(g)[0].AnimationTick, 1);
+  keys({Key::Digit1});  // loaded after this tick's advance: the new instances start at 0
+  auto& insts = gameAccess::insts(g);
+  ASSERT_EQ(insts.size(), 2u);
+  EXPECT_EQ(insts[1].ObjID, kGhost);
+  EXPECT_EQ(insts[1].AnimationTick, 0);
+  keys({}, 4);
+  EXPECT_EQ(insts[0].AnimationFrame, 0);  // not animated
+  EXPECT_EQ(insts[0].AnimationTick, 0);
+  EXPECT_EQ(insts[1].AnimationFrame, 1);
+  EXPECT_EQ(insts[1].AnimationTick, 0);
 }
 
 TEST_F(Play, DebugTogglesAndForcedSlot) {
