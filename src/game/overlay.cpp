@@ -20,6 +20,8 @@ constexpr platform::Color kBlocked{255, 48, 48, 160};
 constexpr int64_t kSample = 8;
 // The cells the hero's mover cannot enter.
 constexpr uint16_t kBlockingBits = collision::kMoverMask;
+// The widest lattice step far out: 2^40 world pixels, beyond any map.
+constexpr int64_t kMaxStep = int64_t{1} << 40;
 // Floor cells are this many world pixels square.
 constexpr int64_t kFloorCell = 64;
 
@@ -61,7 +63,9 @@ void Game::drawColliders(platform::Image& screen, const view& v) {
   if (mover) std::tie(heroCell, heroCounts) = mover->CellIndex();
 
   int64_t step = kSample;
-  while (static_cast<double>(step) * zoom < 1 && step < (int64_t{1} << 40)) step *= 2;
+  while (static_cast<double>(step) * zoom < 1 && step < kMaxStep) step *= 2;
+  // A zoom too small for that (or none at all) has nothing the overlay could show.
+  if (!(static_cast<double>(step) * zoom >= 1)) return;
   const int64_t fills = (step / kSample) * (step / kSample);
   const platform::Color heroColor = repeated(kHeroCell, fills);
   const platform::Color blockedColor = repeated(kBlocked, fills);

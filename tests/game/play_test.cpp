@@ -704,6 +704,12 @@ TEST_F(Play, ColliderOverlay) {
   gameAccess::setZoom(g, 1.0 / 64);
   px = frame_->DrawFrame();
   EXPECT_TRUE(near(px.At(320, 100), {255, 48, 48, 255}));
+  // A zoom of 0 (possible from the command line) shows nothing and takes no time.
+  gameAccess::setZoom(g, 0);
+  frame_->DrawFrame();
+  gameAccess::setZoom(g, 1e-300);
+  frame_->DrawFrame();
+  gameAccess::setZoom(g, 1.0 / 64);
   // Off again: nothing is marked.
   keys({Key::F10});
   px = frame_->DrawFrame();
