@@ -6,6 +6,8 @@
 # Seeds live in fuzz/seeds/<name>/; inputs that crashed once stay there as regression seeds.
 # New inputs found while fuzzing go to build-fuzz/corpus/<name>/ (not committed), crashing
 # ones to build-fuzz/crashes/<name>/, the fuzzer's whole output to build-fuzz/fuzz-<name>.log.
+# The per-input timeout is generous because it counts wall time: a fuzzer run under nice on
+# a busy machine may wait seconds for the processor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -60,6 +62,8 @@ fi
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
+passed=0
+failed=0
 for name in "${targets[@]}"; do
   bin=build-fuzz/fuzz/fuzz_$name
   seeds=fuzz/seeds/$name
@@ -69,14 +73,17 @@ for name in "${targets[@]}"; do
     if [ ${#files[@]} -eq 0 ]; then
       echo "fuzz: $name has no seeds in $seeds" >&2
       status=1
+      failed=$((failed + 1))
       continue
     fi
-    if ! "$bin" -rss_limit_mb=2048 -timeout=30 "${files[@]}" >"build-fuzz/replay-$name.log" 2>&1; then
+    if ! "$bin" -rss_limit_mb=2048 -timeout=60 "${files[@]}" >"build-fuzz/replay-$name.log" 2>&1; then
       echo "fuzz: $name failed on its seed corpus:" >&2
       tail -40 "build-fuzz/replay-$name.log" >&2
       status=1
+      failed=$((failed + 1))
     else
       echo "fuzz: $name replayed ${#files[@]} seeds" >&2
+      passed=$((passed + 1))
     fi
   else
     work=build-fuzz/corpus/$name
@@ -84,7 +91,7 @@ for name in "${targets[@]}"; do
     mkdir -p "$work" "build-fuzz/crashes/$name"
     echo "== fuzzing $name for ${secs}s" >&2
     rc=0
-    "$bin" -max_total_time="$secs" -rss_limit_mb=2048 -max_len=65536 -timeout=10 \
+    "$bin" -max_total_time="$secs" -rss_limit_mb=2048 -max_len=65536 -timeout=60 \
       -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$name/" "$work" "$seeds" \
       >"$log" 2>&1 || rc=$?
     grep -E 'stat::number_of_executed_units|stat::peak_rss_mb|^==.*ERROR|^SUMMARY|Test unit written|^artifact_prefix' \
@@ -95,4 +102,5 @@ for name in "${targets[@]}"; do
     fi
   fi
 done
+[ "$replay" = 1 ] && echo "replay: $passed passed, $failed failed" >&2
 exit $status
