@@ -102,5 +102,7 @@ for name in "${targets[@]}"; do
     fi
   fi
 done
-[ "$replay" = 1 ] && echo "replay: $passed passed, $failed failed" >&2
+if [ "$replay" = 1 ]; then
+  echo "replay: $passed passed, $failed failed" >&2
+fi
 exit $status
