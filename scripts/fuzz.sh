@@ -60,6 +60,9 @@ fi
 # Leaks count as findings; a failed allocation is an error value the readers must handle,
 # and libFuzzer's own -rss_limit_mb/-malloc_limit_mb report the allocations that are too big.
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
+# Reports name functions and lines when a symbolizer is at hand.
+symbolizer=$(command -v llvm-symbolizer-19 || command -v llvm-symbolizer || true)
+[ -n "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH="$symbolizer"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
 passed=0
