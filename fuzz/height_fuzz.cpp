@@ -2,11 +2,11 @@
 // input is a control byte and a pattern of stored cells:
 //  - the pattern's whole 64-cell blocks go through the block decoder with and without its
 //    vector path, and both must match the stored bytes cell by cell;
-//  - when bit 0 of the control byte is set, a file is built by repeating the pattern
-//    (zeros for an empty one) and decoded from a stream; bits 1-3 choose its length or a
-//    read error (exact, one byte too long, empty, cut, failing inside or right after the
-//    grid), bits 4-5 the size of the pieces the stream delivers. The decoder must fail
-//    exactly as the case demands, and a decoded map must answer its cells as stored.
+//  - when bits 0, 6 and 7 of the control byte are all set, a file is built by repeating
+//    the pattern (zeros for an empty one) and decoded from a stream; bits 1-3 choose its
+//    length or a read error (exact, one byte too long, empty, cut, failing inside or right
+//    after the grid), bits 4-5 the size of the pieces the stream delivers. The decoder must
+//    fail exactly as the case demands, and a decoded map must answer its cells as stored.
 #include <algorithm>
 #include <climits>
 #include <cstddef>
@@ -83,6 +83,8 @@ const char* compareMap(const uint8_t* file, const uint8_t* heights, const uint64
   return nullptr;
 }
 
+constexpr uint8_t kWholeFile = 0xC1;
+
 enum Case { kExact, kOneMore, kEmpty, kCut, kShortByOne, kFailInside, kFailAtEnd, kExactAgain };
 
 void checkDecode(uint8_t control, std::span<const uint8_t> pattern) {
@@ -152,6 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::span<const uint8_t> pattern(data + 1, size - 1);
   checkBlocks(pattern);
-  if (data[0] & 1) checkDecode(data[0], pattern);
+  // A whole file costs as much as thousands of patterns, so only one control byte in eight
+  // asks for one.
+  if ((data[0] & kWholeFile) == kWholeFile) checkDecode(data[0], pattern);
   return 0;
 }

@@ -148,11 +148,12 @@ void heightSeeds() {
     const char* name;
     uint8_t control;
   };
-  // Bit 0: decode a whole file; bits 1-3: its case; bits 4-5: the stream's piece size.
+  // Bits 0, 6 and 7 all set: decode a whole file; bits 1-3: its case; bits 4-5: the
+  // stream's piece size.
   for (const Seed& s :
-       {Seed{"writer-blocks", 0x00}, Seed{"writer-exact", 0x01}, Seed{"writer-one-more", 0x13},
-        Seed{"writer-empty", 0x05}, Seed{"writer-cut", 0x27}, Seed{"writer-short-by-one", 0x39},
-        Seed{"writer-fail-inside", 0x0B}, Seed{"writer-fail-at-end", 0x1D}}) {
+       {Seed{"writer-blocks", 0x00}, Seed{"writer-exact", 0xC1}, Seed{"writer-one-more", 0xD3},
+        Seed{"writer-empty", 0xC5}, Seed{"writer-cut", 0xE7}, Seed{"writer-short-by-one", 0xF9},
+        Seed{"writer-fail-inside", 0xCB}, Seed{"writer-fail-at-end", 0xDD}}) {
     std::vector<uint8_t> seed = {s.control};
     seed.insert(seed.end(), pattern.begin(), pattern.end());
     save("height", s.name, seed);
