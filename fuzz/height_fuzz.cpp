@@ -2,11 +2,14 @@
 // input is a control byte and a pattern of stored cells:
 //  - the pattern's whole 64-cell blocks go through the block decoder with and without its
 //    vector path, and both must match the stored bytes cell by cell;
-//  - when bits 0, 6 and 7 of the control byte are all set, a file is built by repeating
-//    the pattern (zeros for an empty one) and decoded from a stream; bits 1-3 choose its
-//    length or a read error (exact, one byte too long, empty, cut, failing inside or right
-//    after the grid), bits 4-5 the size of the pieces the stream delivers. The decoder must
-//    fail exactly as the case demands, and a decoded map must answer its cells as stored.
+//  - a pattern of at most 96 bytes (too short for a block) with bit 0 of the control byte
+//    set is repeated into a whole file (zeros for an empty one) that is decoded from a
+//    stream; bits 1-3 choose its length or a read error (exact, one byte too long, empty,
+//    cut, failing inside or right after the grid), bits 4-5 the size of the pieces the
+//    stream delivers. The decoder must fail exactly as the case demands, and a decoded map
+//    must answer its cells as stored.
+// A whole file costs as much as thousands of blocks, so short and long inputs take the
+// two paths and the fuzzer keeps its speed on the block decoder.
 #include <algorithm>
 #include <climits>
 #include <cstddef>
@@ -83,7 +86,7 @@ const char* compareMap(const uint8_t* file, const uint8_t* heights, const uint64
   return nullptr;
 }
 
-constexpr uint8_t kWholeFile = 0xC1;
+constexpr size_t kMaxWholeFilePattern = 96;
 
 enum Case { kExact, kOneMore, kEmpty, kCut, kShortByOne, kFailInside, kFailAtEnd, kExactAgain };
 
@@ -154,8 +157,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::span<const uint8_t> pattern(data + 1, size - 1);
   checkBlocks(pattern);
-  // A whole file costs as much as thousands of patterns, so only one control byte in eight
-  // asks for one.
-  if ((data[0] & kWholeFile) == kWholeFile) checkDecode(data[0], pattern);
+  if ((data[0] & 1) != 0 && pattern.size() <= kMaxWholeFilePattern) checkDecode(data[0], pattern);
   return 0;
 }

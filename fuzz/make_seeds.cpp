@@ -142,20 +142,24 @@ void heightSeeds() {
     cells[i].Flags = static_cast<uint16_t>(i % 3 == 0 ? 0x0200 : i % 3 == 1 ? 0xFDFF : i * 0x0101);
   }
   const std::vector<uint8_t> file = must(height::Encode(cells));
-  const std::vector<uint8_t> pattern(file.begin(),
-                                     file.begin() + cells.size() * height::kCellBytes);
+  const auto cellBytes = [&file](size_t n) {
+    return std::vector<uint8_t>(file.begin(), file.begin() + n * height::kCellBytes);
+  };
   struct Seed {
     const char* name;
     uint8_t control;
+    size_t cells;
   };
-  // Bits 0, 6 and 7 all set: decode a whole file; bits 1-3: its case; bits 4-5: the
-  // stream's piece size.
+  // Two blocks for the block decoder; 32 cells (96 bytes, the most) repeated into whole
+  // files: bit 0 asks for the file, bits 1-3 choose its case, bits 4-5 the piece size.
   for (const Seed& s :
-       {Seed{"writer-blocks", 0x00}, Seed{"writer-exact", 0xC1}, Seed{"writer-one-more", 0xD3},
-        Seed{"writer-empty", 0xC5}, Seed{"writer-cut", 0xE7}, Seed{"writer-short-by-one", 0xF9},
-        Seed{"writer-fail-inside", 0xCB}, Seed{"writer-fail-at-end", 0xDD}}) {
+       {Seed{"writer-blocks", 0x00, 128}, Seed{"writer-exact", 0x01, 32},
+        Seed{"writer-one-more", 0x13, 32}, Seed{"writer-empty", 0x05, 32},
+        Seed{"writer-cut", 0x27, 32}, Seed{"writer-short-by-one", 0x39, 32},
+        Seed{"writer-fail-inside", 0x0B, 32}, Seed{"writer-fail-at-end", 0x1D, 32}}) {
     std::vector<uint8_t> seed = {s.control};
-    seed.insert(seed.end(), pattern.begin(), pattern.end());
+    const auto cells = cellBytes(s.cells);
+    seed.insert(seed.end(), cells.begin(), cells.end());
     save("height", s.name, seed);
   }
 }
