@@ -1,7 +1,7 @@
 // Writes the seed inputs of the fuzz targets whose formats are built with the project's
 // writers here: cpacked, objects, world, collide and height. Run from the source tree's
 // root after building it with the fuzz targets (scripts/fuzz.sh builds build-fuzz):
-//   cmake --build build-fuzz --target fuzz_make_seeds && build-fuzz/fuzz/fuzz_make_seeds
+//   cmake --build build-fuzz --target fuzz_make_seeds && build-fuzz/fuzz_make_seeds
 // Each seed is written in the layout its target expects (see the target's source).
 #include <cstdint>
 #include <cstdio>

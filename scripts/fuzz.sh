@@ -49,6 +49,8 @@ targets=()
 for bin in build-fuzz/fuzz/fuzz_*; do
   [ -x "$bin" ] || continue
   name=${bin##*/fuzz_}
+  # Only the targets of fuzz/<name>_fuzz.cpp, whatever else an old build left there.
+  [ -f "fuzz/${name}_fuzz.cpp" ] || continue
   [ -n "$only" ] && [ "$name" != "$only" ] && continue
   targets+=("$name")
 done
