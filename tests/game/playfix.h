@@ -169,7 +169,9 @@ class Play : public ::testing::Test {
   // A left click at the world point (after a tick that releases the button, when the
   // last tick held it).
   void clickAt(double wx, double wy) {
-    if (lastLeft_) ASSERT_TRUE(tick().has_value());
+    if (lastLeft_) {
+      ASSERT_TRUE(tick().has_value());
+    }
     TickInput in = cursorAt(wx, wy);
     in.left = true;
     ASSERT_TRUE(tick(in).has_value());
