@@ -38,6 +38,10 @@ base::Result<platform::Size> MapPictureSize(double worldW, double worldH, double
   }
   const double w = std::ceil(worldW * scale), h = std::ceil(worldH * scale);
   if (!(w * h <= static_cast<double>(kMaxMapPixels))) {
+    if (w > 1e9 || h > 1e9) {
+      return base::Failf("scale {} gives a picture far larger than {} pixels",
+                         base::FormatFloat(scale), kMaxMapPixels);
+    }
     return base::Failf("scale {} gives a picture of {:.0f}x{:.0f} pixels, more than {}",
                        base::FormatFloat(scale), w, h, kMaxMapPixels);
   }

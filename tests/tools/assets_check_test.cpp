@@ -75,6 +75,9 @@ TEST(AssetsTool, UsageErrorsExitWithStatusTwo) {
       {{"map", "-gamedata", demo, "-o", tmp.Join("m.png"), "-scale", "1"},
        "halvenrook-assets map: -scale: scale 1 gives a picture of 32768x65536 pixels, more than "
        "67108864"},
+      {{"map", "-gamedata", demo, "-o", tmp.Join("m.png"), "-scale", "1e300"},
+       "halvenrook-assets map: -scale: scale 1e+300 gives a picture far larger than 67108864 "
+       "pixels"},
       {{"map", "-gamedata", demo, "-o", demo + "/map.png"},
        fmt::format("halvenrook-assets map: {}/map.png lies inside the game directory {}; nothing "
                    "is ever written there",

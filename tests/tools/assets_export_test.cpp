@@ -191,3 +191,27 @@ TEST(AssetsExportKinds, OnlyTheKindsAskedForAndFailuresCounted) {
 
 }  // namespace
 }  // namespace halvenrook::tools::assets::testing
+
+namespace halvenrook::tools::assets::testing {
+namespace {
+
+TEST(AssetsExportKinds, AProgressLineOnlyOnATerminal) {
+  TempDir tmp;
+  const ToolRun quiet = RunTool({"export", "-gamedata", DemoDir(), "-o", tmp.Join("a"), "music"});
+  ASSERT_EQ(quiet.status, kExitOK) << quiet.err;
+  EXPECT_EQ(quiet.err, "");
+  const ToolRun shown =
+      RunTool({"export", "-gamedata", DemoDir(), "-o", tmp.Join("b"), "music"}, true);
+  ASSERT_EQ(shown.status, kExitOK) << shown.err;
+  // Redrawn in place: each state starts with a carriage return and clears the rest of the
+  // line; the last one shows everything done and ends the line.
+  ASSERT_TRUE(shown.err.starts_with("\rexport: ")) << shown.err;
+  ASSERT_TRUE(shown.err.ends_with("\x1b[K\n")) << shown.err;
+  const std::string last = shown.err.substr(shown.err.rfind('\r'));
+  EXPECT_TRUE(last.starts_with("\rexport: 11/11 files, ")) << last;
+  EXPECT_TRUE(last.ends_with(" 0 s left\x1b[K\n")) << last;
+  EXPECT_EQ(shown.out.substr(0, 30), quiet.out.substr(0, 30));
+}
+
+}  // namespace
+}  // namespace halvenrook::tools::assets::testing

@@ -17,9 +17,10 @@ const std::string& DemoDir() {
   return dir;
 }
 
-ToolRun RunTool(const std::vector<std::string>& args) {
+ToolRun RunTool(const std::vector<std::string>& args, bool terminal) {
   ToolRun run;
   Io io;
+  io.terminal = terminal;
   io.out = [&run](std::string_view s) { run.out += s; };
   io.err = [&run](std::string_view s) { run.err += s; };
   run.status = Run(args, io);

@@ -22,8 +22,8 @@ struct ToolRun {
   std::string out;
   std::string err;
 };
-// Runs halvenrook-assets with the arguments; never a terminal.
-ToolRun RunTool(const std::vector<std::string>& args);
+// Runs halvenrook-assets with the arguments, its standard error a terminal or not.
+ToolRun RunTool(const std::vector<std::string>& args, bool terminal = false);
 
 // The lines of a text.
 std::vector<std::string> Lines(const std::string& text);
