@@ -68,7 +68,7 @@ class checker {
     }
   }
 
-  std::string Path(std::string_view rel) const { return base::JoinPath({dir_, rel}); }
+  std::string Path(std::string_view rel) const { return GamePath(dir_, rel); }
 
   int Summary() const {
     std::string line;

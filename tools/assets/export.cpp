@@ -208,8 +208,8 @@ base::Result<platform::Bitmap> animationStrip(const as::apacked::File& table,
 }
 
 void planAnimations(std::vector<job>& jobs, exporter& ex, const std::string& dir) {
-  auto index = base::ReadFile(base::JoinPath({dir, "static/imagelists/APackedi.1"}));
-  auto frames = index ? base::ReadFile(base::JoinPath({dir, "static/imagelists/APackedb.1"}))
+  auto index = base::ReadFile(GamePath(dir, "static/imagelists/APackedi.1"));
+  auto frames = index ? base::ReadFile(GamePath(dir, "static/imagelists/APackedb.1"))
                       : base::Result<std::vector<uint8_t>>(std::unexpected(index.error()));
   if (!frames) return ex.Fail("animations", frames.error(), 0);
   auto decoded = as::apacked::Decode(*index, *frames);
@@ -231,20 +231,19 @@ void planAnimations(std::vector<job>& jobs, exporter& ex, const std::string& dir
 
 void planBackdrops(std::vector<job>& jobs, exporter& ex, const std::string& dir) {
   for (std::string_view name : kBackdrops) {
-    jobs.push_back(
-        {1, [&ex, &dir, name] {
-           const std::string rel = fmt::format("backdrops/{}.png", name);
-           auto f = base::File::Open(base::JoinPath({dir, "static", fmt::format("{}.tga", name)}));
-           if (!f) return ex.Fail(rel, f.error());
-           auto img = as::tga::Decode(*f);
-           if (!img) return ex.Fail(rel, img.error());
-           ex.WritePNG(rel, {img->Width, img->Height, std::move(img->Pix)});
-         }});
+    jobs.push_back({1, [&ex, &dir, name] {
+                      const std::string rel = fmt::format("backdrops/{}.png", name);
+                      auto f = base::File::Open(GamePath(dir, fmt::format("static/{}.tga", name)));
+                      if (!f) return ex.Fail(rel, f.error());
+                      auto img = as::tga::Decode(*f);
+                      if (!img) return ex.Fail(rel, img.error());
+                      ex.WritePNG(rel, {img->Width, img->Height, std::move(img->Pix)});
+                    }});
   }
 }
 
 void planMusic(std::vector<job>& jobs, exporter& ex, const std::string& dir) {
-  auto opened = OpenSoundArchive(base::JoinPath({dir, "dat/sound.cmp"}));
+  auto opened = OpenSoundArchive(GamePath(dir, "dat/sound.cmp"));
   if (!opened) return ex.Fail("music", opened.error(), 0);
   std::shared_ptr<SoundArchive> archive = std::move(*opened);
   const std::string folder = as::soundcmp::detail::normalize(kMusicFolder);

@@ -10,6 +10,10 @@ namespace cpacked = halvenrook::assets::cpacked;
 namespace heroes = halvenrook::assets::heroes;
 namespace soundcmp = halvenrook::assets::soundcmp;
 
+std::string GamePath(const std::string& gameDir, std::string_view rel) {
+  return gameDir + "/" + std::string(rel);
+}
+
 std::string ImageListIndexPath(int n) { return fmt::format("static/imagelists/CPackedi.{}c", n); }
 std::string ImageListBlobPath(int n) { return fmt::format("static/imagelists/CPackedb.{}c", n); }
 std::string HeroPath(std::string_view cls, std::string_view suffix) {
@@ -33,8 +37,8 @@ base::Result<std::unique_ptr<ImageList>> OpenImageListFiles(const std::string& i
 }
 
 base::Result<std::unique_ptr<ImageList>> OpenImageList(const std::string& gameDir, int n) {
-  return OpenImageListFiles(base::JoinPath({gameDir, ImageListIndexPath(n)}),
-                            base::JoinPath({gameDir, ImageListBlobPath(n)}));
+  return OpenImageListFiles(GamePath(gameDir, ImageListIndexPath(n)),
+                            GamePath(gameDir, ImageListBlobPath(n)));
 }
 
 base::Result<platform::Bitmap> DecodeImage(const cpacked::Reader& r, int n, int64_t i) {
@@ -65,7 +69,7 @@ heroes::Key LayerKey(const heroes::Key& classKey, std::string_view letter) {
 
 base::Result<heroes::Key> ReadHeroKey(const std::string& gameDir, std::string_view cls) {
   const std::string keyName = HeroPath(cls, ".key");
-  auto keyBytes = base::ReadFile(base::JoinPath({gameDir, keyName}));
+  auto keyBytes = base::ReadFile(GamePath(gameDir, keyName));
   if (!keyBytes) return base::Fail(keyBytes.error());
   base::MemoryStream keyStream(*keyBytes);
   auto key = heroes::DecodeKey(keyStream);
@@ -80,7 +84,7 @@ base::Result<HeroLayer> OpenHeroLayer(const std::string& gameDir, std::string_vi
   layer.letter = std::string(letter);
   layer.key = LayerKey(classKey, letter);
   const std::string idcName = HeroPath(cls, fmt::format("{}.idc", letter));
-  auto idcBytes = base::ReadFile(base::JoinPath({gameDir, idcName}));
+  auto idcBytes = base::ReadFile(GamePath(gameDir, idcName));
   if (!idcBytes) return base::Fail(idcBytes.error());
   base::MemoryStream idcStream(*idcBytes);
   auto records = heroes::DecodeIDC(idcStream);
@@ -88,7 +92,7 @@ base::Result<HeroLayer> OpenHeroLayer(const std::string& gameDir, std::string_vi
   layer.records = std::move(*records);
   if (!withArchive) return layer;
   const std::string bicName = HeroPath(cls, fmt::format("{}.bic", letter));
-  auto bicBytes = base::ReadFile(base::JoinPath({gameDir, bicName}));
+  auto bicBytes = base::ReadFile(GamePath(gameDir, bicName));
   if (!bicBytes) return base::Fail(bicBytes.error());
   auto bic = heroes::OpenBIC(std::move(*bicBytes), &layer.key, layer.records);
   if (!bic) return base::Failf("{}: {}", BaseName(bicName), bic.error());

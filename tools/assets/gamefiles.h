@@ -31,6 +31,11 @@ inline constexpr std::array<std::string_view, 3> kBackdrops = {"back", "backs", 
 // Where the sound archive keeps the music, as its entry names spell it.
 inline constexpr std::string_view kMusicFolder = "wav\\music\\";
 
+// Where the game file rel (a path relative to the game directory) is opened from. Every game
+// file the tool reads is named through here, so that the engine's way of finding game files
+// serves the tool as well.
+std::string GamePath(const std::string& gameDir, std::string_view rel);
+
 // Paths relative to the game directory.
 std::string ImageListIndexPath(int n);
 std::string ImageListBlobPath(int n);
