@@ -17,6 +17,7 @@
 #include "assets/collide/collide.h"
 #include "assets/cpacked/cpacked.h"
 #include "assets/objects/objects.h"
+#include "assets/region/region.h"
 #include "base/error.h"
 #include "base/file.h"
 #include "game/character/character.h"
@@ -88,7 +89,8 @@ struct floorImage {
   bool opaque = false;  // every pixel has alpha 255
 };
 
-struct gameAccess;  // tests reach into the world through this
+struct gameAccess;     // tests reach into the world through this
+struct regionsAccess;  // the region cache's and overlay's tests and benchmarks
 class floorCompositor;
 
 }  // namespace detail
@@ -109,6 +111,7 @@ class Game final : public platform::Game {
  private:
   friend base::Result<std::unique_ptr<Game>> New(Config cfg);
   friend struct detail::gameAccess;
+  friend struct detail::regionsAccess;
   friend class detail::floorCompositor;
   Game();
 
@@ -155,6 +158,10 @@ class Game final : public platform::Game {
   void partitionKeys(const platform::InputState& in);
   void debugToggles(const platform::InputState& in);
   void forcedSlotKeys(const platform::InputState& in);
+
+  // The region table cache (regions.cpp): table i, 0 to 7, into its slot unless it is
+  // there already; all eight at once, logging each failure.
+  base::Status loadNamedRegion(int64_t i);
   void loadNamedRegions();
 
   // Object use (interact.cpp).
@@ -199,6 +206,8 @@ class Game final : public platform::Game {
   bool showRegions = false;
   bool wantShot = false;
   std::string shotPath;
+  // The named region tables: slot i holds global/region.00i once it has loaded.
+  std::array<std::optional<assets::region::File>, 8> namedRegions;
   bool namedRegionsLoaded = false;  // every named region table has been tried once
 
   // The grid the mover steers over: the previous partition's while a load that failed
