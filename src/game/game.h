@@ -219,7 +219,7 @@ class Game final : public platform::Game {
   std::string shotPath;
   // The named region tables: slot i holds global/region.00i once it has loaded.
   std::array<std::optional<assets::region::File>, 8> namedRegions;
-  bool namedRegionsLoaded = false;  // every named region table has been tried once
+  bool namedRegionsLoaded = false;            // every named region table has been tried once
   std::unique_ptr<audio::RegionMusic> music;  // none: the world is silent
 
   // The grid the mover steers over: the previous partition's while a load that failed

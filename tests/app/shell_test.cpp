@@ -61,9 +61,9 @@ TEST(Shell, ReplacesTheCurrentScreenAndEndsOnQuit) {
   auto end = s.Update();  // the world returns the sentinel
   ASSERT_FALSE(end);
   EXPECT_TRUE(end.error().Is(platform::Termination()));
-  EXPECT_EQ(log.events, (std::vector<std::string>{"menu.update", "menu.draw", "menu.update",
-                                                  "world.draw", "world.layout", "world.update",
-                                                  "world.update"}));
+  EXPECT_EQ(log.events,
+            (std::vector<std::string>{"menu.update", "menu.draw", "menu.update", "world.draw",
+                                      "world.layout", "world.update", "world.update"}));
 }
 
 TEST(Shell, PassesErrorsThrough) {

@@ -68,7 +68,8 @@ TEST_F(WorldMusic, FollowsTheHeroFromZoneToZone) {
   // Walking right into the meadow switches the music on the tick that crosses x = 1100.
   for (int i = 0; i < 40 && hero().first <= 1100; ++i) keys({Key::D});
   ASSERT_GT(hero().first, 1100);
-  EXPECT_EQ(log_, std::vector<std::string>{"music zone \"Meadow\": playing \"Birds\" (volume 0.50)"});
+  EXPECT_EQ(log_,
+            std::vector<std::string>{"music zone \"Meadow\": playing \"Birds\" (volume 0.50)"});
   EXPECT_EQ(voices(), "Title->0 Forest->0 Birds*->0.5 ");
 }
 
@@ -97,9 +98,9 @@ TEST_F(WorldMusic, MissingTableOrManager) {
   ticks(3);
   log_.clear();
   g.startRegionMusic(&m);
-  EXPECT_EQ(log_, std::vector<std::string>{
-                      "world music: read region.001: open " + testing::RegionTablePath(dir_, 1) +
-                      ": no such file or directory (continuing silently)"});
+  EXPECT_EQ(log_, std::vector<std::string>{"world music: read region.001: open " +
+                                           testing::RegionTablePath(dir_, 1) +
+                                           ": no such file or directory (continuing silently)"});
   EXPECT_EQ(voices(), "Title->0 ");
 }
 
