@@ -37,6 +37,13 @@ class RegionMusic {
   uint32_t worldID = 0;
   std::string zone;
   std::string track;
+
+  // Each record's bounding box, so that the search tests a polygon only where it can hold
+  // the point; a record that can hold no point has an empty box.
+  struct box {
+    double x0, y0, x1, y1;
+  };
+  std::vector<box> bounds_;
 };
 
 // Region music over the music manager's zones and a music region table, which must outlive
