@@ -5,6 +5,7 @@
 #include "base/file.h"
 #include "base/log.h"
 #include "game/game.h"
+#include "game/icon.h"
 #include "game/screen.h"
 #include "platform/frame.h"
 #include "platform/png.h"
@@ -51,6 +52,11 @@ base::Status Run(Config cfg) {
   opts.height = static_cast<int>(cfg.WindowH);
   opts.title = "Halvenrook";
   opts.resizable = true;
+  if (auto icon = WindowIcon()) {
+    opts.icon = std::move(*icon);
+  } else {
+    base::Logf("window icon: {}", icon.error().Message());
+  }
 
   // Skip-menu mode. The title menu is not built yet, so the menu mode starts the world
   // the same way rather than showing an empty window.

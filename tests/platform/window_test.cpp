@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -73,6 +75,96 @@ TEST_F(WindowTest, ReturnsTheErrorOfUpdate) {
   ASSERT_FALSE(status);
   EXPECT_TRUE(status.error().Is(boom));
   EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "draw"), 0);
+}
+
+// Alt+Enter as the window delivers it: a key press of Enter (or keypad Enter) with Alt held.
+SDL_Event altEnter(SDL_Scancode code = SDL_SCANCODE_RETURN, bool repeat = false) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.repeat = repeat ? 1 : 0;
+  e.key.keysym.scancode = code;
+  e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+  e.key.keysym.mod = KMOD_LALT;
+  return e;
+}
+
+TEST_F(WindowTest, AltEnterSwitchesFullscreenAndTheGameLaysOutAtOnce) {
+  TestGame game;
+  SDL_DisplayMode desktop{};
+  int updates = 0;
+  std::vector<std::string> drawn;  // screen size at each draw
+  bool enterSeen = false;
+  game.onUpdate = [&]() -> base::Status {
+    enterSeen = enterSeen || CurrentInput().pressed.test(static_cast<size_t>(Key::Enter));
+    ++updates;
+    if (updates == 1) {
+      if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
+        return base::Fail(base::Error::New(SDL_GetError()));
+      }
+    }
+    SDL_Event e;
+    switch (updates) {
+      case 2:  // to fullscreen
+        e = altEnter();
+        SDL_PushEvent(&e);
+        break;
+      case 4:  // a held key's repeats must not switch back
+        e = altEnter(SDL_SCANCODE_RETURN, true);
+        SDL_PushEvent(&e);
+        break;
+      case 6:  // back to the window, with the keypad's Enter
+        e = altEnter(SDL_SCANCODE_KP_ENTER);
+        SDL_PushEvent(&e);
+        break;
+      case 8:
+        return base::Fail(Termination());
+    }
+    return base::Ok();
+  };
+  game.onDraw = [&](Image& screen) {
+    drawn.push_back(std::to_string(screen.Width()) + "x" + std::to_string(screen.Height()));
+  };
+  ASSERT_TRUE(RunGame(game, options));
+  ASSERT_GT(desktop.w, 64);
+  const std::string full = std::to_string(desktop.w) + "x" + std::to_string(desktop.h);
+
+  // The layout that follows each switch, in order: fullscreen from the update after the
+  // first switch until the second, the window's own size again after it.
+  std::vector<std::string> sizes;
+  for (const std::string& call : game.calls) {
+    if (call.starts_with("layout ") && (sizes.empty() || sizes.back() != call.substr(7))) {
+      sizes.push_back(call.substr(7));
+    }
+  }
+  EXPECT_EQ(sizes, (std::vector<std::string>{"64x48", full, "64x48"}));
+  // Every draw after a switch gets a screen of the new size.
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), full), drawn.end());
+  for (size_t i = 1; i < drawn.size(); ++i) {
+    EXPECT_TRUE(drawn[i] == "64x48" || drawn[i] == full) << drawn[i];
+  }
+  EXPECT_FALSE(enterSeen) << "Alt+Enter reached the game as Enter";
+}
+
+TEST_F(WindowTest, EnterWithoutAltIsTheGamesKey) {
+  TestGame game;
+  int updates = 0;
+  bool enterSeen = false;
+  std::vector<int> widths;
+  game.onUpdate = [&]() -> base::Status {
+    enterSeen = enterSeen || CurrentInput().pressed.test(static_cast<size_t>(Key::Enter));
+    if (++updates == 2) {
+      SDL_Event e = altEnter();
+      e.key.keysym.mod = KMOD_NONE;
+      SDL_PushEvent(&e);
+    }
+    if (updates == 4) return base::Fail(Termination());
+    return base::Ok();
+  };
+  game.onDraw = [&](Image& screen) { widths.push_back(screen.Width()); };
+  ASSERT_TRUE(RunGame(game, options));
+  EXPECT_TRUE(enterSeen);
+  for (int w : widths) EXPECT_EQ(w, 64);
 }
 
 }  // namespace
