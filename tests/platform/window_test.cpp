@@ -89,48 +89,56 @@ SDL_Event altEnter(SDL_Scancode code = SDL_SCANCODE_RETURN, bool repeat = false)
   return e;
 }
 
+// The size of the last layout the game was asked for.
+std::string lastLayout(const TestGame& game) {
+  for (auto it = game.calls.rbegin(); it != game.calls.rend(); ++it) {
+    if (it->starts_with("layout ")) return it->substr(7);
+  }
+  return "";
+}
+
+// Each step waits for the frame to show the previous one, however many ticks a slow machine
+// runs per frame.
 TEST_F(WindowTest, AltEnterSwitchesFullscreenAndTheGameLaysOutAtOnce) {
   TestGame game;
   SDL_DisplayMode desktop{};
-  int updates = 0;
+  std::string full;
+  int phase = 0, updates = 0;
   std::vector<std::string> drawn;  // screen size at each draw
   bool enterSeen = false;
   game.onUpdate = [&]() -> base::Status {
     enterSeen = enterSeen || CurrentInput().pressed.test(static_cast<size_t>(Key::Enter));
-    ++updates;
-    if (updates == 1) {
+    if (++updates > 1000)
+      return base::Fail(base::Error::New("stuck in phase " + std::to_string(phase)));
+    SDL_Event e;
+    if (phase == 0) {
       if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
         return base::Fail(base::Error::New(SDL_GetError()));
       }
-    }
-    SDL_Event e;
-    switch (updates) {
-      case 2:  // to fullscreen
-        e = altEnter();
-        SDL_PushEvent(&e);
-        break;
-      case 4:  // a held key's repeats must not switch back
-        e = altEnter(SDL_SCANCODE_RETURN, true);
-        SDL_PushEvent(&e);
-        break;
-      case 6:  // back to the window, with the keypad's Enter
-        e = altEnter(SDL_SCANCODE_KP_ENTER);
-        SDL_PushEvent(&e);
-        break;
-      case 8:
-        return base::Fail(Termination());
+      full = std::to_string(desktop.w) + "x" + std::to_string(desktop.h);
+      e = altEnter();
+      SDL_PushEvent(&e);
+      phase = 1;
+    } else if (phase == 1 && lastLayout(game) == full) {
+      // A held key's repeats must not switch back; the keypad's Enter then does.
+      e = altEnter(SDL_SCANCODE_RETURN, true);
+      SDL_PushEvent(&e);
+      e = altEnter(SDL_SCANCODE_KP_ENTER);
+      SDL_PushEvent(&e);
+      phase = 2;
+    } else if (phase == 2 && lastLayout(game) == "64x48") {
+      return base::Fail(Termination());
     }
     return base::Ok();
   };
   game.onDraw = [&](Image& screen) {
     drawn.push_back(std::to_string(screen.Width()) + "x" + std::to_string(screen.Height()));
   };
-  ASSERT_TRUE(RunGame(game, options));
+  auto status = RunGame(game, options);
+  ASSERT_TRUE(status) << status.error().Message();
   ASSERT_GT(desktop.w, 64);
-  const std::string full = std::to_string(desktop.w) + "x" + std::to_string(desktop.h);
 
-  // The layout that follows each switch, in order: fullscreen from the update after the
-  // first switch until the second, the window's own size again after it.
+  // The sizes the game was laid out for, in order: the window, the desktop, the window.
   std::vector<std::string> sizes;
   for (const std::string& call : game.calls) {
     if (call.starts_with("layout ") && (sizes.empty() || sizes.back() != call.substr(7))) {
@@ -138,11 +146,9 @@ TEST_F(WindowTest, AltEnterSwitchesFullscreenAndTheGameLaysOutAtOnce) {
     }
   }
   EXPECT_EQ(sizes, (std::vector<std::string>{"64x48", full, "64x48"}));
-  // Every draw after a switch gets a screen of the new size.
+  // Draws get a screen of the size laid out.
   EXPECT_NE(std::find(drawn.begin(), drawn.end(), full), drawn.end());
-  for (size_t i = 1; i < drawn.size(); ++i) {
-    EXPECT_TRUE(drawn[i] == "64x48" || drawn[i] == full) << drawn[i];
-  }
+  for (const std::string& d : drawn) EXPECT_TRUE(d == "64x48" || d == full) << d;
   EXPECT_FALSE(enterSeen) << "Alt+Enter reached the game as Enter";
 }
 
@@ -153,12 +159,12 @@ TEST_F(WindowTest, EnterWithoutAltIsTheGamesKey) {
   std::vector<int> widths;
   game.onUpdate = [&]() -> base::Status {
     enterSeen = enterSeen || CurrentInput().pressed.test(static_cast<size_t>(Key::Enter));
-    if (++updates == 2) {
+    if (++updates == 1) {
       SDL_Event e = altEnter();
       e.key.keysym.mod = KMOD_NONE;
       SDL_PushEvent(&e);
     }
-    if (updates == 4) return base::Fail(Termination());
+    if (enterSeen || updates > 1000) return base::Fail(Termination());
     return base::Ok();
   };
   game.onDraw = [&](Image& screen) { widths.push_back(screen.Width()); };
