@@ -1,15 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running need; only what is
-# missing, quietly. Safe to run again.
+# Installs the Debian packages that Halvenrook needs; only what is missing, quietly. Safe to
+# run again.
+#   scripts/deps.sh run    what building and playing needs
+#   scripts/deps.sh test   that, and the test extras: test and benchmark libraries, the fuzzing
+#                          compiler, a virtual display with input and screen capture, and the
+#                          packaging and desktop-entry checks (the default)
 set -euo pipefail
 
-packages=(
+run_packages=(
   build-essential cmake ninja-build pkg-config
   libfmt-dev liblzo2-dev libsdl2-dev libvorbis-dev libpng-dev libfreetype-dev
+)
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-19 libclang-rt-19-dev
   xvfb xauth xdotool imagemagick
+  dpkg-dev file desktop-file-utils
 )
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: scripts/deps.sh [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -7,9 +7,20 @@
 # Without a display it renders one picture in screenshot mode and prints its path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$(nproc)" --target halvenrook halvenrook-mkdemo >/dev/null
+scripts/deps.sh run
+# A build folder made here has neither tests nor benchmarks, whose libraries only
+# scripts/deps.sh test installs; one that scripts/test.sh or a developer made keeps its
+# settings.
+config=()
+[ -f build/CMakeCache.txt ] ||
+  config=(-DCMAKE_BUILD_TYPE=Release -DHALVENROOK_TESTS=OFF -DHALVENROOK_BENCH=OFF)
+cmake -S . -B build -G Ninja "${config[@]}" >/dev/null
+if [ -t 2 ]; then
+  # The first build takes a few minutes: show the build's own progress line.
+  cmake --build build -j "$(nproc)" --target halvenrook halvenrook-mkdemo >&2
+else
+  cmake --build build -j "$(nproc)" --target halvenrook halvenrook-mkdemo >/dev/null
+fi
 
 # The engine sees -gamedata only in front of every other option.
 explicit=()

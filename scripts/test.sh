@@ -3,7 +3,7 @@
 # AddressSanitizer + UndefinedBehaviorSanitizer build. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh test
 
 jobs=$(nproc)
 
@@ -16,12 +16,13 @@ run_suite() {
 }
 
 echo "== Release build" >&2
-run_suite build -DCMAKE_BUILD_TYPE=Release
+run_suite build -DCMAKE_BUILD_TYPE=Release -DHALVENROOK_TESTS=ON -DHALVENROOK_BENCH=ON
 
 echo "== ASan+UBSan build" >&2
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DHALVENROOK_SANITIZE=ON -DHALVENROOK_BENCH=OFF
+run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DHALVENROOK_SANITIZE=ON -DHALVENROOK_TESTS=ON \
+  -DHALVENROOK_BENCH=OFF
 
 if [ -x scripts/fuzz.sh ] && command -v clang++-19 >/dev/null 2>&1; then
   echo "== Fuzz seed replay" >&2

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "game/audio/music.h"
 #include "game/game.h"
+#include "game/icon.h"
 #include "game/screen.h"
 #include "platform/frame.h"
 #include "platform/png.h"
@@ -66,6 +67,11 @@ base::Status Run(Config cfg) {
   opts.height = static_cast<int>(cfg.WindowH);
   opts.title = "Halvenrook";
   opts.resizable = true;
+  if (auto icon = WindowIcon()) {
+    opts.icon = std::move(*icon);
+  } else {
+    base::Logf("window icon: {}", icon.error().Message());
+  }
 
   // The one music manager, on the shared output opened now; without one (no music table,
   // no sound archive, no audio device) the program runs silently. It is closed on every

@@ -104,4 +104,25 @@ base::Result<std::vector<uint8_t>> EncodePNG(int width, int height, std::span<co
   return out;
 }
 
+base::Result<DecodedPNG> DecodePNG(std::span<const uint8_t> file) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) {
+    return base::Failf("png: {}", std::string(image.message));
+  }
+  if (image.width > kMaxDecodeSide || image.height > kMaxDecodeSide) {
+    png_image_free(&image);
+    return base::Failf("png: picture of {}x{} pixels is too large", image.width, image.height);
+  }
+  image.format = PNG_FORMAT_RGBA;
+  DecodedPNG out;
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  out.rgba.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
+    return base::Failf("png: {}", std::string(image.message));
+  }
+  return out;
+}
+
 }  // namespace halvenrook::platform

@@ -87,5 +87,56 @@ TEST(EncodePNG, RefusesBadSizes) {
   }
 }
 
+TEST(DecodePNG, ReadsWhatTheEncoderWrites) {
+  // Opaque pictures are stored as RGB and come back with alpha 255; translucent ones keep
+  // their alpha exactly.
+  std::vector<uint8_t> opaque, translucent;
+  for (int i = 0; i < 6 * 4; ++i) {
+    opaque.insert(opaque.end(), {static_cast<uint8_t>(i * 9), static_cast<uint8_t>(200 - i),
+                                 static_cast<uint8_t>(i), 255});
+    translucent.insert(translucent.end(),
+                       {static_cast<uint8_t>(i * 9), 17, 99, static_cast<uint8_t>(i * 11)});
+  }
+  for (const auto& rgba : {opaque, translucent}) {
+    auto file = EncodePNG(6, 4, rgba);
+    ASSERT_TRUE(file);
+    auto d = DecodePNG(*file);
+    ASSERT_TRUE(d) << d.error().Message();
+    EXPECT_EQ(d->width, 6);
+    EXPECT_EQ(d->height, 4);
+    if (rgba[3] == 0) {
+      // Fully transparent pixels may lose their colour; compare the rest.
+      for (size_t i = 4; i < rgba.size(); ++i) EXPECT_EQ(d->rgba[i], rgba[i]) << i;
+    } else {
+      EXPECT_EQ(d->rgba, rgba);
+    }
+  }
+}
+
+TEST(DecodePNG, RefusesBadFilesWithAnError) {
+  auto good = EncodePNG(3, 3, std::vector<uint8_t>(36, 200));
+  ASSERT_TRUE(good);
+  std::vector<uint8_t> truncated(good->begin(), good->begin() + good->size() / 2);
+  std::vector<uint8_t> notPNG = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0};
+  std::vector<uint8_t> badCRC = *good;
+  badCRC[20] ^= 1;  // inside IHDR
+  for (const auto& file : {truncated, notPNG, badCRC, std::vector<uint8_t>{}}) {
+    auto d = DecodePNG(file);
+    ASSERT_FALSE(d);
+    EXPECT_TRUE(d.error().Message().starts_with("png: ")) << d.error().Message();
+  }
+}
+
+TEST(DecodePNG, RefusesPicturesTooLargeBeforeReadingThem) {
+  auto wide = EncodePNG(kMaxDecodeSide + 1, 1, std::vector<uint8_t>((kMaxDecodeSide + 1) * 4));
+  ASSERT_TRUE(wide);
+  auto d = DecodePNG(*wide);
+  ASSERT_FALSE(d);
+  EXPECT_EQ(d.error().Message(), "png: picture of 4097x1 pixels is too large");
+  auto edge = EncodePNG(1, kMaxDecodeSide, std::vector<uint8_t>(kMaxDecodeSide * 4));
+  ASSERT_TRUE(edge);
+  EXPECT_TRUE(DecodePNG(*edge));
+}
+
 }  // namespace
 }  // namespace halvenrook::platform

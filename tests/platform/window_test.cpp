@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -73,6 +75,102 @@ TEST_F(WindowTest, ReturnsTheErrorOfUpdate) {
   ASSERT_FALSE(status);
   EXPECT_TRUE(status.error().Is(boom));
   EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "draw"), 0);
+}
+
+// Alt+Enter as the window delivers it: a key press of Enter (or keypad Enter) with Alt held.
+SDL_Event altEnter(SDL_Scancode code = SDL_SCANCODE_RETURN, bool repeat = false) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.repeat = repeat ? 1 : 0;
+  e.key.keysym.scancode = code;
+  e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+  e.key.keysym.mod = KMOD_LALT;
+  return e;
+}
+
+// The size of the last layout the game was asked for.
+std::string lastLayout(const TestGame& game) {
+  for (auto it = game.calls.rbegin(); it != game.calls.rend(); ++it) {
+    if (it->starts_with("layout ")) return it->substr(7);
+  }
+  return "";
+}
+
+// Each step waits for the frame to show the previous one, however many ticks a slow machine
+// runs per frame.
+TEST_F(WindowTest, AltEnterSwitchesFullscreenAndTheGameLaysOutAtOnce) {
+  TestGame game;
+  SDL_DisplayMode desktop{};
+  std::string full;
+  int phase = 0, updates = 0;
+  std::vector<std::string> drawn;  // screen size at each draw
+  bool enterSeen = false;
+  game.onUpdate = [&]() -> base::Status {
+    enterSeen = enterSeen || CurrentInput().pressed.test(static_cast<size_t>(Key::Enter));
+    if (++updates > 1000)
+      return base::Fail(base::Error::New("stuck in phase " + std::to_string(phase)));
+    SDL_Event e;
+    if (phase == 0) {
+      if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
+        return base::Fail(base::Error::New(SDL_GetError()));
+      }
+      full = std::to_string(desktop.w) + "x" + std::to_string(desktop.h);
+      e = altEnter();
+      SDL_PushEvent(&e);
+      phase = 1;
+    } else if (phase == 1 && lastLayout(game) == full) {
+      // A held key's repeats must not switch back; the keypad's Enter then does.
+      e = altEnter(SDL_SCANCODE_RETURN, true);
+      SDL_PushEvent(&e);
+      e = altEnter(SDL_SCANCODE_KP_ENTER);
+      SDL_PushEvent(&e);
+      phase = 2;
+    } else if (phase == 2 && lastLayout(game) == "64x48") {
+      return base::Fail(Termination());
+    }
+    return base::Ok();
+  };
+  game.onDraw = [&](Image& screen) {
+    drawn.push_back(std::to_string(screen.Width()) + "x" + std::to_string(screen.Height()));
+  };
+  auto status = RunGame(game, options);
+  ASSERT_TRUE(status) << status.error().Message();
+  ASSERT_GT(desktop.w, 64);
+
+  // The sizes the game was laid out for, in order: the window, the desktop, the window.
+  std::vector<std::string> sizes;
+  for (const std::string& call : game.calls) {
+    if (call.starts_with("layout ") && (sizes.empty() || sizes.back() != call.substr(7))) {
+      sizes.push_back(call.substr(7));
+    }
+  }
+  EXPECT_EQ(sizes, (std::vector<std::string>{"64x48", full, "64x48"}));
+  // Draws get a screen of the size laid out.
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), full), drawn.end());
+  for (const std::string& d : drawn) EXPECT_TRUE(d == "64x48" || d == full) << d;
+  EXPECT_FALSE(enterSeen) << "Alt+Enter reached the game as Enter";
+}
+
+TEST_F(WindowTest, EnterWithoutAltIsTheGamesKey) {
+  TestGame game;
+  int updates = 0;
+  bool enterSeen = false;
+  std::vector<int> widths;
+  game.onUpdate = [&]() -> base::Status {
+    enterSeen = enterSeen || CurrentInput().pressed.test(static_cast<size_t>(Key::Enter));
+    if (++updates == 1) {
+      SDL_Event e = altEnter();
+      e.key.keysym.mod = KMOD_NONE;
+      SDL_PushEvent(&e);
+    }
+    if (enterSeen || updates > 1000) return base::Fail(Termination());
+    return base::Ok();
+  };
+  game.onDraw = [&](Image& screen) { widths.push_back(screen.Width()); };
+  ASSERT_TRUE(RunGame(game, options));
+  EXPECT_TRUE(enterSeen);
+  for (int w : widths) EXPECT_EQ(w, 64);
 }
 
 }  // namespace

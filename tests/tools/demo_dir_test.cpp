@@ -86,6 +86,31 @@ TEST(DemoDir, SameSeedGivesTheSameBytes) {
   }
 }
 
+// The second generation ran on a terminal: it showed one line that each step overwrote,
+// cleared it at the end and then printed its summary.
+TEST(DemoDir, ATerminalSeesOneProgressLine) {
+  auto log = base::ReadFile(HALVENROOK_DEMO_TERMINAL_LOG);
+  ASSERT_TRUE(log) << log.error().Message();
+  const std::string shown(log->begin(), log->end());
+  const char* const steps[] = {"painting the objects",   "painting the floor tiles",
+                               "writing the partitions", "writing the regions",
+                               "painting the heroes",    "painting the menu pictures",
+                               "composing the music"};
+  size_t at = 0;
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const std::string line =
+        fmt::format("\r\033[Kmaking the demo world: {} ({}/7)", steps[i], i + 1);
+    const size_t found = shown.find(line, at);
+    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << steps[i];
+    at = found + line.size();
+  }
+  const size_t first = shown.find("making the demo world: ");
+  EXPECT_EQ(shown.substr(first, at - first).find('\n'), std::string::npos) << "one line";
+  const std::string summary = "\r\033[Kwrote " + kDirAgain + ": ";
+  EXPECT_EQ(shown.substr(at, summary.size()), summary)
+      << "the progress line is cleared before the summary";
+}
+
 TEST(DemoDir, ObjectsListCatalogueCollidersAndAnimationsDecode) {
   std::vector<uint8_t> index, blob;
   base::MemoryReaderAt* br = nullptr;

@@ -356,18 +356,35 @@ base::Result<DemoSummary> WriteDemo(const DemoOptions& options) {
     }
   } join{workers};
 
+  // The steps, for the progress report; each takes roughly a second or more.
+  static constexpr std::string_view kSteps[] = {
+      "painting the objects", "painting the floor tiles", "writing the partitions",
+      "writing the regions",  "painting the heroes",      "painting the menu pictures",
+      "composing the music",
+  };
+  auto next = [&](int n) {
+    if (options.progress) options.progress(n, static_cast<int>(std::size(kSteps)), kSteps[n - 1]);
+  };
+
+  next(1);
   const ObjectLibrary lib = BuildObjectLibrary(SeedOf(seed, "objects"), 1);
   HV_TRY(WriteObjects(out, lib));
+  next(2);
   const uint64_t tile_seed = SeedOf(seed, "tiles");
   FloorTiles tiles(tile_seed);
   const World world = BuildWorld(lib, tiles, tile_seed, SeedOf(seed, "world"));
   HV_TRY(WriteFloors(out, tiles));
+  next(3);
   HV_TRY(WritePartitions(out, world));
+  next(4);
   HV_TRY(WriteRegions(out, world));
+  next(5);
   HV_TRY(WriteHeroes(out, SeedOf(seed, "heroes")));
+  next(6);
   HV_TRY(WriteBackdrops(out, SeedOf(seed, "backdrop")));
   HV_TRY(WriteMusicTable(out, world));
 
+  next(7);
   music.Work();  // help with whatever music is left
   for (std::thread& t : workers) t.join();
   workers.clear();

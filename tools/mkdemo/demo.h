@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "base/error.h"
 
@@ -18,6 +20,9 @@ struct DemoOptions {
   uint64_t seed = kDefaultSeed;
   // Worker threads for painting and music; at least 1.
   int threads = 2;
+  // Told before each step of the work: the step's number (1 up to `steps`), the number of
+  // steps and what the step makes. May be empty.
+  std::function<void(int step, int steps, std::string_view what)> progress;
 };
 
 struct DemoSummary {

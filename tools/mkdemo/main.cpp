@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 #include <vector>
 
 #include <fmt/format.h>
@@ -61,9 +63,19 @@ int main(int argc, char** argv) {
   }
   if (options.out_dir.empty()) return Usage("no output directory");
   options.threads = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
+  // Making the world takes several seconds: a terminal shows what is being made, on one
+  // line that each step overwrites.
+  const bool terminal = isatty(STDERR_FILENO) == 1;
+  if (terminal) {
+    options.progress = [](int step, int steps, std::string_view what) {
+      fmt::print(stderr, "\r\033[Kmaking the demo world: {} ({}/{})", what, step, steps);
+      std::fflush(stderr);
+    };
+  }
 
   const auto start = std::chrono::steady_clock::now();
   const auto summary = halvenrook::tools::mkdemo::WriteDemo(options);
+  if (terminal) fmt::print(stderr, "\r\033[K");
   if (!summary) {
     fmt::print(stderr, "halvenrook-mkdemo: {}\n", summary.error().Message());
     return 1;

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "platform/backend.h"
+#include "platform/sdl/desktop.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/window_input.h"
 
@@ -72,6 +73,7 @@ base::Status openWindow(Window& w, const RunOptions& options, bool& vsync) {
   w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               std::max(options.width, 1), std::max(options.height, 1), flags);
   if (w.window == nullptr) return base::Fail(sdlError("window"));
+  sdl::SetWindowIcon(w.window, options.icon);
   w.sdlRenderer = SDL_CreateRenderer(
       w.window, -1,
       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
@@ -97,6 +99,7 @@ base::Status RunGame(Game& game, const RunOptions& options) {
   HV_TRY(openWindow(w, options, vsync));
 
   sdl::WindowInput input;
+  sdl::FullscreenSwitch fullscreen;
   Ticker ticker;
   const uint64_t frequency = SDL_GetPerformanceFrequency();
   uint64_t last = SDL_GetPerformanceCounter();
@@ -107,6 +110,10 @@ base::Status RunGame(Game& game, const RunOptions& options) {
       if (event.type == SDL_QUIT) return base::Ok();
       if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
         w.renderer->TexturesLost();
+      }
+      if (sdl::IsFullscreenToggle(event)) {
+        if (!event.key.repeat) fullscreen.Toggle(w.window);
+        continue;
       }
       input.Handle(event);
     }

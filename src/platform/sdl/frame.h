@@ -15,13 +15,16 @@ struct RunOptions {
   int height = 480;
   std::string title;
   bool resizable = false;
+  Bitmap icon;  // the window's icon; none when empty
 };
 
 // Opens the window and runs the game until it ends: TPS() updates per second with catch-up
 // after a slow frame (at most a few ticks per frame), one draw per displayed frame (vsync
 // when available), Layout with the window size before every update batch and draw, always
-// one update before the first draw. Returns no error when Update returned Termination() or
-// the user closed the window, else the error Update returned (or why the window failed).
+// one update before the first draw. Alt+Enter switches between the window and the whole
+// desktop; the game then lays out for the new size. Returns no error when Update returned
+// Termination() or the user closed the window, else the error Update returned (or why the
+// window failed).
 base::Status RunGame(Game& game, const RunOptions& options);
 
 }  // namespace halvenrook::platform

@@ -1,0 +1,42 @@
+#include "platform/sdl/desktop.h"
+
+#include "base/log.h"
+
+namespace halvenrook::platform::sdl {
+
+bool IsFullscreenToggle(const SDL_Event& event) noexcept {
+  if (event.type != SDL_KEYDOWN) return false;
+  const SDL_Scancode code = event.key.keysym.scancode;
+  if (code != SDL_SCANCODE_RETURN && code != SDL_SCANCODE_KP_ENTER) return false;
+  return (event.key.keysym.mod & KMOD_ALT) != 0;
+}
+
+void FullscreenSwitch::Toggle(SDL_Window* window) {
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (!full) SDL_GetWindowSize(window, &windowedW_, &windowedH_);
+  if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    base::Logf("platform: fullscreen: {}", SDL_GetError());
+    return;
+  }
+  if (full && windowedW_ > 0 && windowedH_ > 0) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w != windowedW_ || h != windowedH_) SDL_SetWindowSize(window, windowedW_, windowedH_);
+  }
+}
+
+void SetWindowIcon(SDL_Window* window, const Bitmap& icon) {
+  if (icon.width <= 0 || icon.height <= 0 ||
+      icon.rgba.size() != static_cast<size_t>(icon.width) * icon.height * 4) {
+    return;
+  }
+  // SDL copies the pixels, so the surface may borrow them.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                         icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace halvenrook::platform::sdl

@@ -1,0 +1,31 @@
+// What makes the window feel like a desktop game's: its icon and the Alt+Enter switch
+// between a window and the whole screen.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/image.h"
+
+namespace halvenrook::platform::sdl {
+
+// Whether the event is the key press that switches fullscreen: Enter (either one) with Alt
+// held, key repeats included, so that none of them reaches the game as Enter.
+bool IsFullscreenToggle(const SDL_Event& event) noexcept;
+
+// Switches a window between its windowed size and covering the desktop (without changing
+// the display mode). On failure the window stays as it is and the reason is logged.
+class FullscreenSwitch {
+ public:
+  void Toggle(SDL_Window* window);
+
+ private:
+  // The size to return to. Video drivers that do not restore it themselves when a window
+  // leaves fullscreen leave it at the desktop's size.
+  int windowedW_ = 0;
+  int windowedH_ = 0;
+};
+
+// Gives the window the icon; an empty or malformed bitmap leaves the window without one.
+void SetWindowIcon(SDL_Window* window, const Bitmap& icon);
+
+}  // namespace halvenrook::platform::sdl
