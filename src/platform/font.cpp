@@ -89,6 +89,7 @@ struct FaceData {
 }  // namespace detail
 
 base::Result<Font> Font::Parse(std::span<const uint8_t> data) {
+  if (data.empty()) return base::Fail(base::Error::New("font: parse: no data"));
   auto fd = std::make_shared<detail::FontData>();
   if (FT_Error err = FT_Init_FreeType(&fd->library); err != 0) {
     fd->library = nullptr;
