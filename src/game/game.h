@@ -17,8 +17,11 @@
 #include "assets/collide/collide.h"
 #include "assets/cpacked/cpacked.h"
 #include "assets/objects/objects.h"
+#include "assets/region/region.h"
 #include "base/error.h"
 #include "base/file.h"
+#include "game/audio/music.h"
+#include "game/audio/region_music.h"
 #include "game/character/character.h"
 #include "game/collision/collision.h"
 #include "game/config.h"
@@ -88,7 +91,8 @@ struct floorImage {
   bool opaque = false;  // every pixel has alpha 255
 };
 
-struct gameAccess;  // tests reach into the world through this
+struct gameAccess;     // tests reach into the world through this
+struct regionsAccess;  // the region cache's and overlay's tests and benchmarks
 class floorCompositor;
 
 }  // namespace detail
@@ -106,9 +110,16 @@ class Game final : public platform::Game {
   // Stores the outside size as the logical screen size and returns it unchanged.
   platform::Size Layout(int outsideWidth, int outsideHeight) override;
 
+  // Attaches region music to the world when it is first shown: fades out whatever the
+  // manager plays (the menu music) and starts the music of the hero's place. Without a
+  // manager, or without a usable music region table (global/region.001, logged), the world
+  // stays silent.
+  void startRegionMusic(audio::MusicManager* manager);
+
  private:
   friend base::Result<std::unique_ptr<Game>> New(Config cfg);
   friend struct detail::gameAccess;
+  friend struct detail::regionsAccess;
   friend class detail::floorCompositor;
   Game();
 
@@ -155,6 +166,13 @@ class Game final : public platform::Game {
   void partitionKeys(const platform::InputState& in);
   void debugToggles(const platform::InputState& in);
   void forcedSlotKeys(const platform::InputState& in);
+
+  // Region music (music.cpp): the music for the hero's place, at the end of every tick.
+  void updateRegionMusic();
+
+  // The region table cache (regions.cpp): table i, 0 to 7, into its slot unless it is
+  // there already; all eight at once, logging each failure.
+  base::Status loadNamedRegion(int64_t i);
   void loadNamedRegions();
 
   // Object use (interact.cpp).
@@ -199,7 +217,10 @@ class Game final : public platform::Game {
   bool showRegions = false;
   bool wantShot = false;
   std::string shotPath;
-  bool namedRegionsLoaded = false;  // every named region table has been tried once
+  // The named region tables: slot i holds global/region.00i once it has loaded.
+  std::array<std::optional<assets::region::File>, 8> namedRegions;
+  bool namedRegionsLoaded = false;            // every named region table has been tried once
+  std::unique_ptr<audio::RegionMusic> music;  // none: the world is silent
 
   // The grid the mover steers over: the previous partition's while a load that failed
   // half-way left a new walkGrid behind.

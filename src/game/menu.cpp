@@ -5,6 +5,7 @@
 
 #include "assets/tga/tga.h"
 #include "base/file.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "game/game.h"
 
@@ -33,14 +34,27 @@ base::Result<platform::Image> loadMenuBackdrop(const std::string& gamedataDir, i
   return platform::Image(img->Width, img->Height, img->Pix);
 }
 
-std::unique_ptr<Screen> newMenuScreen(const Config& cfg) {
+void playMenuMusic(const Config& cfg, audio::MusicManager* music) {
+  if (music == nullptr) return;
+  std::string label = cfg.MenuMusic;
+  if (label.empty() && !music->Tracks().empty()) label = "Title";
+  if (label.empty()) return;
+  if (auto st = music->PlayMusic(label, true, 1.0); !st) {
+    base::Logf("menu music: {}", st.error().Message());
+    return;
+  }
+  base::Logf("menu music: playing track {}", base::Quote(label));
+}
+
+std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music) {
   mainmenu::Menu menu = mainmenu::New(menuButtons());
   if (auto backdrop = loadMenuBackdrop(cfg.GamedataDir, cfg.WindowW); backdrop) {
     menu.Backdrop = std::move(*backdrop);
   } else {
     base::Logf("menu backdrop: {} (using gradient fallback)", backdrop.error().Message());
   }
-  return std::make_unique<menuScreen>(std::move(menu), cfg);
+  playMenuMusic(cfg, music);
+  return std::make_unique<menuScreen>(std::move(menu), music, cfg);
 }
 
 base::Result<std::unique_ptr<Screen>> menuScreen::Update() {
@@ -63,13 +77,15 @@ base::Result<std::unique_ptr<Screen>> menuScreen::Update() {
   }
 }
 
-// Builds the world; on failure the menu stays and the player may try again.
+// Builds the world and starts its music (which fades the menu's out); on failure the menu
+// stays and the player may try again.
 std::unique_ptr<Screen> menuScreen::newGame() {
   auto g = New(cfg_);
   if (!g) {
     base::Logf("new game: {}", g.error().Message());
     return nullptr;
   }
+  (*g)->startRegionMusic(music_);
   return std::make_unique<gameScreen>(std::move(*g));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/error.h"
+#include "game/audio/music.h"
 #include "game/config.h"
 #include "game/mainmenu/mainmenu.h"
 #include "game/screen.h"
@@ -26,11 +27,13 @@ enum menuAction : mainmenu::Action {
   kActionQuit = 8,
 };
 
-// The menu as a screen: New Game builds the world and hands over to it, Quit (or Escape)
-// ends the program.
+// The menu as a screen: New Game builds the world, starts its music and hands over to it;
+// Quit (or Escape) ends the program.
 class menuScreen final : public Screen {
  public:
-  menuScreen(mainmenu::Menu menu, Config cfg) : menu_(std::move(menu)), cfg_(std::move(cfg)) {}
+  // `music` (shared with the shell, may be null) is not owned.
+  menuScreen(mainmenu::Menu menu, audio::MusicManager* music, Config cfg)
+      : menu_(std::move(menu)), music_(music), cfg_(std::move(cfg)) {}
   base::Result<std::unique_ptr<Screen>> Update() override;
   void Draw(platform::Image& screen) override { menu_.Draw(screen); }
   platform::Size Layout(int w, int h) override { return menu_.Layout(w, h); }
@@ -39,12 +42,18 @@ class menuScreen final : public Screen {
   std::unique_ptr<Screen> newGame();
 
   mainmenu::Menu menu_;
+  audio::MusicManager* music_;
   Config cfg_;
 };
 
 // Menu mode's start: the menu with its buttons and backdrop (falling back to the gradient
-// when the picture cannot be had), as the first screen.
-std::unique_ptr<Screen> newMenuScreen(const Config& cfg);
+// when the picture cannot be had) and the title music, as the first screen. Without a
+// music manager the menu is silent.
+std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music);
+
+// Plays the menu's music: the track -Title names, else "Title" when the music table has
+// tracks, looping at full volume. The outcome is logged; a failure leaves the menu silent.
+void playMenuMusic(const Config& cfg, audio::MusicManager* music);
 
 // The menu picture for the configured window width: static/backs.tga for 640,
 // static/backe.tga for 1024, static/back.tga for any other width.

@@ -94,6 +94,7 @@ base::Status Game::Update() {
     if (zoom < kMinZoom) zoom = kMinZoom;
     if (zoom > kMaxZoom) zoom = kMaxZoom;
   }
+  updateRegionMusic();
   return base::Ok();
 }
 
@@ -140,9 +141,5 @@ void Game::forcedSlotKeys(const platform::InputState& in) {
   }
   if (in.KeyPressed(Key::Backslash)) player.ForceSlot = -1;
 }
-
-// The named region tables are loaded by the region table cache; until it exists there is
-// nothing to load.
-void Game::loadNamedRegions() {}
 
 }  // namespace halvenrook::game

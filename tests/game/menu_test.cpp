@@ -11,16 +11,20 @@
 #include <vector>
 
 #include "assets/tga/writer.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "game/screen.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
 #include "tests/fixtures/tempdir.h"
+#include "tests/game/audio/musicfix.h"
+#include "tests/game/regionfix.h"
 #include "tests/game/worldfix.h"
 
 namespace halvenrook::game {
 namespace {
 
+using namespace std::chrono_literals;
 using platform::Color;
 using platform::TickInput;
 
@@ -75,10 +79,11 @@ class MenuScreenTest : public ::testing::Test {
     cfg.WindowH = 720;
     return cfg;
   }
-  // The shell with the menu screen as its first screen, in a 1280 x 720 headless frame.
-  void start(std::unique_ptr<Screen> first) {
+  // The shell (advancing `music`, when given) with the first screen, in a 1280 x 720 headless
+  // frame.
+  void start(std::unique_ptr<Screen> first, audio::MusicManager* music = nullptr) {
     frame_.reset();
-    shell_ = std::make_unique<shell>(std::move(first));
+    shell_ = std::make_unique<shell>(std::move(first), music);
     auto f = platform::Headless::New(*shell_, 1280, 720);
     ASSERT_TRUE(f);
     frame_ = std::move(*f);
@@ -123,7 +128,7 @@ TEST_F(MenuScreenTest, BackdropIsChosenByTheConfiguredWidth) {
 
   // A menu configured for 640 keeps the 640 picture in a window of another size, and scales
   // it to the window as it is resized.
-  start(newMenuScreen(config("game", 640)));
+  start(newMenuScreen(config("game", 640), nullptr));
   ASSERT_TRUE(tick());
   EXPECT_EQ(frame_->DrawFrame().At(640, 5), kBackS);
   frame_->SetOutsideSize(1024, 768);
@@ -151,7 +156,7 @@ TEST_F(MenuScreenTest, MissingOrBadBackdropFallsBackToTheGradient) {
     log_.clear();
     Config cfg = config();
     cfg.GamedataDir = dir;
-    start(newMenuScreen(cfg));
+    start(newMenuScreen(cfg, nullptr));
     EXPECT_EQ(log_, std::vector<std::string>{line});
     ASSERT_TRUE(tick());
     EXPECT_EQ(frame_->DrawFrame().At(0, 0), (Color{20, 11, 5, 255}));
@@ -159,7 +164,7 @@ TEST_F(MenuScreenTest, MissingOrBadBackdropFallsBackToTheGradient) {
 }
 
 TEST_F(MenuScreenTest, NewGameStartsTheWorld) {
-  start(newMenuScreen(config()));
+  start(newMenuScreen(config(), nullptr));
   ASSERT_TRUE(clickAt(640, kNewGameY));
   EXPECT_NE(dynamic_cast<gameScreen*>(&shell_->Current()), nullptr);
   // The world runs and draws its floor (red) in the frame from now on.
@@ -172,7 +177,7 @@ TEST_F(MenuScreenTest, FailedNewGameKeepsTheMenuWorking) {
   Config cfg = config();
   cfg.GamedataDir = broken.Path();
   broken.Write("static/back.tga", solidTGA(64, 36, kBack));
-  start(newMenuScreen(cfg));
+  start(newMenuScreen(cfg, nullptr));
   const std::string line = "new game: imagelist 2: open " + broken.Path() +
                            "/static/imagelists/CPackedi.2c: no such file or directory";
   for (int attempt = 1; attempt <= 2; ++attempt) {
@@ -190,7 +195,7 @@ TEST_F(MenuScreenTest, FailedNewGameKeepsTheMenuWorking) {
 }
 
 TEST_F(MenuScreenTest, QuitEscapeAndDisabledButtons) {
-  start(newMenuScreen(config()));
+  start(newMenuScreen(config(), nullptr));
   // Disabled buttons and clicks beside the column do nothing and log nothing.
   for (int y = kResumeY; y < kQuitY; y += 53) {
     if (y == kNewGameY) continue;
@@ -204,7 +209,7 @@ TEST_F(MenuScreenTest, QuitEscapeAndDisabledButtons) {
   ASSERT_FALSE(quit);
   EXPECT_TRUE(quit.error().Is(platform::Termination()));
 
-  start(newMenuScreen(config()));
+  start(newMenuScreen(config(), nullptr));
   auto escape = tick({.held = {platform::Key::Escape}, .cursorX = 640, .cursorY = kNewGameY});
   ASSERT_FALSE(escape);
   EXPECT_TRUE(escape.error().Is(platform::Termination()));
@@ -214,13 +219,112 @@ TEST_F(MenuScreenTest, ActionsNotBuiltYetOnlyLog) {
   // The same screen with every action on an enabled button.
   std::vector<mainmenu::Button> buttons;
   for (int a = 2; a <= 7; ++a) buttons.push_back({"Action " + std::to_string(a), a, false});
-  start(std::make_unique<menuScreen>(mainmenu::New(buttons), config()));
+  start(std::make_unique<menuScreen>(mainmenu::New(buttons), nullptr, config()));
   // Six buttons at 720: labels of 51 pixels on lines of 71 from 252.
   for (int i = 0; i < 6; ++i) {
     ASSERT_TRUE(clickAt(640, 252 + 71 * i + 35));
     EXPECT_TRUE(onMenu());
   }
   EXPECT_EQ(log_, std::vector<std::string>(6, "menu action not implemented yet"));
+}
+
+// The music of the title screen: the track it picks, what it logs, and the hand-over to the
+// world's music on New Game.
+class MenuMusicTest : public MenuScreenTest {
+ protected:
+  // A music manager on a null output for a game directory with the given track labels.
+  audio::MusicManager& manager(const std::string& game, std::vector<std::string> labels) {
+    assets::musicdat::File table;
+    table.Zones.resize(1);
+    table.Zones[0].Label = "Square";
+    table.Zones[0].Lists[0] = {{"Fountain", 0.5f}};
+    std::vector<assets::soundcmp::Source> sounds;
+    for (const std::string& l : labels) {
+      table.Tracks.push_back({l, l + ".ogg"});
+      sounds.push_back({l + ".ogg", tone_});
+    }
+    audio::testing::WriteMusic(dir_->Path() + "/" + game, table, sounds);
+    ctx_ = platform::NewNullAudioContext();
+    auto m = audio::newMusicManager(dir_->Path() + "/" + game, ctx_.get());
+    EXPECT_TRUE(m) << m.error().Message();
+    if (!m) std::abort();
+    manager_ = std::move(*m);
+    return *manager_;
+  }
+  // The voices as "label(*: current)->target volume".
+  std::string voices() {
+    std::string s;
+    for (const auto& v : manager_->Voices()) {
+      s += v.label + (v.current ? "*" : "") + (v.loop ? "" : "(once)") + "->" +
+           base::FormatFloat(v.target) + " ";
+    }
+    return s;
+  }
+  void TearDown() override {
+    frame_.reset();
+    shell_.reset();
+    if (manager_) (void)manager_->Close();
+    MenuScreenTest::TearDown();
+  }
+
+  const std::vector<uint8_t> tone_ = audio::testing::ToneOgg(0.2, 440);
+  std::unique_ptr<platform::NullAudioContext> ctx_;
+  std::unique_ptr<audio::MusicManager> manager_;
+};
+
+TEST_F(MenuMusicTest, PicksTheTitleTrackOrTheOneAskedFor) {
+  const struct {
+    std::vector<std::string> tracks;
+    std::string asked;  // -Title
+    std::string log;    // empty: nothing logged
+    std::string voices;
+  } cases[] = {
+      {{"Forest", "Title"}, "", "menu music: playing track \"Title\"", "Title*->1 "},
+      {{"Forest", "Title"}, "Forest", "menu music: playing track \"Forest\"", "Forest*->1 "},
+      {{}, "", "", ""},
+      {{"Forest"}, "", "menu music: audio: unknown music track: \"Title\"", ""},
+      {{"Forest", "Title"}, "Nope", "menu music: audio: unknown music track: \"Nope\"", ""},
+      {{}, "Nope", "menu music: audio: unknown music track: \"Nope\"", ""},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string game = "music-" + std::to_string(n++);
+    smallWorld().WriteTo(dir_->Path() + "/" + game);
+    dir_->Write(game + "/static/back.tga", solidTGA(64, 36, kBack));
+    audio::MusicManager& m = manager(game, c.tracks);
+    log_.clear();
+    Config cfg = config(game);
+    cfg.MenuMusic = c.asked;
+    start(newMenuScreen(cfg, &m), &m);
+    EXPECT_EQ(log_, c.log.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.log})
+        << c.asked;
+    EXPECT_EQ(voices(), c.voices) << c.asked;
+  }
+}
+
+TEST_F(MenuMusicTest, NewGameHandsOverToTheWorldsMusic) {
+  // A music zone around the hero's start (1056, 1056) on partition 0.
+  const std::string game = "music-world";
+  smallWorld().WriteTo(dir_->Path() + "/" + game);
+  testing::WriteRegionTable(dir_->Path() + "/" + game, 1, assets::region::kMusic,
+                            {testing::RegionRect(0, "Square", 900, 900, 1200, 1200)});
+  audio::MusicManager& m = manager(game, {"Title", "Fountain"});
+  start(newMenuScreen(config(game), &m), &m);
+  // The shell advances the music 25 ms per tick: the title has faded fully in after 2 s.
+  for (int i = 0; i < 80; ++i) ASSERT_TRUE(tick());
+  EXPECT_EQ(voices(), "Title*->1 ");
+  EXPECT_EQ(m.Voices()[0].volume, 1);
+
+  log_.clear();
+  ASSERT_TRUE(clickAt(640, kNewGameY));
+  ASSERT_NE(dynamic_cast<gameScreen*>(&shell_->Current()), nullptr);
+  EXPECT_EQ(voices(), "Title->0 Fountain*->0.5 ");
+  EXPECT_NE(std::find(log_.begin(), log_.end(),
+                      "music zone \"Square\": playing \"Fountain\" (volume 0.50)"),
+            log_.end());
+  // Two seconds later the title is gone and the zone's track is in.
+  for (int i = 0; i < 81; ++i) ASSERT_TRUE(tick());
+  EXPECT_EQ(voices(), "Fountain*->0.5 ");
 }
 
 }  // namespace
