@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -89,6 +90,15 @@ struct floorImage {
   platform::Image img;
   platform::Bitmap pixels;
   bool opaque = false;  // every pixel has alpha 255
+};
+
+// One named region polygon of the current partition, as the region overlay shows it in a
+// frame; it refers into a table of the region cache.
+struct regionOverlay {
+  std::string_view tag;  // the sub-tag of the record's table
+  int64_t index = 0;     // the record's position in its table
+  const assets::region::Record* record = nullptr;
+  bool containsPlayer = false;  // the polygon contains the hero's position
 };
 
 struct gameAccess;     // tests reach into the world through this
@@ -174,6 +184,12 @@ class Game final : public platform::Game {
   // there already; all eight at once, logging each failure.
   base::Status loadNamedRegion(int64_t i);
   void loadNamedRegions();
+
+  // The named region overlay (regionoverlay.cpp): the polygons of the loaded tables that lie
+  // on the current partition; their outlines drawn into the screen, and the heads-up text
+  // block that lists those containing the hero.
+  std::vector<detail::regionOverlay> regionOverlays() const;
+  std::string drawNamedRegions(platform::Image& screen);
 
   // Object use (interact.cpp).
   bool tryInteract(double x, double y);

@@ -111,7 +111,8 @@ void Mixer::Mix(std::span<float> out) noexcept {
     std::lock_guard lock(mixMu_);
     for (const auto& v : mixing_) v->MixInto(out);
   }
-  for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
+  // Clamp; a NaN from a damaged stream becomes silence rather than noise at the device.
+  for (float& s : out) s = s > 1.0f ? 1.0f : s < -1.0f ? -1.0f : s == s ? s : 0.0f;
 }
 
 void Mixer::Feed(size_t frames) {

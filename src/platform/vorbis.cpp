@@ -41,6 +41,7 @@ size_t memRead(void* ptr, size_t size, size_t nmemb, void* source) {
   auto* m = static_cast<Memory*>(source);
   if (size == 0) return 0;
   size_t n = std::min(nmemb, (m->bytes.size() - m->pos) / size);
+  if (n == 0) return 0;
   std::memcpy(ptr, m->bytes.data() + m->pos, n * size);
   m->pos += n * size;
   return n;

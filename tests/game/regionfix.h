@@ -24,6 +24,10 @@ struct regionsAccess {
   }
   static bool loaded(Game& g) { return g.namedRegionsLoaded; }
   static bool showRegions(Game& g) { return g.showRegions; }
+  static std::vector<regionOverlay> overlays(Game& g) { return g.regionOverlays(); }
+  static std::string drawNamedRegions(Game& g, platform::Image& screen) {
+    return g.drawNamedRegions(screen);
+  }
 };
 
 }  // namespace halvenrook::game::detail

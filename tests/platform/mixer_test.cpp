@@ -1,4 +1,6 @@
 #include <atomic>
+#include <cmath>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -61,6 +63,16 @@ TEST(Mixer, SumsScaledPlayersAndClamps) {
       EXPECT_GT(clamped, 100);  // the clamp was exercised
     }
   }
+}
+
+TEST(Mixer, NonNumbersAreSilenceAndInfinitiesClamp) {
+  auto ctx = NewNullAudioContext();
+  const float inf = std::numeric_limits<float>::infinity();
+  auto p = newPlayer(*ctx, {std::nanf(""), 0.5f, inf, -inf, 0.25f, std::nanf("")});
+  p->Play();
+  std::vector<float> out(6);
+  ctx->Pull(out);
+  EXPECT_EQ(out, (std::vector<float>{0, 0.5f, 1, -1, 0.25f, 0}));
 }
 
 TEST(Mixer, PausedPlayerIsSilentAndStartsAtItsFirstSample) {
