@@ -35,6 +35,8 @@
 
 namespace halvenrook::game {
 
+struct MapOptions;
+
 namespace detail {
 
 // One floor cell of the partition (64 x 64 world pixels).
@@ -128,6 +130,7 @@ class Game final : public platform::Game {
 
  private:
   friend base::Result<std::unique_ptr<Game>> New(Config cfg);
+  friend base::Result<platform::Bitmap> RenderPartition(Config cfg, const MapOptions& opts);
   friend struct detail::gameAccess;
   friend struct detail::regionsAccess;
   friend class detail::floorCompositor;
@@ -251,7 +254,9 @@ class Game final : public platform::Game {
   std::unique_ptr<detail::floorCompositor> floorComp_;
   platform::Bitmap overlay_;  // the collider overlay's marks, kept to reuse its storage
   detail::prescaler prescale_;
-  bool plainFloors_ = false;  // draw every floor tile even far out (tests compare the two)
+  bool plainFloors_ = false;
+  bool mapView_ = false;  // a map of the partition: no hero, markers, text or screenshots  // draw
+                          // every floor tile even far out (tests compare the two)
 };
 
 // Builds the world: image lists, catalogue, animations, colliders, hero, then the

@@ -194,7 +194,9 @@ TEST_F(World, CollidersAndMasks) {
     EXPECT_EQ(insts[i].Open, w[i].open) << i;
     EXPECT_EQ(insts[i].Locked, w[i].locked) << i;
     ASSERT_EQ(insts[i].ColliderIdx, w[i].collider) << i;
-    if (w[i].collider >= 0) EXPECT_EQ(cols[w[i].collider].cube.Mask, w[i].mask) << i;
+    if (w[i].collider >= 0) {
+      EXPECT_EQ(cols[w[i].collider].cube.Mask, w[i].mask) << i;
+    }
   }
   EXPECT_EQ(insts[5].AnimationIndex, -1);
   // The crate's record: anchors (2, 3), extent -5, width 1.
