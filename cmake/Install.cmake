@@ -1,52 +1,7978 @@
-# What `cmake --install` puts where, and the Debian package that `cpack -G DEB` makes of it.
-# Everything the installed program needs at run time is inside its executable (fonts, window
-# icon); the files here are for the desktop and the reader.
-include(GNUInstallDirs)
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+## The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+W# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+`# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+-# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+-# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+`# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+u# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+w# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+,# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+b# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+`# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+-# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+G# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+B# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+`# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+.# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
 
-set(HV_INSTALL_PROGRAMS halvenrook halvenrook-mkdemo halvenrook-assets)
-foreach(program IN LISTS HV_INSTALL_PROGRAMS)
-  if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  endif()
-endforeach()
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+## The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+v# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+y# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+u# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+x# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+u# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+b# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+,# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+w# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+w# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
 
-install(FILES data/halvenrook.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-foreach(size 48 128 256)
-  install(FILES data/icons/halvenrook-${size}.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-          RENAME halvenrook.png)
-endforeach()
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+## The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+;# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+.# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
 
-set(HV_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/halvenrook)
-install(FILES README.md DESTINATION ${HV_DOC_DIR})
-# The licences of the fonts the program carries, taken from beside each font; a font that is
-# not in the tree yet has its licence under docs/licences.
-foreach(licence src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt)
-  get_filename_component(name ${licence} NAME)
-  if(EXISTS ${PROJECT_SOURCE_DIR}/${licence})
-    install(FILES ${licence} DESTINATION ${HV_DOC_DIR}/licences)
-  elseif(EXISTS ${PROJECT_SOURCE_DIR}/docs/licences/${name})
-    install(FILES docs/licences/${name} DESTINATION ${HV_DOC_DIR}/licences)
-  else()
-    message(FATAL_ERROR "the font licence ${name} is missing")
-  endif()
-endforeach()
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+u# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+G# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+U# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
 
-# Packaging. The runtime dependencies come from dpkg-shlibdeps (package dpkg-dev), which
-# reads the libraries the executables link; they are never listed by hand.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME halvenrook)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Halvenrook")
-set(CPACK_PACKAGE_CONTACT "Halvenrook developers <halvenrook@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "engine for the world of the isometric RPG Thalor Veltrane")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Halvenrook runs the world of the isometric role-playing game Thalor Veltrane from the game's own installed data files. halvenrook-mkdemo writes a small demo world in the game's formats, so that the engine can be tried without the game.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Packaging an existing build must not rebuild it (the suite packages its own build).
-set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
-include(CPack)
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+H# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+V# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+G# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+M# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+v# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+v# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+-# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+v# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+-# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+H# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+V# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+G# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+M# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+G# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+G# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+U# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+M# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+M# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+B# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+F# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+v# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+.# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+M# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+z# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+4# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+8# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+1# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+2# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+8# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+2# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+5# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+6# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+F# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+v# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+-# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+z# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+.# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+M# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+z# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+x# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+z# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+M# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+v# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+.# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+H# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+V# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+M# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+v# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+F# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+M# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+.# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+H# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+V# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+## The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+,# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+b# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+;# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+## The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+y# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+u# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+.# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+u# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+-# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+F# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+.# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+x# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+u# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+U# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+q# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+u# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+-# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+F# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+.# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+x# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+M# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+X# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+J# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+U# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+F# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+H# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+V# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+X# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+J# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+U# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+F# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+H# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+V# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+F# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+"# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+"# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+## The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+.# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+u# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+-# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+b# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+-# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+v# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+,# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+w# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+## The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+b# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+x# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+u# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+b# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+;# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+y# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+v# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+b# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+y# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+.# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+G# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+B# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+G# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+M# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+v# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+G# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+V# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+$# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+{# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+J# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+V# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+}# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+G# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+V# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+"# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+H# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+v# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+"# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+G# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+"# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+H# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+v# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+v# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+<# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+v# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+@# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+># The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+"# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+G# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+U# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+M# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+M# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+Y# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+"# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+w# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+G# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+V# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+"# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+G# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+"# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+H# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+v# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+u# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+w# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+-# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+y# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+V# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+'# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+w# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+.# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+v# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+-# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+w# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+w# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+'# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+f# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+,# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+b# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+w# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+u# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+.# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+"# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+G# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+G# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+F# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+X# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+/# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+u# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+F# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+B# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+F# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+M# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+B# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+-# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+F# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+U# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+B# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+G# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+B# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+G# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+H# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+B# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+O# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+## The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+x# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+b# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+u# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+m# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+u# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+r# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+b# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+u# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+h# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+u# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+p# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+g# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+o# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+w# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+b# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+u# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+.# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+s# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+t# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+M# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+K# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+I# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+S# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+A# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+L# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+_# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+D# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+N# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+Y# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+ # The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+T# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+R# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+U# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+E# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+i# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+n# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+l# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+u# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+d# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+e# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+(# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+C# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+P# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+a# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+c# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+k# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+)# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)
+
+# The licences of the fonts the program carries, taken from beside each font.
+install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
+        DESTINATION ${HV_DOC_DIR}/licences)

@@ -7,6 +7,7 @@
 #include "game/audio/music.h"
 #include "game/game.h"
 #include "game/icon.h"
+#include "game/menu.h"
 #include "game/screen.h"
 #include "platform/frame.h"
 #include "platform/png.h"
@@ -14,21 +15,6 @@
 
 namespace halvenrook::game {
 namespace {
-
-// The running world as a screen.
-class gameScreen final : public Screen {
- public:
-  explicit gameScreen(std::unique_ptr<Game> g) : g_(std::move(g)) {}
-  base::Result<std::unique_ptr<Screen>> Update() override {
-    if (auto st = g_->Update(); !st) return base::Fail(st.error());
-    return nullptr;
-  }
-  void Draw(platform::Image& screen) override { g_->Draw(screen); }
-  platform::Size Layout(int w, int h) override { return g_->Layout(w, h); }
-
- private:
-  std::unique_ptr<Game> g_;
-};
 
 // Screenshot mode: the world alone, one tick and one frame, drawn headless at the
 // configured size. The frame's draw saves the picture and ends the process.
@@ -84,8 +70,11 @@ base::Status Run(Config cfg) {
     }
   } closeMusic{music};
 
-  // Skip-menu mode. The title menu is not built yet, so the menu mode starts the world
-  // the same way rather than showing an empty window.
+  if (!cfg.SkipMenu) {
+    shell s(newMenuScreen(cfg, music.get()), music.get());
+    return platform::RunGame(s, opts);
+  }
+
   auto g = New(cfg);
   if (!g) return base::Fail(g.error());
   (*g)->startRegionMusic(music.get());

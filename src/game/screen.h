@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "game/audio/music.h"
+#include "game/game.h"
 #include "platform/frame.h"
 #include "platform/image.h"
 
@@ -30,6 +31,21 @@ class quitSentinel final : public Screen {
   base::Result<std::unique_ptr<Screen>> Update() override { return nullptr; }
   void Draw(platform::Image&) override {}
   platform::Size Layout(int w, int h) override { return {w, h}; }
+};
+
+// The running world as a screen.
+class gameScreen final : public Screen {
+ public:
+  explicit gameScreen(std::unique_ptr<Game> g) : g_(std::move(g)) {}
+  base::Result<std::unique_ptr<Screen>> Update() override {
+    if (auto st = g_->Update(); !st) return base::Fail(st.error());
+    return nullptr;
+  }
+  void Draw(platform::Image& screen) override { g_->Draw(screen); }
+  platform::Size Layout(int w, int h) override { return g_->Layout(w, h); }
+
+ private:
+  std::unique_ptr<Game> g_;
 };
 
 // What the frame drives: forwards update, draw and layout to the current screen, replaces

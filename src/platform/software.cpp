@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/clip.h"
@@ -53,6 +54,15 @@ int firstCovered(double edge) { return static_cast<int>(std::ceil(clampCoord(edg
 
 std::array<uint8_t, 4> premultiplied(Color c) {
   return {premultiply(c.r, c.a), premultiply(c.g, c.a), premultiply(c.b, c.a), c.a};
+}
+
+// Sets `count` pixels from `at` to the colour: one pixel, then the filled part copied onto
+// the rest, doubling each time.
+void fillPixels(uint8_t* at, size_t count, const std::array<uint8_t, 4>& p) {
+  const size_t n = count * 4;
+  if (n == 0) return;
+  std::memcpy(at, p.data(), 4);
+  for (size_t done = 4; done < n; done *= 2) std::memcpy(at + done, at, std::min(done, n - done));
 }
 
 }  // namespace
@@ -129,9 +139,16 @@ void SoftwareRenderer::DrawImage(detail::ImageState& dst, detail::ImageState& sr
       }
     }
   }
+  // An opaque picture drawn unscaled and untinted replaces whole runs of pixels.
+  const bool copyRows =
+      identity && src.opaque && static_cast<size_t>(cols.back() - cols.front()) + 1 == cols.size();
   for (size_t r = 0; r < rows.size(); ++r) {
     const uint8_t* srow = &from->px[static_cast<size_t>(rows[r]) * src.width * 4];
     uint8_t* drow = &to->px[(static_cast<size_t>(y0 + r) * dst.width + x0) * 4];
+    if (copyRows) {
+      std::memcpy(drow, srow + static_cast<size_t>(cols.front()) * 4, cols.size() * 4);
+      continue;
+    }
     for (size_t c = 0; c < cols.size(); ++c) {
       const uint8_t* sp = srow + static_cast<size_t>(cols[c]) * 4;
       uint8_t* dp = drow + c * 4;
@@ -143,6 +160,7 @@ void SoftwareRenderer::DrawImage(detail::ImageState& dst, detail::ImageState& sr
         }
         continue;
       }
+      if (sp[3] == 0) continue;  // premultiplied: nothing to add
       uint8_t scaled[4] = {lut[0][sp[0]], lut[1][sp[1]], lut[2][sp[2]], lut[3][sp[3]]};
       blend(dp, scaled);
     }
@@ -151,10 +169,7 @@ void SoftwareRenderer::DrawImage(detail::ImageState& dst, detail::ImageState& sr
 
 void SoftwareRenderer::Fill(detail::ImageState& dst, Color color) {
   Pixels* to = pixelsOf(this, attached_, dst);
-  auto p = premultiplied(color);
-  for (size_t i = 0; i + 3 < to->px.size(); i += 4) {
-    to->px[i] = p[0], to->px[i + 1] = p[1], to->px[i + 2] = p[2], to->px[i + 3] = p[3];
-  }
+  fillPixels(to->px.data(), to->px.size() / 4, premultiplied(color));
   dst.gpuNewer = true;
   dst.opaque = color.a == 255;
 }
@@ -175,6 +190,10 @@ void SoftwareRenderer::FillRect(detail::ImageState& dst, float x, float y, float
   auto p = premultiplied(color);
   for (int yy = y0; yy < y1; ++yy) {
     uint8_t* row = &to->px[(static_cast<size_t>(yy) * dst.width) * 4];
+    if (color.a == 255) {
+      fillPixels(row + static_cast<size_t>(x0) * 4, static_cast<size_t>(x1 - x0), p);
+      continue;
+    }
     for (int xx = x0; xx < x1; ++xx) blend(row + static_cast<size_t>(xx) * 4, p.data());
   }
 }

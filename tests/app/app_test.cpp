@@ -236,5 +236,42 @@ TEST_F(AppTest, SkipMenuPlaysTheZoneMusic) {
   EXPECT_GT(peak, 0.1f) << bytes->size() << " bytes";
 }
 
+// A normal start is the title screen: the backdrop falls back to the gradient, the title
+// track fades in on the disk driver's output, the world is not built, and an interrupt (the
+// window closing) ends the run normally.
+TEST_F(AppTest, NormalStartShowsTheTitleScreenWithItsMusic) {
+  const std::string g = dir_.Path() + "/game";
+  assets::musicdat::File table;
+  table.Tracks = {{"Forest", "forest.ogg"}, {"Title", "title.ogg"}};
+  const auto tone = game::audio::testing::ToneOgg(1, 440);
+  game::audio::testing::WriteMusic(g, table, {{"forest.ogg", {}}, {"title.ogg", tone}});
+
+  std::string out;
+  const std::string raw = dir_.Path() + "/title.raw";
+  EXPECT_EQ(testing::RunCommand("cd '" + dir_.Path() +
+                                    "' && env -u HALVENROOK_GAMEDATA SDL_VIDEODRIVER=dummy "
+                                    "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=title.raw timeout "
+                                    "--preserve-status -s INT 4 " +
+                                    kBinary + " -gamedata game",
+                                &out),
+            0)
+      << out;
+  const std::string lines = StripPrefixes(out);
+  EXPECT_NE(lines.find("menu backdrop: open game/static/back.tga: no such file or directory "
+                       "(using gradient fallback)\nmenu music: playing track \"Title\"\n"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(lines.find("region 0"), std::string::npos) << out;
+  auto bytes = base::ReadFile(raw);
+  ASSERT_TRUE(bytes);
+  float peak = 0;
+  for (size_t i = 0; i + 4 <= bytes->size(); i += 4) {
+    float v;
+    std::memcpy(&v, bytes->data() + i, 4);
+    peak = std::max(peak, std::abs(v));
+  }
+  EXPECT_GT(peak, 0.1f) << bytes->size() << " bytes";
+}
+
 }  // namespace
 }  // namespace halvenrook

@@ -1,0 +1,89 @@
+// The title screen's menu: a backdrop (the game's picture, or a drawn gradient with the
+// title), a centred column of text buttons and the version line. It tracks the button under
+// the mouse and turns a click on an enabled button, or Escape, into a pending action for
+// its owner to take. What the actions do and which buttons exist are the owner's.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/frame.h"
+#include "platform/image.h"
+
+namespace halvenrook::game::mainmenu {
+
+// What a button does; 0 is no action.
+using Action = int;
+
+// The action Escape produces, whatever the buttons are.
+inline constexpr Action kEscapeAction = 8;
+
+inline constexpr std::string_view kVersionLine = "Halvenrook v0.0.0-dev";
+inline constexpr std::string_view kTitle = "THALOR  VELTRANE";
+inline constexpr std::string_view kSubtitle = "Halvenrook";
+
+inline constexpr platform::Color kLabelColor{201, 166, 78, 255};  // also the title
+inline constexpr platform::Color kHoverColor{243, 227, 176, 255};
+inline constexpr platform::Color kDisabledColor{106, 92, 64, 255};
+inline constexpr platform::Color kVersionColor{138, 122, 80, 255};  // also the subtitle
+inline constexpr platform::Color kBackdropFill{0, 0, 0, 255};
+
+struct Button {
+  std::string Label;
+  mainmenu::Action Action = 0;
+  bool Disabled = false;  // drawn in the disabled colour; ignores clicks
+};
+
+class Menu {
+ public:
+  std::vector<Button> Buttons;  // top to bottom
+  bool HasLiveGame = false;     // for the owner; the menu never reads it
+  // The menu picture; without one the gradient and the title are drawn.
+  std::optional<platform::Image> Backdrop;
+
+  // Stores the outside size and returns it: the logical screen is the window.
+  platform::Size Layout(int outsideWidth, int outsideHeight) noexcept;
+  // Reads this tick's input: Escape, the button under the cursor, a left click.
+  void Update() noexcept;
+  void Draw(platform::Image& dst);
+  // The pending action, which is cleared (0 when none).
+  Action TakeAction() noexcept;
+
+ private:
+  friend Menu New(std::vector<Button> buttons);
+  friend struct menuAccess;
+
+  struct rect {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+
+  Menu() = default;
+  rect buttonRect(int i) const noexcept;
+  int itemPx() const noexcept;  // font size of the labels and the subtitle
+  int lineH() const noexcept;   // height of one button
+  int versionPx() const noexcept;
+  void drawTitle(platform::Image& dst);
+
+  Action pending = 0;
+  int hovered = -1;  // index of the button under the mouse, -1 for none
+  int w = 0;
+  int h = 0;
+};
+
+// A menu with the given buttons, nothing hovered or pending and no backdrop. The embedded
+// font is parsed on the first call (a font that does not parse ends the program).
+Menu New(std::vector<Button> buttons);
+
+namespace detail {
+
+// Fills dst with black and draws the picture into it as large as fits, centred, with nearest
+// sampling: black bars on two sides when the proportions differ.
+void drawBackdropImage(platform::Image& dst, const platform::Image& picture, int w, int h);
+// 32 horizontal bands from dark brown at the top to near black at the bottom.
+void drawBackdropGradient(platform::Image& dst, int w, int h);
+
+}  // namespace detail
+
+}  // namespace halvenrook::game::mainmenu

@@ -1,0 +1,62 @@
+// The title screen: the main menu with its eight buttons, its backdrop picture and title
+// music, and the step that turns the menu's actions into a new game or the end.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/error.h"
+#include "game/audio/music.h"
+#include "game/config.h"
+#include "game/mainmenu/mainmenu.h"
+#include "game/screen.h"
+#include "platform/image.h"
+
+namespace halvenrook::game {
+
+// What the menu screen's buttons do.
+enum menuAction : mainmenu::Action {
+  kActionNewGame = 1,
+  kActionLoadGame = 2,
+  kActionSaveGame = 3,
+  kActionOptions = 4,
+  kActionViewIntro = 5,
+  kActionCredits = 6,
+  kActionResume = 7,
+  kActionQuit = 8,
+};
+
+// The menu as a screen: New Game builds the world, starts its music and hands over to it;
+// Quit (or Escape) ends the program.
+class menuScreen final : public Screen {
+ public:
+  // `music` (shared with the shell, may be null) is not owned.
+  menuScreen(mainmenu::Menu menu, audio::MusicManager* music, Config cfg)
+      : menu_(std::move(menu)), music_(music), cfg_(std::move(cfg)) {}
+  base::Result<std::unique_ptr<Screen>> Update() override;
+  void Draw(platform::Image& screen) override { menu_.Draw(screen); }
+  platform::Size Layout(int w, int h) override { return menu_.Layout(w, h); }
+
+ private:
+  std::unique_ptr<Screen> newGame();
+
+  mainmenu::Menu menu_;
+  audio::MusicManager* music_;
+  Config cfg_;
+};
+
+// Menu mode's start: the menu with its buttons and backdrop (falling back to the gradient
+// when the picture cannot be had) and the title music, as the first screen. Without a
+// music manager the menu is silent.
+std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music);
+
+// Plays the menu's music: the track -Title names, else "Title" when the music table has
+// tracks, looping at full volume. The outcome is logged; a failure leaves the menu silent.
+void playMenuMusic(const Config& cfg, audio::MusicManager* music);
+
+// The menu picture for the configured window width: static/backs.tga for 640,
+// static/backe.tga for 1024, static/back.tga for any other width.
+base::Result<platform::Image> loadMenuBackdrop(const std::string& gamedataDir, int64_t windowW);
+
+}  // namespace halvenrook::game

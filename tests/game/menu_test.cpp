@@ -1,0 +1,331 @@
+// The menu screen through the screen shell and a headless frame: the backdrop by the
+// configured width, New Game into the world or back to the menu on failure, Quit, Escape
+// and the buttons that do nothing yet.
+#include "game/menu.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/tga/writer.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "game/screen.h"
+#include "platform/frame.h"
+#include "platform/headless.h"
+#include "tests/fixtures/tempdir.h"
+#include "tests/game/audio/musicfix.h"
+#include "tests/game/regionfix.h"
+#include "tests/game/worldfix.h"
+
+namespace halvenrook::game {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Color;
+using platform::TickInput;
+
+// A w x h picture of one colour, as TGA bytes.
+std::vector<uint8_t> solidTGA(int w, int h, Color c) {
+  assets::tga::Image img{w, h, {}};
+  for (int i = 0; i < w * h; ++i) img.Pix.insert(img.Pix.end(), {c.r, c.g, c.b, 255});
+  auto bytes = assets::tga::Encode(img);
+  EXPECT_TRUE(bytes);
+  return *bytes;
+}
+
+constexpr Color kBack{200, 0, 0, 255};   // back.tga, 64 x 36
+constexpr Color kBackS{0, 200, 0, 255};  // backs.tga, 64 x 48
+constexpr Color kBackE{0, 0, 200, 255};  // backe.tga, 64 x 40
+
+// A world of one floored cell under the hero, with the three menu pictures.
+testing::gameDir smallWorld() {
+  testing::gameDir d;
+  d.floors = {testing::SolidTile(0xF800)};
+  d.sprites = {testing::SpanPicture(4, 4, 0xFFFF)};
+  d.catalog.resize(1);
+  d.catalog[0].AnimationIndex = -1;
+  d.partitions[0] = {{.col = 16, .row = 16, .floor = 0}};
+  return d;
+}
+
+class MenuScreenTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new halvenrook::testing::TempDir();
+    smallWorld().WriteTo(dir_->Path() + "/game");
+    dir_->Write("game/static/back.tga", solidTGA(64, 36, kBack));
+    dir_->Write("game/static/backs.tga", solidTGA(64, 48, kBackS));
+    dir_->Write("game/static/backe.tga", solidTGA(64, 40, kBackE));
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+  void SetUp() override {
+    base::SetLogSink([this](std::string_view l) { log_.emplace_back(l.substr(20)); });
+  }
+  void TearDown() override {
+    frame_.reset();
+    base::SetLogSink(nullptr);
+  }
+
+  static Config config(const std::string& game = "game", int64_t windowW = 1280) {
+    Config cfg = testing::ConfigFor(dir_->Path() + "/" + game, 1056, 1056);
+    cfg.WindowW = windowW;
+    cfg.WindowH = 720;
+    return cfg;
+  }
+  // The shell (advancing `music`, when given) with the first screen, in a 1280 x 720 headless
+  // frame.
+  void start(std::unique_ptr<Screen> first, audio::MusicManager* music = nullptr) {
+    frame_.reset();
+    shell_ = std::make_unique<shell>(std::move(first), music);
+    auto f = platform::Headless::New(*shell_, 1280, 720);
+    ASSERT_TRUE(f);
+    frame_ = std::move(*f);
+  }
+  base::Status tick(TickInput in = {}) {
+    frame_->SetInput({std::move(in)});
+    return frame_->Tick();
+  }
+  // A click at (x, y): a tick to move there with the button up, then one with it down.
+  base::Status clickAt(int x, int y) {
+    if (auto st = tick({.cursorX = x, .cursorY = y}); !st) return st;
+    return tick({.left = true, .cursorX = x, .cursorY = y});
+  }
+  bool onMenu() { return dynamic_cast<menuScreen*>(&shell_->Current()) != nullptr; }
+
+  static inline halvenrook::testing::TempDir* dir_ = nullptr;
+  std::vector<std::string> log_;
+  std::unique_ptr<shell> shell_;
+  std::unique_ptr<platform::Headless> frame_;
+};
+
+// Button centres at 1280 x 720.
+constexpr int kNewGameY = 305 + 26;
+constexpr int kQuitY = 623 + 26;
+constexpr int kResumeY = 252 + 26;
+
+TEST_F(MenuScreenTest, BackdropIsChosenByTheConfiguredWidth) {
+  const struct {
+    int64_t width;
+    int w, h;
+  } cases[] = {{640, 64, 48}, {1024, 64, 40}, {800, 64, 36}, {1280, 64, 36}, {1023, 64, 36}};
+  for (const auto& c : cases) {
+    auto img = loadMenuBackdrop(dir_->Path() + "/game", c.width);
+    ASSERT_TRUE(img) << img.error().Message();
+    EXPECT_EQ(img->Width(), c.w) << c.width;
+    EXPECT_EQ(img->Height(), c.h) << c.width;
+  }
+  auto missing = loadMenuBackdrop(dir_->Path() + "/nowhere", 640);
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().Message(),
+            "open " + dir_->Path() + "/nowhere/static/backs.tga: no such file or directory");
+
+  // A menu configured for 640 keeps the 640 picture in a window of another size, and scales
+  // it to the window as it is resized.
+  start(newMenuScreen(config("game", 640), nullptr));
+  ASSERT_TRUE(tick());
+  EXPECT_EQ(frame_->DrawFrame().At(640, 5), kBackS);
+  frame_->SetOutsideSize(1024, 768);
+  ASSERT_TRUE(tick());
+  const platform::Bitmap resized = frame_->DrawFrame();
+  EXPECT_EQ(resized.width, 1024);
+  EXPECT_EQ(resized.At(512, 5), kBackS);
+  EXPECT_EQ(resized.At(512, 767), kBackS);  // 64 x 48 fills 1024 x 768 exactly
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(MenuScreenTest, MissingOrBadBackdropFallsBackToTheGradient) {
+  halvenrook::testing::TempDir bad;
+  bad.Write("static/back.tga",
+            std::vector<uint8_t>{0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 24, 0});
+  const std::pair<std::string, std::string> cases[] = {
+      {dir_->Path() + "/nowhere", "menu backdrop: open " + dir_->Path() +
+                                      "/nowhere/static/back.tga: no such file or directory "
+                                      "(using gradient fallback)"},
+      {bad.Path(),
+       "menu backdrop: tga: unsupported image type 10 (only 2 = uncompressed truecolor) (using "
+       "gradient fallback)"},
+  };
+  for (const auto& [dir, line] : cases) {
+    log_.clear();
+    Config cfg = config();
+    cfg.GamedataDir = dir;
+    start(newMenuScreen(cfg, nullptr));
+    EXPECT_EQ(log_, std::vector<std::string>{line});
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(frame_->DrawFrame().At(0, 0), (Color{20, 11, 5, 255}));
+  }
+}
+
+TEST_F(MenuScreenTest, NewGameStartsTheWorld) {
+  start(newMenuScreen(config(), nullptr));
+  ASSERT_TRUE(clickAt(640, kNewGameY));
+  EXPECT_NE(dynamic_cast<gameScreen*>(&shell_->Current()), nullptr);
+  // The world runs and draws its floor (red) in the frame from now on.
+  ASSERT_TRUE(tick());
+  EXPECT_EQ(frame_->DrawFrame().At(640, 360), (Color{255, 0, 0, 255}));
+}
+
+TEST_F(MenuScreenTest, FailedNewGameKeepsTheMenuWorking) {
+  halvenrook::testing::TempDir broken;
+  Config cfg = config();
+  cfg.GamedataDir = broken.Path();
+  broken.Write("static/back.tga", solidTGA(64, 36, kBack));
+  start(newMenuScreen(cfg, nullptr));
+  const std::string line = "new game: imagelist 2: open " + broken.Path() +
+                           "/static/imagelists/CPackedi.2c: no such file or directory";
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    ASSERT_TRUE(clickAt(640, kNewGameY));
+    EXPECT_TRUE(onMenu());
+    ASSERT_EQ(log_.size(), static_cast<size_t>(attempt));
+    EXPECT_EQ(log_.back(), line);
+  }
+  // The menu still hovers, draws and quits.
+  ASSERT_TRUE(tick({.cursorX = 640, .cursorY = kQuitY}));
+  EXPECT_EQ(frame_->DrawFrame().At(5, 5), kBack);
+  auto end = clickAt(640, kQuitY);
+  ASSERT_FALSE(end);
+  EXPECT_TRUE(end.error().Is(platform::Termination()));
+}
+
+TEST_F(MenuScreenTest, QuitEscapeAndDisabledButtons) {
+  start(newMenuScreen(config(), nullptr));
+  // Disabled buttons and clicks beside the column do nothing and log nothing.
+  for (int y = kResumeY; y < kQuitY; y += 53) {
+    if (y == kNewGameY) continue;
+    ASSERT_TRUE(clickAt(640, y));
+  }
+  ASSERT_TRUE(clickAt(100, kNewGameY));
+  EXPECT_TRUE(onMenu());
+  EXPECT_TRUE(log_.empty());
+
+  auto quit = clickAt(640, kQuitY);
+  ASSERT_FALSE(quit);
+  EXPECT_TRUE(quit.error().Is(platform::Termination()));
+
+  start(newMenuScreen(config(), nullptr));
+  auto escape = tick({.held = {platform::Key::Escape}, .cursorX = 640, .cursorY = kNewGameY});
+  ASSERT_FALSE(escape);
+  EXPECT_TRUE(escape.error().Is(platform::Termination()));
+}
+
+TEST_F(MenuScreenTest, ActionsNotBuiltYetOnlyLog) {
+  // The same screen with every action on an enabled button.
+  std::vector<mainmenu::Button> buttons;
+  for (int a = 2; a <= 7; ++a) buttons.push_back({"Action " + std::to_string(a), a, false});
+  start(std::make_unique<menuScreen>(mainmenu::New(buttons), nullptr, config()));
+  // Six buttons at 720: labels of 51 pixels on lines of 71 from 252.
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_TRUE(clickAt(640, 252 + 71 * i + 35));
+    EXPECT_TRUE(onMenu());
+  }
+  EXPECT_EQ(log_, std::vector<std::string>(6, "menu action not implemented yet"));
+}
+
+// The music of the title screen: the track it picks, what it logs, and the hand-over to the
+// world's music on New Game.
+class MenuMusicTest : public MenuScreenTest {
+ protected:
+  // A music manager on a null output for a game directory with the given track labels.
+  audio::MusicManager& manager(const std::string& game, std::vector<std::string> labels) {
+    assets::musicdat::File table;
+    table.Zones.resize(1);
+    table.Zones[0].Label = "Square";
+    table.Zones[0].Lists[0] = {{"Fountain", 0.5f}};
+    std::vector<assets::soundcmp::Source> sounds;
+    for (const std::string& l : labels) {
+      table.Tracks.push_back({l, l + ".ogg"});
+      sounds.push_back({l + ".ogg", tone_});
+    }
+    audio::testing::WriteMusic(dir_->Path() + "/" + game, table, sounds);
+    ctx_ = platform::NewNullAudioContext();
+    auto m = audio::newMusicManager(dir_->Path() + "/" + game, ctx_.get());
+    EXPECT_TRUE(m) << m.error().Message();
+    if (!m) std::abort();
+    manager_ = std::move(*m);
+    return *manager_;
+  }
+  // The voices as "label(*: current)->target volume".
+  std::string voices() {
+    std::string s;
+    for (const auto& v : manager_->Voices()) {
+      s += v.label + (v.current ? "*" : "") + (v.loop ? "" : "(once)") + "->" +
+           base::FormatFloat(v.target) + " ";
+    }
+    return s;
+  }
+  void TearDown() override {
+    frame_.reset();
+    shell_.reset();
+    if (manager_) (void)manager_->Close();
+    MenuScreenTest::TearDown();
+  }
+
+  const std::vector<uint8_t> tone_ = audio::testing::ToneOgg(0.2, 440);
+  std::unique_ptr<platform::NullAudioContext> ctx_;
+  std::unique_ptr<audio::MusicManager> manager_;
+};
+
+TEST_F(MenuMusicTest, PicksTheTitleTrackOrTheOneAskedFor) {
+  const struct {
+    std::vector<std::string> tracks;
+    std::string asked;  // -Title
+    std::string log;    // empty: nothing logged
+    std::string voices;
+  } cases[] = {
+      {{"Forest", "Title"}, "", "menu music: playing track \"Title\"", "Title*->1 "},
+      {{"Forest", "Title"}, "Forest", "menu music: playing track \"Forest\"", "Forest*->1 "},
+      {{}, "", "", ""},
+      {{"Forest"}, "", "menu music: audio: unknown music track: \"Title\"", ""},
+      {{"Forest", "Title"}, "Nope", "menu music: audio: unknown music track: \"Nope\"", ""},
+      {{}, "Nope", "menu music: audio: unknown music track: \"Nope\"", ""},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string game = "music-" + std::to_string(n++);
+    smallWorld().WriteTo(dir_->Path() + "/" + game);
+    dir_->Write(game + "/static/back.tga", solidTGA(64, 36, kBack));
+    audio::MusicManager& m = manager(game, c.tracks);
+    log_.clear();
+    Config cfg = config(game);
+    cfg.MenuMusic = c.asked;
+    start(newMenuScreen(cfg, &m), &m);
+    EXPECT_EQ(log_, c.log.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.log})
+        << c.asked;
+    EXPECT_EQ(voices(), c.voices) << c.asked;
+  }
+}
+
+TEST_F(MenuMusicTest, NewGameHandsOverToTheWorldsMusic) {
+  // A music zone around the hero's start (1056, 1056) on partition 0.
+  const std::string game = "music-world";
+  smallWorld().WriteTo(dir_->Path() + "/" + game);
+  testing::WriteRegionTable(dir_->Path() + "/" + game, 1, assets::region::kMusic,
+                            {testing::RegionRect(0, "Square", 900, 900, 1200, 1200)});
+  audio::MusicManager& m = manager(game, {"Title", "Fountain"});
+  start(newMenuScreen(config(game), &m), &m);
+  // The shell advances the music 25 ms per tick: the title has faded fully in after 2 s.
+  for (int i = 0; i < 80; ++i) ASSERT_TRUE(tick());
+  EXPECT_EQ(voices(), "Title*->1 ");
+  EXPECT_EQ(m.Voices()[0].volume, 1);
+
+  log_.clear();
+  ASSERT_TRUE(clickAt(640, kNewGameY));
+  ASSERT_NE(dynamic_cast<gameScreen*>(&shell_->Current()), nullptr);
+  EXPECT_EQ(voices(), "Title->0 Fountain*->0.5 ");
+  EXPECT_NE(std::find(log_.begin(), log_.end(),
+                      "music zone \"Square\": playing \"Fountain\" (volume 0.50)"),
+            log_.end());
+  // Two seconds later the title is gone and the zone's track is in.
+  for (int i = 0; i < 81; ++i) ASSERT_TRUE(tick());
+  EXPECT_EQ(voices(), "Fountain*->0.5 ");
+}
+
+}  // namespace
+}  // namespace halvenrook::game
