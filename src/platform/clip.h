@@ -2,7 +2,6 @@
 // nothing and never reaches integer pixel arithmetic, and the pixels of a one-pixel line.
 #pragma once
 
-#include <cmath>
 #include <cstdlib>
 
 namespace halvenrook::platform::detail {
@@ -17,8 +16,13 @@ bool clipSegment(double& x0, double& y0, double& x1, double& y1, double xmin, do
 // be clipped to within int range.
 template <class Visit>
 inline void forEachLinePixel(double ax, double ay, double bx, double by, Visit&& visit) {
-  int cx = static_cast<int>(std::floor(ax)), cy = static_cast<int>(std::floor(ay));
-  const int ex = static_cast<int>(std::floor(bx)), ey = static_cast<int>(std::floor(by));
+  // floor, without the library call: truncation, one less for a negative fraction.
+  auto floorInt = [](double v) {
+    const int t = static_cast<int>(v);
+    return t - static_cast<int>(v < t);
+  };
+  int cx = floorInt(ax), cy = floorInt(ay);
+  const int ex = floorInt(bx), ey = floorInt(by);
   const int dx = std::abs(ex - cx), dy = -std::abs(ey - cy);
   const int sx = cx < ex ? 1 : -1, sy = cy < ey ? 1 : -1;
   int err = dx + dy;

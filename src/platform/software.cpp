@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -187,21 +188,28 @@ constexpr size_t kBandedFrom = 256;
 constexpr int kBandRows = 32;
 
 // Source-over of one colour, as blend() of its premultiplied form gives, looked up per
-// channel: cheaper than the arithmetic when many pixels take the same colour.
+// channel: cheaper than the arithmetic when many pixels take the same colour. Each table
+// holds its channel's result already in place within a pixel's four bytes, and a pixel is
+// read and written whole, so that no write can be taken to change the tables.
 struct colorOver {
-  std::array<std::array<uint8_t, 256>, 4> lut;
+  std::array<std::array<uint32_t, 256>, 4> lut;
 
   explicit colorOver(Color color) {
     const auto p = premultiplied(color);
     const uint32_t inv = 255 - p[3];
-    for (int c = 0; c < 4; ++c) {
+    for (size_t c = 0; c < 4; ++c) {
       for (uint32_t v = 0; v < 256; ++v) {
-        lut[c][v] = static_cast<uint8_t>(std::min<uint32_t>(255, p[c] + mul255(v, inv)));
+        uint8_t bytes[4] = {};
+        bytes[c] = static_cast<uint8_t>(std::min<uint32_t>(255, p[c] + mul255(v, inv)));
+        std::memcpy(&lut[c][v], bytes, 4);
       }
     }
   }
   void operator()(uint8_t* d) const {
-    d[0] = lut[0][d[0]], d[1] = lut[1][d[1]], d[2] = lut[2][d[2]], d[3] = lut[3][d[3]];
+    uint8_t in[4];
+    std::memcpy(in, d, 4);
+    const uint32_t out = lut[0][in[0]] | lut[1][in[1]] | lut[2][in[2]] | lut[3][in[3]];
+    std::memcpy(d, &out, 4);
   }
 };
 
