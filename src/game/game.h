@@ -253,6 +253,7 @@ class Game final : public platform::Game {
   bool animatedStale_ = true;
   std::unique_ptr<detail::floorCompositor> floorComp_;
   platform::Bitmap overlay_;  // the collider overlay's marks, kept to reuse its storage
+  std::vector<platform::LineSegment> regionLines_;  // the region overlay's edges, likewise
   detail::prescaler prescale_;
   bool plainFloors_ = false;
   bool mapView_ = false;  // a map of the partition: no hero, markers, text or screenshots  // draw

@@ -86,6 +86,16 @@ std::string Game::drawNamedRegions(platform::Image& screen) {
 
   const double w = static_cast<double>(winW), h = static_cast<double>(winH);
   bool anyContaining = false;
+  // Edges go to the screen in batches of one colour, each batch drawn when the colour
+  // changes, so that the outlines overlap in the order of the list.
+  std::vector<platform::LineSegment>& lines = regionLines_;
+  lines.clear();
+  platform::Color lineColor = kOther;
+  float lineWidth = kOtherWidth;
+  const auto flush = [&] {
+    if (!lines.empty()) screen.StrokeLines(lines, lineWidth, lineColor);
+    lines.clear();
+  };
   for (const detail::regionOverlay& o : regionOverlays()) {
     platform::Color color = kOther;
     float width = kOtherWidth;
@@ -95,6 +105,11 @@ std::string Game::drawNamedRegions(platform::Image& screen) {
       anyContaining = true;
       color = kContaining;
       width = kContainingWidth;
+    }
+    if (color != lineColor || width != lineWidth) {
+      flush();
+      lineColor = color;
+      lineWidth = width;
     }
     const std::vector<assets::region::Vertex>& vs = o.record->Vertices;
     auto [px, py] = worldToScreen(vs.back().X, vs.back().Y);
@@ -108,14 +123,15 @@ std::string Game::drawNamedRegions(platform::Image& screen) {
             std::max({std::abs(x0), std::abs(y0), std::abs(x1), std::abs(y1)}) < kDirectBound;
         if (direct || clipToRect(x0, y0, x1, y1, -kClipMargin, -kClipMargin, w + kClipMargin,
                                  h + kClipMargin)) {
-          screen.StrokeLine(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
-                            static_cast<float>(y1), width, color);
+          lines.push_back({static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
+                           static_cast<float>(y1)});
         }
       }
       px = cx;
       py = cy;
     }
   }
+  flush();
   if (!anyContaining) text += "\n  no containing polygons in loaded tables";
   return text;
 }

@@ -35,6 +35,9 @@ class Backend {
   virtual void FillRect(ImageState& dst, float x, float y, float w, float h, Color color) = 0;
   virtual void StrokeLine(ImageState& dst, float x0, float y0, float x1, float y1, float width,
                           Color color) = 0;
+  // The segments in order, each as StrokeLine would draw it.
+  virtual void StrokeLines(ImageState& dst, std::span<const LineSegment> segments, float width,
+                           Color color) = 0;
   virtual void DebugPrint(ImageState& dst, std::string_view text, int x, int y) = 0;
   // Copies the image's current pixels into its CPU copy (clears gpuNewer).
   virtual void Sync(ImageState& image) = 0;

@@ -87,6 +87,12 @@ void Image::StrokeLine(float x0, float y0, float x1, float y1, float width, Colo
   }
 }
 
+void Image::StrokeLines(std::span<const LineSegment> segments, float width, Color color) {
+  if (detail::Backend* b = detail::CurrentBackend(); b != nullptr && state_ && !segments.empty()) {
+    b->StrokeLines(*state_, segments, width, color);
+  }
+}
+
 void Image::DebugPrint(std::string_view text, int x, int y) {
   if (detail::Backend* b = detail::CurrentBackend(); b != nullptr && state_) {
     b->DebugPrint(*state_, text, x, y);

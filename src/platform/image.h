@@ -37,6 +37,11 @@ struct Bitmap {
   Color At(int x, int y) const noexcept;
 };
 
+// One line of a StrokeLines batch, from (x0, y0) to (x1, y1).
+struct LineSegment {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 // Multiplies the source's premultiplied colour per component: {s, s, s, s} draws the
 // source at opacity s, {r, g, b, 1} tints an opaque source. Components above 1 are not
 // supported for red, green and blue beyond the alpha factor (they are clamped to it).
@@ -91,6 +96,10 @@ class Image {
   // blended source-over. A width of 1 or less gives a one-pixel line; a wider one is the
   // rectangle of that width around the segment.
   void StrokeLine(float x0, float y0, float x1, float y1, float width, Color color);
+  // Strokes the segments in order, each exactly as StrokeLine with this width and colour
+  // would: the same pixels as the separate calls, at a fraction of their cost when there
+  // are many short lines.
+  void StrokeLines(std::span<const LineSegment> segments, float width, Color color);
   // Writes the text in white with the built-in 8 × 16 console font; the first character's
   // cell has its top-left corner at (x, y). "\n" starts a new line 16 pixels lower at x.
   // The text is UTF-8; characters the font lacks show as "?".

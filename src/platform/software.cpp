@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/clip.h"
@@ -198,58 +199,146 @@ void SoftwareRenderer::FillRect(detail::ImageState& dst, float x, float y, float
   }
 }
 
-void SoftwareRenderer::StrokeLine(detail::ImageState& dst, float x0, float y0, float x1, float y1,
-                                  float width, Color color) {
-  if (color.a == 0 || !std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) ||
-      !std::isfinite(y1) || !std::isfinite(width) || dst.width <= 0 || dst.height <= 0) {
-    return;
+namespace {
+
+// Batches from this many lines on are drawn in bands of this many rows.
+constexpr size_t kBandedFrom = 256;
+constexpr int kBandRows = 32;
+
+// Source-over of one colour, as blend() of its premultiplied form gives, looked up per
+// channel: cheaper than the arithmetic when many pixels take the same colour. Each table
+// holds its channel's result already in place within a pixel's four bytes, and a pixel is
+// read and written whole, so that no write can be taken to change the tables.
+struct colorOver {
+  std::array<std::array<uint32_t, 256>, 4> lut;
+
+  explicit colorOver(Color color) {
+    const auto p = premultiplied(color);
+    const uint32_t inv = 255 - p[3];
+    for (size_t c = 0; c < 4; ++c) {
+      for (uint32_t v = 0; v < 256; ++v) {
+        uint8_t bytes[4] = {};
+        bytes[c] = static_cast<uint8_t>(std::min<uint32_t>(255, p[c] + mul255(v, inv)));
+        std::memcpy(&lut[c][v], bytes, 4);
+      }
+    }
   }
-  double ax = x0, ay = y0, bx = x1, by = y1;
-  const double half = std::max<double>(width, 1) / 2;
-  const double margin = half + 2;
-  if (!detail::clipSegment(ax, ay, bx, by, -margin, -margin, dst.width + margin,
-                           dst.height + margin)) {
-    return;
+  void operator()(uint8_t* d) const {
+    uint8_t in[4];
+    std::memcpy(in, d, 4);
+    const uint32_t out = lut[0][in[0]] | lut[1][in[1]] | lut[2][in[2]] | lut[3][in[3]];
+    std::memcpy(d, &out, 4);
   }
-  Pixels* to = pixelsOf(this, attached_, dst);
-  dst.gpuNewer = true;
-  auto p = premultiplied(color);
-  auto plot = [&](int px, int py) {
-    if (px < 0 || py < 0 || px >= dst.width || py >= dst.height) return;
-    blend(&to->px[(static_cast<size_t>(py) * dst.width + px) * 4], p.data());
-  };
+};
+
+// The segment from (x0, y0) to (x1, y1) cut to where a stroke of the width can show in a
+// w x h image; false when nothing of it can.
+bool clipStroke(float x0, float y0, float x1, float y1, float width, int w, int h, double& ax,
+                double& ay, double& bx, double& by) {
+  if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) {
+    return false;
+  }
+  ax = x0, ay = y0, bx = x1, by = y1;
+  const double margin = std::max<double>(width, 1) / 2 + 2;
+  return detail::clipSegment(ax, ay, bx, by, -margin, -margin, w + margin, h + margin);
+}
+
+// Strokes the clipped segment into the w x h premultiplied pixels, putting each covered
+// pixel through `over` once.
+template <class Over>
+void strokeClipped(uint8_t* px, int w, int h, double ax, double ay, double bx, double by,
+                   float width, const Over& over) {
+  auto at = [&](int x, int y) { return px + (static_cast<size_t>(y) * w + x) * 4; };
   if (width <= 1) {
-    // Bresenham between the pixels that hold the two ends; every pixel once.
-    int cx = static_cast<int>(std::floor(ax)), cy = static_cast<int>(std::floor(ay));
-    const int ex = static_cast<int>(std::floor(bx)), ey = static_cast<int>(std::floor(by));
-    const int dx = std::abs(ex - cx), dy = -std::abs(ey - cy);
-    const int sx = cx < ex ? 1 : -1, sy = cy < ey ? 1 : -1;
-    int err = dx + dy;
-    while (true) {
-      plot(cx, cy);
-      if (cx == ex && cy == ey) break;
-      int e2 = 2 * err;
-      if (e2 >= dy) err += dy, cx += sx;
-      if (e2 <= dx) err += dx, cy += sy;
+    // A line whose ends are both in the image has all its pixels there.
+    const double left = std::floor(std::min(ax, bx)), right = std::floor(std::max(ax, bx));
+    const double top = std::floor(std::min(ay, by)), bottom = std::floor(std::max(ay, by));
+    if (left >= 0 && right < w && top >= 0 && bottom < h) {
+      detail::forEachLinePixel(ax, ay, bx, by, [&](int x, int y) { over(at(x, y)); });
+    } else {
+      detail::forEachLinePixel(ax, ay, bx, by, [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < w && y < h) over(at(x, y));
+      });
     }
     return;
   }
   // The pixels whose centres lie in the rectangle of the given width around the segment.
+  const double half = std::max<double>(width, 1) / 2;
   const double dx = bx - ax, dy = by - ay;
   const double len = std::hypot(dx, dy);
   const double ux = len > 0 ? dx / len : 1, uy = len > 0 ? dy / len : 0;
   int left = std::max(static_cast<int>(std::floor(std::min(ax, bx) - half)), 0);
-  int right = std::min(static_cast<int>(std::ceil(std::max(ax, bx) + half)), dst.width - 1);
+  int right = std::min(static_cast<int>(std::ceil(std::max(ax, bx) + half)), w - 1);
   int top = std::max(static_cast<int>(std::floor(std::min(ay, by) - half)), 0);
-  int bottom = std::min(static_cast<int>(std::ceil(std::max(ay, by) + half)), dst.height - 1);
-  for (int py = top; py <= bottom; ++py) {
-    for (int px = left; px <= right; ++px) {
-      double rx = px + 0.5 - ax, ry = py + 0.5 - ay;
+  int bottom = std::min(static_cast<int>(std::ceil(std::max(ay, by) + half)), h - 1);
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      double rx = x + 0.5 - ax, ry = y + 0.5 - ay;
       double along = rx * ux + ry * uy;
       double across = -rx * uy + ry * ux;
-      if (along >= 0 && along <= len && std::abs(across) <= half) plot(px, py);
+      if (along >= 0 && along <= len && std::abs(across) <= half) over(at(x, y));
     }
   }
+}
+
+}  // namespace
+
+void SoftwareRenderer::StrokeLine(detail::ImageState& dst, float x0, float y0, float x1, float y1,
+                                  float width, Color color) {
+  double ax, ay, bx, by;
+  if (color.a == 0 || !std::isfinite(width) || dst.width <= 0 || dst.height <= 0 ||
+      !clipStroke(x0, y0, x1, y1, width, dst.width, dst.height, ax, ay, bx, by)) {
+    return;
+  }
+  Pixels* to = pixelsOf(this, attached_, dst);
+  dst.gpuNewer = true;
+  const auto p = premultiplied(color);
+  strokeClipped(to->px.data(), dst.width, dst.height, ax, ay, bx, by, width,
+                [&p](uint8_t* d) { blend(d, p.data()); });
+}
+
+void SoftwareRenderer::StrokeLines(detail::ImageState& dst, std::span<const LineSegment> segments,
+                                   float width, Color color) {
+  if (segments.empty() || color.a == 0 || !std::isfinite(width) || dst.width <= 0 ||
+      dst.height <= 0) {
+    return;
+  }
+  Pixels* to = nullptr;
+  std::optional<colorOver> over;
+  auto draw = [&](const LineSegment& s) {
+    double ax, ay, bx, by;
+    if (!clipStroke(s.x0, s.y0, s.x1, s.y1, width, dst.width, dst.height, ax, ay, bx, by)) {
+      return;
+    }
+    if (to == nullptr) {
+      to = pixelsOf(this, attached_, dst);
+      dst.gpuNewer = true;
+      over.emplace(color);
+    }
+    strokeClipped(to->px.data(), dst.width, dst.height, ax, ay, bx, by, width, *over);
+  };
+  if (segments.size() < kBandedFrom) {
+    for (const LineSegment& s : segments) draw(s);
+    return;
+  }
+  // Every pixel takes the same blend as often as the lines cover it, whatever their order.
+  // So a long batch is drawn band by band of rows (by the top of each line): the pixels of a
+  // band stay in the cache while its lines are drawn, where lines in the caller's order
+  // would fetch much of the image from memory again for every few of them. The lines are
+  // copied into band order, so that they are read in sequence too.
+  const int bands = (dst.height + kBandRows - 1) / kBandRows;
+  auto bandOf = [&](const LineSegment& s) -> size_t {
+    const float top = std::min(s.y0, s.y1);
+    if (!(top > 0)) return 0;
+    if (top >= static_cast<float>(dst.height)) return static_cast<size_t>(bands) - 1;
+    return static_cast<size_t>(top) / kBandRows;
+  };
+  bandStart_.assign(static_cast<size_t>(bands) + 1, 0);
+  for (const LineSegment& s : segments) ++bandStart_[bandOf(s) + 1];
+  for (int b = 0; b < bands; ++b) bandStart_[b + 1] += bandStart_[b];
+  bandedLines_.resize(segments.size());
+  for (const LineSegment& s : segments) bandedLines_[bandStart_[bandOf(s)]++] = s;
+  for (const LineSegment& s : bandedLines_) draw(s);
 }
 
 void SoftwareRenderer::DebugPrint(detail::ImageState& dst, std::string_view text, int x, int y) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <unordered_set>
+#include <vector>
 
 #include "platform/backend.h"
 
@@ -21,6 +22,8 @@ class SoftwareRenderer final : public detail::Backend {
   void FillRect(detail::ImageState& dst, float x, float y, float w, float h, Color color) override;
   void StrokeLine(detail::ImageState& dst, float x0, float y0, float x1, float y1, float width,
                   Color color) override;
+  void StrokeLines(detail::ImageState& dst, std::span<const LineSegment> segments, float width,
+                   Color color) override;
   void DebugPrint(detail::ImageState& dst, std::string_view text, int x, int y) override;
   void Sync(detail::ImageState& image) override;
   void Detach(detail::ImageState& image) override;
@@ -28,6 +31,10 @@ class SoftwareRenderer final : public detail::Backend {
 
  private:
   std::unordered_set<detail::ImageState*> attached_;
+  // StrokeLines' scratch, kept to reuse its storage: the lines in drawing order, and where
+  // each band of rows starts in it.
+  std::vector<LineSegment> bandedLines_;
+  std::vector<size_t> bandStart_;
 };
 
 }  // namespace halvenrook::platform

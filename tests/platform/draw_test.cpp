@@ -4,8 +4,12 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <random>
 #include <set>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "platform/debugfont.h"
 #include "platform/headless.h"
@@ -183,6 +187,91 @@ TEST(StrokeLine, WideLinesCoverTheirWidth) {
   EXPECT_EQ(got.At(5, 2), kBlack);
   EXPECT_EQ(got.At(5, 9), kBlack);
   EXPECT_EQ(got.At(11, 6), kBlack);
+}
+
+// Segments for comparing StrokeLines with StrokeLine: inside, crossing the edges, far away,
+// degenerate, not finite, and a chain whose lines share their ends.
+const LineSegment kSegments[] = {
+    {2, 3, 20, 3},
+    {5, 5, 17, 14},
+    {17.6f, 14.2f, 5.3f, 5.9f},
+    {30.7f, 2.2f, 31.4f, 25.9f},
+    {-100, 10, 200, 12.5f},
+    {-1e7f, -1e7f, 1e7f, 1e7f},
+    {10, 10, 10, 10},
+    {10.5f, 20.5f, 10.5f, 20.5f},
+    {35, -5, 45, 40},
+    {50, 50, 60, 60},
+    {-3, 31, 12, -4},
+    {std::nanf(""), 1, 5, 5},
+    {4, 20, 12, 24},
+    {12, 24, 20, 20},
+    {20, 20, 4, 20},
+};
+
+// kSegments and, after them, enough short lines strewn over a w x h image and a little
+// beyond that a batch is drawn in bands of rows rather than in order.
+std::vector<LineSegment> manySegments(int w, int h) {
+  std::vector<LineSegment> out(std::begin(kSegments), std::end(kSegments));
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> ux(-4, static_cast<float>(w) + 4),
+      uy(-4, static_cast<float>(h) + 4), d(-9, 9);
+  for (int i = 0; i < 600; ++i) {
+    const float x = ux(rng), y = uy(rng);
+    out.push_back({x, y, x + d(rng), y + d(rng)});
+  }
+  return out;
+}
+
+TEST(StrokeLines, DrawsWhatTheSeparateStrokesDraw) {
+  const Color background{20, 40, 60, 255};
+  const std::vector<LineSegment> many = manySegments(40, 30);
+  const Color colors[] = {kRed, {48, 192, 255, 192}, {255, 224, 48, 100}};
+  const float widths[] = {1, 0.5f, 2, 3.5f};
+  for (const std::span<const LineSegment> segments :
+       {std::span<const LineSegment>(kSegments), std::span<const LineSegment>(many)}) {
+    for (const Color& color : colors) {
+      for (float width : widths) {
+        SCOPED_TRACE(::testing::Message()
+                     << segments.size() << " lines, width " << width << " alpha " << int{color.a});
+        auto scene = [&](bool batched) {
+          return drawOnce(40, 30, [&](Image& screen) {
+            screen.Fill(background);
+            if (batched) {
+              screen.StrokeLines(segments, width, color);
+              return;
+            }
+            for (const LineSegment& s : segments) {
+              screen.StrokeLine(s.x0, s.y0, s.x1, s.y1, width, color);
+            }
+          });
+        };
+        const Bitmap want = scene(false), got = scene(true);
+        size_t drawn = 0;
+        for (int y = 0; y < want.height; ++y) {
+          for (int x = 0; x < want.width; ++x) {
+            drawn += !(want.At(x, y) == background);
+            ASSERT_EQ(got.At(x, y), want.At(x, y)) << "at " << x << "," << y;
+          }
+        }
+        EXPECT_GT(drawn, 100u);
+      }
+    }
+  }
+}
+
+TEST(StrokeLines, OverlappingLinesBlendOncePerLine) {
+  // Two translucent lines over one pixel: the second blends over the first.
+  const Color half{255, 255, 255, 128};
+  const LineSegment lines[] = {{0, 1, 4, 1}, {2, 0, 2, 3}};
+  Bitmap got = drawOnce(5, 4, [&](Image& screen) {
+    screen.Fill(kBlack);
+    screen.StrokeLines(lines, 1, half);
+  });
+  EXPECT_EQ(got.At(0, 1), (Color{128, 128, 128, 255}));
+  EXPECT_EQ(got.At(2, 1), (Color{192, 192, 192, 255}));
+  EXPECT_EQ(got.At(2, 3), (Color{128, 128, 128, 255}));
+  EXPECT_EQ(got.At(3, 3), kBlack);
 }
 
 TEST(Fill, ReplacesEveryPixelWithoutBlending) {

@@ -87,6 +87,57 @@ TEST(SdlRenderer, SoftwareRendererMatchesTheExactRenderer) {
   SDL_FreeSurface(surface);
 }
 
+// Lines of one colour and width on a dark target, as one StrokeLines call or as separate
+// StrokeLine calls.
+Bitmap drawLines(detail::Backend& backend, bool batched, float width) {
+  const LineSegment segments[] = {
+      {2, 3, 20, 3},
+      {5, 5, 17, 14},
+      {17.6f, 14.2f, 5.3f, 5.9f},
+      {-100, 10, 200, 12.5f},
+      {10.5f, 20.5f, 10.5f, 20.5f},
+      {35, -5, 45, 40},
+      {-3, 31, 12, -4},
+      {4, 20, 12, 24},
+      {12, 24, 20, 20},
+      {20, 20, 4, 20},
+  };
+  const Color color{48, 192, 255, 192};
+  detail::SetCurrentBackend(&backend);
+  Image target(40, 30);
+  target.Fill({20, 40, 60, 255});
+  if (batched) {
+    target.StrokeLines(segments, width, color);
+  } else {
+    for (const LineSegment& s : segments) target.StrokeLine(s.x0, s.y0, s.x1, s.y1, width, color);
+  }
+  Bitmap b = target.ReadPixels();
+  detail::SetCurrentBackend(nullptr);
+  return b;
+}
+
+TEST(SdlRenderer, BatchedLinesMatchTheSeparateLines) {
+  SoftwareRenderer exact;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(sdlRenderer, nullptr);
+  {
+    sdl::Renderer renderer(sdlRenderer);
+    // One-pixel lines take the exact renderer's pixels; wide ones are SDL's quads, as the
+    // separate strokes draw them.
+    expectClose(drawLines(renderer, true, 1), drawLines(exact, true, 1));
+    for (float width : {2.0f, 3.5f}) {
+      SCOPED_TRACE(width);
+      const Bitmap want = drawLines(renderer, false, width), got = drawLines(renderer, true, width);
+      ASSERT_EQ(got.width, want.width);
+      EXPECT_EQ(got.rgba, want.rgba);
+    }
+  }
+  SDL_DestroyRenderer(sdlRenderer);
+  SDL_FreeSurface(surface);
+}
+
 TEST(SdlRenderer, LostTexturesComeBackFromTheLastReadBack) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(surface, nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "base/log.h"
@@ -226,6 +227,78 @@ void Renderer::StrokeLine(detail::ImageState& dst, float x0, float y0, float x1,
                            vertex(bx - nx, by - ny), vertex(ax - nx, ay - ny)};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+void Renderer::StrokeLines(detail::ImageState& dst, std::span<const LineSegment> segments,
+                           float width, Color color) {
+  if (segments.empty() || color.a == 0 || !std::isfinite(width) || !bindTarget(dst)) return;
+  // The segment cut to where it can show; false when nothing can. One-pixel lines are cut
+  // as the exact renderer cuts them, since where a cut end lands decides their pixels; wide
+  // ones as StrokeLine cuts them.
+  const double margin = width <= 1 ? 2.5 : std::max<double>(width, 1) + 2;
+  auto clip = [&](const LineSegment& s, double& ax, double& ay, double& bx, double& by) {
+    if (!std::isfinite(s.x0) || !std::isfinite(s.y0) || !std::isfinite(s.x1) ||
+        !std::isfinite(s.y1)) {
+      return false;
+    }
+    ax = s.x0, ay = s.y0, bx = s.x1, by = s.y1;
+    return detail::clipSegment(ax, ay, bx, by, -margin, -margin, dst.width + margin,
+                               dst.height + margin);
+  };
+  setDrawColor(color);
+  if (width <= 1) {
+    // One-pixel lines become their pixels, found as the exact renderer finds them, and go to
+    // SDL in one call: each pixel of each line once, ends included.
+    linePoints_.clear();
+    for (const LineSegment& s : segments) {
+      double ax, ay, bx, by;
+      if (!clip(s, ax, ay, bx, by)) continue;
+      detail::forEachLinePixel(ax, ay, bx, by, [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < dst.width && y < dst.height) {
+          linePoints_.push_back({static_cast<float>(x), static_cast<float>(y)});
+        }
+      });
+    }
+    if (!linePoints_.empty()) {
+      SDL_RenderDrawPointsF(renderer_, linePoints_.data(), static_cast<int>(linePoints_.size()));
+    }
+    return;
+  }
+  // Wide lines: the quads StrokeLine would draw, in one geometry call. A zero-length line is
+  // StrokeLine's square, drawn in its place in the order.
+  SDL_Color c{color.r, color.g, color.b, color.a};
+  if (premultiplied_)
+    c = {premul(color.r, color.a), premul(color.g, color.a), premul(color.b, color.a), color.a};
+  lineVertices_.clear();
+  lineIndices_.clear();
+  auto flush = [&] {
+    if (lineIndices_.empty()) return;
+    SDL_RenderGeometry(renderer_, nullptr, lineVertices_.data(),
+                       static_cast<int>(lineVertices_.size()), lineIndices_.data(),
+                       static_cast<int>(lineIndices_.size()));
+    lineVertices_.clear();
+    lineIndices_.clear();
+  };
+  for (const LineSegment& s : segments) {
+    double ax, ay, bx, by;
+    if (!clip(s, ax, ay, bx, by)) continue;
+    const double dx = bx - ax, dy = by - ay;
+    const double len = std::hypot(dx, dy);
+    if (len == 0) {
+      flush();
+      FillRect(dst, static_cast<float>(ax - width / 2), static_cast<float>(ay - width / 2), width,
+               width, color);
+      continue;
+    }
+    const double nx = -dy / len * width / 2, ny = dx / len * width / 2;
+    const int first = static_cast<int>(lineVertices_.size());
+    for (const auto& [px, py] : {std::pair{ax + nx, ay + ny}, std::pair{bx + nx, by + ny},
+                                 std::pair{bx - nx, by - ny}, std::pair{ax - nx, ay - ny}}) {
+      lineVertices_.push_back({{static_cast<float>(px), static_cast<float>(py)}, c, {0, 0}});
+    }
+    for (int k : {0, 1, 2, 0, 2, 3}) lineIndices_.push_back(first + k);
+  }
+  flush();
 }
 
 SDL_Texture* Renderer::glyphTexture() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <unordered_set>
+#include <vector>
 
 #include <SDL.h>
 
@@ -23,6 +24,8 @@ class Renderer final : public detail::Backend {
   void FillRect(detail::ImageState& dst, float x, float y, float w, float h, Color color) override;
   void StrokeLine(detail::ImageState& dst, float x0, float y0, float x1, float y1, float width,
                   Color color) override;
+  void StrokeLines(detail::ImageState& dst, std::span<const LineSegment> segments, float width,
+                   Color color) override;
   void DebugPrint(detail::ImageState& dst, std::string_view text, int x, int y) override;
   void Sync(detail::ImageState& image) override;
   void Detach(detail::ImageState& image) override;
@@ -60,6 +63,10 @@ class Renderer final : public detail::Backend {
   // straight colour and SDL's own blending instead.
   bool premultiplied_ = false;
   SDL_BlendMode over_ = SDL_BLENDMODE_BLEND;
+  // StrokeLines' scratch, kept to reuse its storage from frame to frame.
+  std::vector<SDL_FPoint> linePoints_;
+  std::vector<SDL_Vertex> lineVertices_;
+  std::vector<int> lineIndices_;
 };
 
 }  // namespace halvenrook::platform::sdl
