@@ -42,7 +42,7 @@ const floorImage* floorCompositor::tile(Game& g, int16_t t) {
   return slot.first;
 }
 
-bool floorCompositor::Draw(Game& g, platform::Image& screen, double left, double right, double top,
+bool floorCompositor::Draw(Game& g, platform::Image& screen, double left, double right, double /*top*/,
                            double bottom, size_t first) {
   const double side = kTile * g.zoom;
   if (!(side > 0) || side > kMaxSide || g.winW <= 0 || g.winH <= 0) return false;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "assets/collide/collide.h"
 #include "assets/cpacked/cpacked.h"
 #include "assets/objects/objects.h"
+#include "assets/region/region.h"
 #include "base/error.h"
 #include "base/file.h"
 #include "game/character/character.h"
@@ -88,7 +90,17 @@ struct floorImage {
   bool opaque = false;  // every pixel has alpha 255
 };
 
-struct gameAccess;  // tests reach into the world through this
+// One named region polygon of the current partition, as the region overlay shows it in a
+// frame; it refers into a table of the region cache.
+struct regionOverlay {
+  std::string_view tag;  // the sub-tag of the record's table
+  int64_t index = 0;     // the record's position in its table
+  const assets::region::Record* record = nullptr;
+  bool containsPlayer = false;  // the polygon contains the hero's position
+};
+
+struct gameAccess;     // tests reach into the world through this
+struct regionsAccess;  // the region cache's and overlay's tests and benchmarks
 class floorCompositor;
 
 }  // namespace detail
@@ -109,6 +121,7 @@ class Game final : public platform::Game {
  private:
   friend base::Result<std::unique_ptr<Game>> New(Config cfg);
   friend struct detail::gameAccess;
+  friend struct detail::regionsAccess;
   friend class detail::floorCompositor;
   Game();
 
@@ -155,7 +168,17 @@ class Game final : public platform::Game {
   void partitionKeys(const platform::InputState& in);
   void debugToggles(const platform::InputState& in);
   void forcedSlotKeys(const platform::InputState& in);
+
+  // The region table cache (regions.cpp): table i, 0 to 7, into its slot unless it is
+  // there already; all eight at once, logging each failure.
+  base::Status loadNamedRegion(int64_t i);
   void loadNamedRegions();
+
+  // The named region overlay (regionoverlay.cpp): the polygons of the loaded tables that lie
+  // on the current partition; their outlines drawn into the screen, and the heads-up text
+  // block that lists those containing the hero.
+  std::vector<detail::regionOverlay> regionOverlays() const;
+  std::string drawNamedRegions(platform::Image& screen);
 
   // Object use (interact.cpp).
   bool tryInteract(double x, double y);
@@ -199,6 +222,8 @@ class Game final : public platform::Game {
   bool showRegions = false;
   bool wantShot = false;
   std::string shotPath;
+  // The named region tables: slot i holds global/region.00i once it has loaded.
+  std::array<std::optional<assets::region::File>, 8> namedRegions;
   bool namedRegionsLoaded = false;  // every named region table has been tried once
 
   // The grid the mover steers over: the previous partition's while a load that failed

@@ -141,8 +141,8 @@ std::string Game::hudText() {
 
 void Game::drawHud(platform::Image& screen) {
   std::string text = hudText();
-  // The named region outlines are drawn while the text is put together; their text joins
-  // it once the region overlay exists.
+  // The named region outlines go under the text, which ends with theirs.
+  if (showRegions) text += drawNamedRegions(screen);
   screen.DebugPrint(text, 0, 0);
 }
 

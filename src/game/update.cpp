@@ -141,8 +141,4 @@ void Game::forcedSlotKeys(const platform::InputState& in) {
   if (in.KeyPressed(Key::Backslash)) player.ForceSlot = -1;
 }
 
-// The named region tables are loaded by the region table cache; until it exists there is
-// nothing to load.
-void Game::loadNamedRegions() {}
-
 }  // namespace halvenrook::game

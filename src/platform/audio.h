@@ -39,7 +39,7 @@ class SampleStream {
 base::Result<std::unique_ptr<SampleStream>> NewVorbisStream(std::vector<uint8_t> file);
 
 // Replays the first `length` bytes of `src` endlessly, seeking back to the start without a
-// gap or a repeated sample.
+// gap or a repeated sample. It never ends: its Length is the largest int64_t.
 std::unique_ptr<SampleStream> NewInfiniteLoop(std::unique_ptr<SampleStream> src, int64_t length);
 
 // One voice of an output. All calls may come from any thread while the output plays it.

@@ -107,7 +107,7 @@ testing::gameDir playWorld() {
 
 // A door of the given kind placed at (1024, 1000): its picture covers x 1024 to 1039 and
 // y 1000 to 1031, its collider box x 864 to 1184 and y 984 to 1000.
-testing::gameDir withDoor(uint16_t id) {
+[[maybe_unused]] testing::gameDir withDoor(uint16_t id) {
   testing::gameDir d = playWorld();
   d.partitions[0].push_back({.col = 16, .row = 15, .objects = {Place(id, 0, 40)}});
   return d;
@@ -169,7 +169,9 @@ class Play : public ::testing::Test {
   // A left click at the world point (after a tick that releases the button, when the
   // last tick held it).
   void clickAt(double wx, double wy) {
-    if (lastLeft_) ASSERT_TRUE(tick().has_value());
+    if (lastLeft_) {
+      ASSERT_TRUE(tick().has_value());
+    }
     TickInput in = cursorAt(wx, wy);
     in.left = true;
     ASSERT_TRUE(tick(in).has_value());

@@ -79,7 +79,9 @@ TEST(Prescaler, SamePixelsAsScaledDraws) {
     const platform::Bitmap again = (*frame)->DrawFrame();
     EXPECT_EQ(first.rgba, want.rgba) << scale;
     EXPECT_EQ(again.rgba, want.rgba) << scale;
-    if (scale != 1.0 && scale >= 0.5) EXPECT_GT(copies, 0u) << scale;
+    if (scale != 1.0 && scale >= 0.5) {
+      EXPECT_GT(copies, 0u) << scale;
+    }
     EXPECT_EQ(pre.Copies(), copies) << scale;  // the second frame made none
     int lit = 0;
     for (size_t i = 0; i < want.rgba.size(); i += 4) lit += want.rgba[i] + want.rgba[i + 1] > 0;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "assets/heroes/heroes.h"
 #include "assets/heroes/writer.h"
 #include "base/bytes.h"
@@ -91,7 +93,7 @@ Archive makeArchive(int groups) {
     const auto packed = halvenrook::platform::Lzo1xCompress(block);
     w.U32(static_cast<uint32_t>(packed.size()));
     w.Bytes(packed);
-    a.key.Groups.push_back({"M" + std::to_string(g) + "A0", g * kFrames, (g + 1) * kFrames});
+    a.key.Groups.push_back({fmt::format("M{}A0", g), g * kFrames, (g + 1) * kFrames});
     a.frameData += block.size();
   }
   a.bytes = w.Take();

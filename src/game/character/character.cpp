@@ -203,8 +203,8 @@ bool Character::Draw(platform::Image& dst, double zoom, const WorldToScreen& toS
     auto [image, record] = layerSprite(i, f);
     if (image == nullptr) continue;
     // In floating point: a damaged key's box may be near the integer limits.
-    const auto [sx, sy] = toScreen(X + (double{record.XMin} - static_cast<double>(ClassAnchorX)),
-                                   Y + (double{record.YMin} - static_cast<double>(ClassAnchorY)));
+    const auto [sx, sy] = toScreen(X + (static_cast<double>(record.XMin) - static_cast<double>(ClassAnchorX)),
+                                   Y + (static_cast<double>(record.YMin) - static_cast<double>(ClassAnchorY)));
     platform::DrawImageOptions options;
     options.scale = zoom;
     options.tx = sx;

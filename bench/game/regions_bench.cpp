@@ -1,0 +1,113 @@
+// The named region overlay's cost per frame with every table full and the whole partition
+// in view, on the headless software renderer.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <numbers>
+#include <random>
+
+#include "assets/region/writer.h"
+#include "base/file.h"
+#include "base/log.h"
+#include "game/game.h"
+#include "platform/frame.h"
+#include "platform/headless.h"
+#include "tests/game/worldfix.h"
+
+namespace halvenrook::game::detail {
+
+struct regionsAccess {
+  static void loadNamedRegions(Game& g) { g.loadNamedRegions(); }
+  static void view(Game& g, double x, double y, double zoom) {
+    g.camX = x;
+    g.camY = y;
+    g.zoom = zoom;
+    g.cameraFollow = false;
+    g.player.X = x;
+    g.player.Y = y;
+  }
+  static std::string draw(Game& g, platform::Image& screen) { return g.drawNamedRegions(screen); }
+};
+
+namespace {
+
+constexpr int kTables = 8, kPolygons = 200, kVertices = 50;
+
+// A one-cell partition 0 and eight tables of polygons strewn over the whole partition: rough
+// circles of 300 to 3000 world pixels, some of them around the middle, where the hero stands.
+std::string regionWorld() {
+  const std::string dir = std::filesystem::temp_directory_path() / "hv-bench-regions";
+  if (std::filesystem::exists(dir + "/global/region.007")) return dir;
+  testing::gameDir d;
+  d.floors = {testing::SolidTile(0x0000)};
+  d.sprites = {testing::SpanPicture(16, 16, 0xFFE0)};
+  d.catalog.resize(1);
+  d.catalog[0].AnimationIndex = -1;
+  d.partitions[0] = {{.col = 256, .row = 512, .floor = 0}};
+  d.WriteTo(dir);
+  std::mt19937 rng(14);
+  std::uniform_real_distribution<double> ux(0, 32768), uy(0, 65536), radius(300, 3000),
+      jitter(0.8, 1.2);
+  (void)base::MkdirAll(dir + "/global");
+  for (int t = 0; t < kTables; ++t) {
+    assets::region::File f{.Tag = std::string(assets::region::kSubTags[t])};
+    for (int p = 0; p < kPolygons; ++p) {
+      assets::region::Record r;
+      r.Name = "area " + std::to_string(p);
+      const bool middle = p % 50 == 0;
+      const double cx = middle ? 16384 : ux(rng), cy = middle ? 32768 : uy(rng);
+      const double rad = radius(rng);
+      for (int v = 0; v < kVertices; ++v) {
+        const double a = 2 * std::numbers::pi * v / kVertices;
+        r.Vertices.push_back(
+            {.X = cx + rad * jitter(rng) * std::cos(a), .Y = cy + rad * jitter(rng) * std::sin(a)});
+      }
+      f.Records.push_back(std::move(r));
+    }
+    (void)base::WriteFile(fmt::format("{}/global/region.{:03d}", dir, t),
+                          assets::region::Encode(f));
+  }
+  return dir;
+}
+
+struct drawLoop final : platform::Game {
+  std::function<void(platform::Image&)> draw;
+  base::Status Update() override { return base::Ok(); }
+  void Draw(platform::Image& s) override { draw(s); }
+  platform::Size Layout(int w, int h) override { return {w, h}; }
+};
+
+// 8 tables x 200 polygons x 50 vertices, zoom 1/64 in a 1920 x 1080 window: the whole
+// partition (512 x 1024 screen pixels) in view.
+void BM_DrawNamedRegions(benchmark::State& state) {
+  base::SetLogSink([](std::string_view) {});
+  auto g = New(testing::ConfigFor(regionWorld(), 16384, 32768));
+  if (!g) {
+    base::SetLogSink(nullptr);
+    state.SkipWithError(g.error().Message().c_str());
+    return;
+  }
+  regionsAccess::loadNamedRegions(**g);
+  base::SetLogSink(nullptr);
+  (*g)->Layout(1920, 1080);
+  regionsAccess::view(**g, 16384, 32768, 1.0 / 64);
+  size_t textBytes = 0;
+  drawLoop loop;
+  loop.draw = [&](platform::Image& screen) {
+    for (auto _ : state) textBytes = regionsAccess::draw(**g, screen).size();
+  };
+  auto frame = platform::Headless::New(loop, 1920, 1080);
+  if (!frame) {
+    state.SkipWithError("no frame");
+    return;
+  }
+  (*frame)->DrawFrame();
+  state.counters["edges"] = kTables * kPolygons * kVertices;
+  state.counters["textBytes"] = static_cast<double>(textBytes);
+}
+BENCHMARK(BM_DrawNamedRegions)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace halvenrook::game::detail

@@ -1,0 +1,123 @@
+// The named region overlay: the outlines of the region tables' polygons on the current
+// partition, and the heads-up text block that names those the hero stands in.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include <fmt/format.h>
+
+#include "base/format.h"
+#include "game/game.h"
+
+namespace halvenrook::game {
+
+namespace {
+
+constexpr platform::Color kContaining{255, 224, 48, 255};
+constexpr platform::Color kOther{48, 192, 255, 192};
+constexpr float kContainingWidth = 2;
+constexpr float kOtherWidth = 1;
+
+// Screen coordinates within this bound go to the renderer as they are; an edge reaching
+// beyond it is first cut to the window and a margin, so that it never leaves the range of
+// the renderer's single-precision coordinates.
+constexpr double kDirectBound = 1 << 24;
+constexpr double kClipMargin = 16;
+
+// Cuts the segment to the rectangle [x0, x1] x [y0, y1] (Cohen-Sutherland); false when
+// nothing of it is inside. A cut end is put exactly on the rectangle's side, so that a
+// horizontal or vertical edge keeps its one coordinate however far away its ends lie.
+bool clipToRect(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1,
+                double y1) {
+  enum : unsigned { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
+  const auto code = [&](double x, double y) {
+    return (x < x0 ? kLeft : 0u) | (x > x1 ? kRight : 0u) | (y < y0 ? kTop : 0u) |
+           (y > y1 ? kBottom : 0u);
+  };
+  // Each round puts one end on a side; four rounds settle every case.
+  for (int round = 0; round < 8; ++round) {
+    const unsigned ca = code(ax, ay), cb = code(bx, by);
+    if ((ca | cb) == 0) return true;
+    if ((ca & cb) != 0) return false;
+    const bool moveA = ca != 0;
+    const unsigned c = moveA ? ca : cb;
+    double x = 0, y = 0;
+    if (c & (kLeft | kRight)) {
+      x = (c & kLeft) ? x0 : x1;
+      y = ay + (x - ax) / (bx - ax) * (by - ay);
+    } else {
+      y = (c & kTop) ? y0 : y1;
+      x = ax + (y - ay) / (by - ay) * (bx - ax);
+    }
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    (moveA ? ax : bx) = x;
+    (moveA ? ay : by) = y;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<detail::regionOverlay> Game::regionOverlays() const {
+  std::vector<detail::regionOverlay> out;
+  const auto partition = static_cast<uint32_t>(region);
+  for (const std::optional<assets::region::File>& table : namedRegions) {
+    if (!table) continue;
+    for (size_t i = 0; i < table->Records.size(); ++i) {
+      const assets::region::Record& rec = table->Records[i];
+      if (rec.WorldID != partition || rec.Vertices.size() < 2) continue;
+      out.push_back({.tag = table->Tag,
+                     .index = static_cast<int64_t>(i),
+                     .record = &rec,
+                     .containsPlayer = rec.Contains(player.X, player.Y)});
+    }
+  }
+  return out;
+}
+
+std::string Game::drawNamedRegions(platform::Image& screen) {
+  const auto tables = std::count_if(namedRegions.begin(), namedRegions.end(),
+                                    [](const auto& t) { return t.has_value(); });
+  std::string text = fmt::format("\nregions[F11]: {}/{} tables; cyan outlines, yellow at player",
+                                 tables, namedRegions.size());
+  if (tables != static_cast<std::ptrdiff_t>(namedRegions.size())) {
+    text += " (load errors: see log)";
+  }
+
+  const double w = static_cast<double>(winW), h = static_cast<double>(winH);
+  bool anyContaining = false;
+  for (const detail::regionOverlay& o : regionOverlays()) {
+    platform::Color color = kOther;
+    float width = kOtherWidth;
+    if (o.containsPlayer) {
+      fmt::format_to(std::back_inserter(text), "\n  {} #{} {}", o.tag, o.index,
+                     base::Quote(o.record->Name));
+      anyContaining = true;
+      color = kContaining;
+      width = kContainingWidth;
+    }
+    const std::vector<assets::region::Vertex>& vs = o.record->Vertices;
+    auto [px, py] = worldToScreen(vs.back().X, vs.back().Y);
+    for (const assets::region::Vertex& v : vs) {
+      const auto [cx, cy] = worldToScreen(v.X, v.Y);
+      const bool outside = std::max(px, cx) < 0 || std::min(px, cx) > w || std::max(py, cy) < 0 ||
+                           std::min(py, cy) > h;
+      if (!outside) {
+        double x0 = px, y0 = py, x1 = cx, y1 = cy;
+        const bool direct =
+            std::max({std::abs(x0), std::abs(y0), std::abs(x1), std::abs(y1)}) < kDirectBound;
+        if (direct || clipToRect(x0, y0, x1, y1, -kClipMargin, -kClipMargin, w + kClipMargin,
+                                 h + kClipMargin)) {
+          screen.StrokeLine(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
+                            static_cast<float>(y1), width, color);
+        }
+      }
+      px = cx;
+      py = cy;
+    }
+  }
+  if (!anyContaining) text += "\n  no containing polygons in loaded tables";
+  return text;
+}
+
+}  // namespace halvenrook::game

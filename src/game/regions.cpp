@@ -1,0 +1,37 @@
+// The world's cache of named region tables: global/region.000 to region.007, each read and
+// decoded at most once per successful load and shared by everything that reads regions.
+#include <fmt/format.h>
+
+#include "assets/region/region.h"
+#include "base/bytes.h"
+#include "base/file.h"
+#include "base/log.h"
+#include "game/game.h"
+
+namespace halvenrook::game {
+
+base::Status Game::loadNamedRegion(int64_t i) {
+  if (i < 0 || i >= static_cast<int64_t>(namedRegions.size())) {
+    return base::Failf("region table {}: out of range 0 to {}", i, namedRegions.size() - 1);
+  }
+  std::optional<assets::region::File>& slot = namedRegions[static_cast<size_t>(i)];
+  if (slot) return base::Ok();
+  const std::string name = fmt::format("region.{:03d}", i);
+  auto data = base::ReadFile(base::JoinPath({gameDir, "global", name}));
+  if (!data) return base::Failf("read {}: {}", name, data.error());
+  base::MemoryStream stream(*data);
+  auto table = assets::region::Decode(stream);
+  if (!table) return base::Failf("decode {}: {}", name, table.error());
+  slot.emplace(std::move(*table));
+  base::Logf("named regions: {}: {}, {} records", name, slot->Tag, slot->Records.size());
+  return base::Ok();
+}
+
+void Game::loadNamedRegions() {
+  namedRegionsLoaded = true;
+  for (int64_t i = 0; i < static_cast<int64_t>(namedRegions.size()); ++i) {
+    if (auto st = loadNamedRegion(i); !st) base::Logf("named regions: {}", st.error().Message());
+  }
+}
+
+}  // namespace halvenrook::game
