@@ -174,6 +174,14 @@ File::~File() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+Status File::Close() noexcept {
+  if (fd_ < 0) return Ok();
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) return Fail(PathError("close", path_, errno));
+  return Ok();
+}
+
 Status File::ReadAt(std::span<uint8_t> dst, int64_t offset) noexcept {
   if (offset < 0) return Fail(Errorf("readat {}: negative offset", path_));
   size_t got = 0;

@@ -72,6 +72,9 @@ class File final : public ReaderAt, public Stream {
   // Sequential read from the current position.
   Result<size_t> Read(std::span<uint8_t> dst) noexcept override;
   Result<int64_t> Size() const noexcept;
+  // Closes the file now rather than on destruction; "close PATH: reason" when the system
+  // reports an error. Later calls do nothing.
+  Status Close() noexcept;
   const std::string& Path() const noexcept { return path_; }
 
  private:

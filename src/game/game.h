@@ -21,6 +21,8 @@
 #include "assets/region/region.h"
 #include "base/error.h"
 #include "base/file.h"
+#include "game/audio/music.h"
+#include "game/audio/region_music.h"
 #include "game/character/character.h"
 #include "game/collision/collision.h"
 #include "game/config.h"
@@ -32,6 +34,8 @@
 #include "platform/input.h"
 
 namespace halvenrook::game {
+
+struct MapOptions;
 
 namespace detail {
 
@@ -118,8 +122,15 @@ class Game final : public platform::Game {
   // Stores the outside size as the logical screen size and returns it unchanged.
   platform::Size Layout(int outsideWidth, int outsideHeight) override;
 
+  // Attaches region music to the world when it is first shown: fades out whatever the
+  // manager plays (the menu music) and starts the music of the hero's place. Without a
+  // manager, or without a usable music region table (global/region.001, logged), the world
+  // stays silent.
+  void startRegionMusic(audio::MusicManager* manager);
+
  private:
   friend base::Result<std::unique_ptr<Game>> New(Config cfg);
+  friend base::Result<platform::Bitmap> RenderPartition(Config cfg, const MapOptions& opts);
   friend struct detail::gameAccess;
   friend struct detail::regionsAccess;
   friend class detail::floorCompositor;
@@ -168,6 +179,9 @@ class Game final : public platform::Game {
   void partitionKeys(const platform::InputState& in);
   void debugToggles(const platform::InputState& in);
   void forcedSlotKeys(const platform::InputState& in);
+
+  // Region music (music.cpp): the music for the hero's place, at the end of every tick.
+  void updateRegionMusic();
 
   // The region table cache (regions.cpp): table i, 0 to 7, into its slot unless it is
   // there already; all eight at once, logging each failure.
@@ -224,7 +238,8 @@ class Game final : public platform::Game {
   std::string shotPath;
   // The named region tables: slot i holds global/region.00i once it has loaded.
   std::array<std::optional<assets::region::File>, 8> namedRegions;
-  bool namedRegionsLoaded = false;  // every named region table has been tried once
+  bool namedRegionsLoaded = false;            // every named region table has been tried once
+  std::unique_ptr<audio::RegionMusic> music;  // none: the world is silent
 
   // The grid the mover steers over: the previous partition's while a load that failed
   // half-way left a new walkGrid behind.
@@ -239,7 +254,9 @@ class Game final : public platform::Game {
   std::unique_ptr<detail::floorCompositor> floorComp_;
   platform::Bitmap overlay_;  // the collider overlay's marks, kept to reuse its storage
   detail::prescaler prescale_;
-  bool plainFloors_ = false;  // draw every floor tile even far out (tests compare the two)
+  bool plainFloors_ = false;
+  bool mapView_ = false;  // a map of the partition: no hero, markers, text or screenshots  // draw
+                          // every floor tile even far out (tests compare the two)
 };
 
 // Builds the world: image lists, catalogue, animations, colliders, hero, then the

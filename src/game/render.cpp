@@ -37,6 +37,7 @@ void Game::Draw(platform::Image& screen) {
   if (showFloors) drawFloors(screen, v);
   bool heroDrawn = false;
   if (showObjects) drawObjects(screen, v, heroDrawn);
+  if (mapView_) return;
   if (!heroDrawn) drawHeroAfterPass(screen);
   if (showColliders) drawColliders(screen, v);
   if (hasDest) drawTargetCross(screen);
@@ -87,7 +88,7 @@ void Game::drawObjects(platform::Image& screen, const view& v, bool& heroDrawn) 
   if (recs.capacity() < 256) recs.reserve(256);
 
   // The hero first, when its picture reaches into the view.
-  {
+  if (!mapView_) {
     const double left = player.X - player.ClassAnchorX;
     const double right = left + 2.0 * player.ClassAnchorX;
     const double top = player.Y - player.ClassAnchorY;

@@ -4,6 +4,7 @@
 
 #include "base/file.h"
 #include "base/log.h"
+#include "game/audio/music.h"
 #include "game/game.h"
 #include "game/screen.h"
 #include "platform/frame.h"
@@ -39,6 +40,20 @@ base::Status runScreenshot(const Config& cfg) {
   return base::Ok();
 }
 
+// The music manager of the game directory with its audio output open, or none (logged).
+std::unique_ptr<audio::MusicManager> startMusic(const std::string& gameDir) {
+  auto m = audio::NewMusicManager(gameDir);
+  if (!m) {
+    base::Logf("audio init: {} (continuing silently)", m.error().Message());
+    return nullptr;
+  }
+  if (auto ctx = (*m)->Context(); !ctx) {
+    base::Logf("audio init: {} (continuing silently)", ctx.error().Message());
+    return nullptr;
+  }
+  return std::move(*m);
+}
+
 }  // namespace
 
 base::Status Run(Config cfg) {
@@ -52,11 +67,23 @@ base::Status Run(Config cfg) {
   opts.title = "Halvenrook";
   opts.resizable = true;
 
+  // The one music manager, on the shared output opened now; without one (no music table,
+  // no sound archive, no audio device) the program runs silently. It is closed on every
+  // way out of the run.
+  std::unique_ptr<audio::MusicManager> music = startMusic(cfg.GamedataDir);
+  struct closer {
+    std::unique_ptr<audio::MusicManager>& m;
+    ~closer() {
+      if (m) (void)m->Close();
+    }
+  } closeMusic{music};
+
   // Skip-menu mode. The title menu is not built yet, so the menu mode starts the world
   // the same way rather than showing an empty window.
   auto g = New(cfg);
   if (!g) return base::Fail(g.error());
-  shell s(std::make_unique<gameScreen>(std::move(*g)));
+  (*g)->startRegionMusic(music.get());
+  shell s(std::make_unique<gameScreen>(std::move(*g)), music.get());
   return platform::RunGame(s, opts);
 }
 

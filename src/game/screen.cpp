@@ -1,6 +1,12 @@
 #include "game/screen.h"
 
+#include <chrono>
+
 namespace halvenrook::game {
+
+namespace {
+constexpr std::chrono::nanoseconds kMusicTick = std::chrono::milliseconds(25);
+}  // namespace
 
 base::Status shell::Update() {
   auto next = current_->Update();
@@ -12,6 +18,8 @@ base::Status shell::Update() {
     // The replaced screen (the menu with its backdrop) is released here.
     current_ = std::move(*next);
   }
+  // One tick's worth at 40 ticks per second, whatever the real frame timing.
+  if (music_ != nullptr) music_->Update(kMusicTick);
   return base::Ok();
 }
 

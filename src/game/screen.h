@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/error.h"
+#include "game/audio/music.h"
 #include "platform/frame.h"
 #include "platform/image.h"
 
@@ -36,7 +37,10 @@ class quitSentinel final : public Screen {
 // fixed ticks beside the screens (the music).
 class shell final : public platform::Game {
  public:
-  explicit shell(std::unique_ptr<Screen> first) : current_(std::move(first)) {}
+  // `music` (may be null: the program runs silently) is advanced by one tick's 25 ms after
+  // every update; the shell does not own it.
+  explicit shell(std::unique_ptr<Screen> first, audio::MusicManager* music = nullptr)
+      : current_(std::move(first)), music_(music) {}
   base::Status Update() override;
   void Draw(platform::Image& screen) override { current_->Draw(screen); }
   platform::Size Layout(int w, int h) override { return current_->Layout(w, h); }
@@ -44,6 +48,7 @@ class shell final : public platform::Game {
 
  private:
   std::unique_ptr<Screen> current_;
+  audio::MusicManager* music_;
 };
 
 }  // namespace halvenrook::game

@@ -94,6 +94,7 @@ base::Status Game::Update() {
     if (zoom < kMinZoom) zoom = kMinZoom;
     if (zoom > kMaxZoom) zoom = kMaxZoom;
   }
+  updateRegionMusic();
   return base::Ok();
 }
 

@@ -1,13 +1,18 @@
 // Runs the real binary: start-up order, option errors and exit statuses.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "assets/location/writer.h"
+#include "assets/region/region.h"
+#include "assets/region/writer.h"
 #include "base/file.h"
 #include "game/gamedata/gamedata.h"
 #include "tests/fixtures/tempdir.h"
+#include "tests/game/audio/musicfix.h"
 #include "tests/game/worldfix.h"
 
 namespace halvenrook {
@@ -162,6 +167,7 @@ TEST_F(AppTest, ScreenshotModeNeedsNoDisplay) {
             std::string::npos)
       << out;
   EXPECT_NE(out.find("screenshot: shot.png\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("audio init"), std::string::npos) << out;  // no music in screenshot mode
   auto png = base::ReadFile(dir_.Path() + "/shot.png");
   ASSERT_TRUE(png);
   ASSERT_GT(png->size(), 24u);
@@ -172,6 +178,62 @@ TEST_F(AppTest, ScreenshotModeNeedsNoDisplay) {
   };
   EXPECT_EQ(be32(16), 320);
   EXPECT_EQ(be32(20), 200);
+}
+
+TEST_F(AppTest, WithoutMusicTheRunContinuesSilently) {
+  std::string out;
+  EXPECT_EQ(Run("-gamedata game -skipmenu", &out), 1);  // the empty world cannot load
+  EXPECT_NE(out.find(" audio init: open music.dat: open game/sound/music.dat: no such file or "
+                     "directory (continuing silently)\n"),
+            std::string::npos)
+      << out;
+}
+
+// The whole road: the manager made at start, region music started in skip-menu mode, the
+// shell's ticks fading the zone's track in on the disk driver's output, and an interrupt
+// (the window closing) ending the run normally.
+TEST_F(AppTest, SkipMenuPlaysTheZoneMusic) {
+  game::testing::gameDir world;
+  world.floors = {game::testing::SolidTile(0xF800)};
+  world.catalog.resize(1);
+  world.partitions[0] = {{.col = 256, .row = 512, .floor = 0}};
+  const std::string g = dir_.Path() + "/game";
+  world.WriteTo(g);
+  assets::musicdat::File table;
+  table.Tracks = {{"Theme", "theme.ogg"}};
+  table.Zones.resize(1);
+  table.Zones[0].Label = "Village_Green";
+  table.Zones[0].Lists[0] = {{"Theme", 1.0f}};
+  game::audio::testing::WriteMusic(g, table,
+                                   {{"theme.ogg", game::audio::testing::ToneOgg(1, 440)}});
+  assets::region::Record r;
+  r.Name = "Village Green";
+  r.Vertices = {{16000, 32500}, {16800, 32500}, {16800, 33000}, {16000, 33000}};
+  dir_.Write("game/global/region.001", assets::region::Encode({"MusicV1.0", {r}}));
+
+  std::string out;
+  const std::string raw = dir_.Path() + "/out.raw";
+  EXPECT_EQ(
+      testing::RunCommand(
+          "cd '" + dir_.Path() +
+              "' && env -u HALVENROOK_GAMEDATA SDL_VIDEODRIVER=dummy "
+              "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=out.raw timeout --preserve-status -s INT 4 " +
+              kBinary + " -gamedata game -region 0 -posx 16384 -posy 32768 -skipmenu",
+          &out),
+      0)
+      << out;
+  EXPECT_NE(out.find(" music zone \"Village Green\": playing \"Theme\" (volume 1.00)\n"),
+            std::string::npos)
+      << out;
+  auto bytes = base::ReadFile(raw);
+  ASSERT_TRUE(bytes);
+  float peak = 0;
+  for (size_t i = 0; i + 4 <= bytes->size(); i += 4) {
+    float v;
+    std::memcpy(&v, bytes->data() + i, 4);
+    peak = std::max(peak, std::abs(v));
+  }
+  EXPECT_GT(peak, 0.1f) << bytes->size() << " bytes";
 }
 
 }  // namespace

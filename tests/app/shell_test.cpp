@@ -1,8 +1,11 @@
 // The screen shell: forwarding, replacement of the current screen, the quit sentinel.
 #include <gtest/gtest.h>
 
+#include "game/audio/music.h"
 #include "game/screen.h"
 #include "platform/frame.h"
+#include "tests/fixtures/tempdir.h"
+#include "tests/game/audio/musicfix.h"
 
 namespace halvenrook::game {
 namespace {
@@ -58,9 +61,9 @@ TEST(Shell, ReplacesTheCurrentScreenAndEndsOnQuit) {
   auto end = s.Update();  // the world returns the sentinel
   ASSERT_FALSE(end);
   EXPECT_TRUE(end.error().Is(platform::Termination()));
-  EXPECT_EQ(log.events, (std::vector<std::string>{"menu.update", "menu.draw", "menu.update",
-                                                  "world.draw", "world.layout", "world.update",
-                                                  "world.update"}));
+  EXPECT_EQ(log.events,
+            (std::vector<std::string>{"menu.update", "menu.draw", "menu.update", "world.draw",
+                                      "world.layout", "world.update", "world.update"}));
 }
 
 TEST(Shell, PassesErrorsThrough) {
@@ -73,6 +76,33 @@ TEST(Shell, PassesErrorsThrough) {
   auto st = s.Update();
   ASSERT_FALSE(st);
   EXPECT_EQ(st.error().Message(), "boom");
+}
+
+TEST(Shell, AdvancesTheMusicOneTickAfterEveryUpdate) {
+  halvenrook::testing::TempDir dir;
+  assets::musicdat::File table;
+  table.Tracks = {{"Title", "title.ogg"}};
+  audio::testing::WriteMusic(dir.Path(), table, {{"title.ogg", audio::testing::ToneOgg(0.1, 440)}});
+  auto ctx = platform::NewNullAudioContext();
+  auto m = audio::newMusicManager(dir.Path(), ctx.get());
+  ASSERT_TRUE(m);
+  ASSERT_TRUE((*m)->PlayMusic("Title", true, 1));
+
+  Log log;
+  auto screen = std::make_unique<Scripted>("s", log);
+  screen->on_update = [](int tick) -> base::Result<std::unique_ptr<Screen>> {
+    if (tick == 40) return base::Fail(base::Error::New("boom"));
+    if (tick == 41) return std::make_unique<quitSentinel>();
+    return nullptr;
+  };
+  shell s(std::move(screen), m->get());
+  for (int i = 0; i < 40; ++i) ASSERT_TRUE(s.Update());
+  ASSERT_EQ((*m)->Voices().size(), 1u);
+  EXPECT_EQ((*m)->Voices()[0].volume, 0.5);  // 40 ticks of 25 ms: halfway through the fade
+  // An error or the quit sentinel ends the tick before the music moves on.
+  EXPECT_FALSE(s.Update());
+  EXPECT_FALSE(s.Update());
+  EXPECT_EQ((*m)->Voices()[0].volume, 0.5);
 }
 
 }  // namespace

@@ -1,0 +1,127 @@
+#include "game/audio/region_music.h"
+
+#include <algorithm>
+#include <random>
+
+#include "base/format.h"
+#include "base/log.h"
+#include "base/utf8.h"
+
+namespace halvenrook::game::audio {
+namespace {
+
+// The process's random source for picking a zone's track, seeded anew at every start.
+size_t pickIndex(size_t n) {
+  static std::mt19937_64 rng{std::random_device{}()};
+  return std::uniform_int_distribution<size_t>(0, n - 1)(rng);
+}
+
+bool keptInLabel(char c) noexcept {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+}  // namespace
+
+std::string musicZoneLabel(std::string_view name) {
+  std::string label;
+  label.reserve(name.size());
+  for (size_t i = 0; i < name.size();) {
+    if (keptInLabel(name[i])) {
+      label += name[i++];
+      continue;
+    }
+    label += '_';
+    i += base::DecodeRune(name, i).size;
+  }
+  return label;
+}
+
+base::Result<std::unique_ptr<RegionMusic>> newRegionMusic(
+    musicPlayer* player, std::span<const assets::musicdat::Zone> zones,
+    const assets::region::File* regions) {
+  if (regions == nullptr || regions->Tag != assets::region::kMusic) {
+    return base::Fail(base::Error::New("music: expected a MusicV1.0 region table"));
+  }
+  std::unique_ptr<RegionMusic> rm(new RegionMusic());
+  rm->player = player;
+  rm->regions = regions;
+  for (const assets::musicdat::Zone& z : zones) rm->zones.insert_or_assign(z.Label, z.Lists[0]);
+  rm->bounds_.reserve(regions->Records.size());
+  for (const assets::region::Record& r : regions->Records) {
+    RegionMusic::box b{1, 1, 0, 0};  // empty
+    if (r.Vertices.size() >= 3) {
+      b = {r.Vertices[0].X, r.Vertices[0].Y, r.Vertices[0].X, r.Vertices[0].Y};
+      for (const assets::region::Vertex& v : r.Vertices) {
+        b = {std::min(b.x0, v.X), std::min(b.y0, v.Y), std::max(b.x1, v.X), std::max(b.y1, v.Y)};
+      }
+    }
+    rm->bounds_.push_back(b);
+  }
+  return rm;
+}
+
+base::Result<std::unique_ptr<RegionMusic>> NewRegionMusic(MusicManager* manager,
+                                                          const assets::region::File* regions) {
+  return newRegionMusic(manager, manager->Zones(), regions);
+}
+
+base::Status RegionMusic::Update(uint32_t partition, double x, double y) {
+  const std::string* name = nullptr;
+  const std::vector<assets::region::Record>& records = regions->Records;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const box& b = bounds_[i];
+    if (records[i].WorldID != partition || !(x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1)) {
+      continue;
+    }
+    if (records[i].Contains(x, y)) {
+      name = &records[i].Name;
+      break;
+    }
+  }
+  const std::string_view found = name != nullptr ? std::string_view(*name) : std::string_view();
+  if (initialized && partition == worldID && found == zone) return base::Ok();
+  initialized = true;
+  worldID = partition;
+  zone = std::string(found);
+
+  const std::string label = musicZoneLabel(zone);
+  const auto it = zones.find(label);
+  if (it == zones.end()) {
+    player->FadeOut();
+    track.clear();
+    base::Logf("music region {}: no music.dat binding {}", base::Quote(zone), base::Quote(label));
+    return base::Ok();
+  }
+  const std::vector<assets::musicdat::Assignment>& list = it->second;
+  if (list.empty()) {
+    player->FadeOut();
+    track.clear();
+    base::Logf("music zone {}: empty primary music list", base::Quote(zone));
+    return base::Ok();
+  }
+  if (!track.empty()) {
+    for (const assets::musicdat::Assignment& a : list) {
+      if (a.Label != track) continue;
+      if (auto st = player->SetVolume(a.Volume); !st) {
+        return base::Failf("music zone {} track {} volume: {}", base::Quote(zone),
+                           base::Quote(a.Label), st.error());
+      }
+      base::Logf("music zone {}: continuing {} (volume {:.2f})", base::Quote(zone),
+                 base::Quote(a.Label), static_cast<double>(a.Volume));
+      return base::Ok();
+    }
+  }
+  track.clear();
+  const assets::musicdat::Assignment& pick = list[pickIndex(list.size())];
+  if (auto st = player->PlayMusic(pick.Label, true, pick.Volume); !st) {
+    player->FadeOut();
+    return base::Failf("music zone {} track {}: {}", base::Quote(zone), base::Quote(pick.Label),
+                       st.error());
+  }
+  track = pick.Label;
+  base::Logf("music zone {}: playing {} (volume {:.2f})", base::Quote(zone),
+             base::Quote(pick.Label), static_cast<double>(pick.Volume));
+  return base::Ok();
+}
+
+}  // namespace halvenrook::game::audio

@@ -1,0 +1,63 @@
+// Region music: the music for where the hero stands. The polygon of the music region table
+// under the hero names a zone of the music table, and one of that zone's tracks is played
+// (or the playing one kept) through the music manager.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "assets/musicdat/musicdat.h"
+#include "assets/region/region.h"
+#include "base/error.h"
+#include "game/audio/music.h"
+
+namespace halvenrook::game::audio {
+
+class RegionMusic {
+ public:
+  // Applies the music for the point (x, y) in world pixels of partition worldID. Calls the
+  // manager only when the partition or the region's name changed since the last call.
+  base::Status Update(uint32_t worldID, double x, double y);
+
+ private:
+  friend base::Result<std::unique_ptr<RegionMusic>> newRegionMusic(
+      musicPlayer* player, std::span<const assets::musicdat::Zone> zones,
+      const assets::region::File* regions);
+  RegionMusic() = default;
+
+  musicPlayer* player = nullptr;
+  const assets::region::File* regions = nullptr;  // not owned: the world's region table cache
+  std::unordered_map<std::string, std::vector<assets::musicdat::Assignment>> zones;
+  bool initialized = false;
+  uint32_t worldID = 0;
+  std::string zone;
+  std::string track;
+
+  // Each record's bounding box, so that the search tests a polygon only where it can hold
+  // the point; a record that can hold no point has an empty box.
+  struct box {
+    double x0, y0, x1, y1;
+  };
+  std::vector<box> bounds_;
+};
+
+// Region music over the music manager's zones and a music region table, which must outlive
+// it. Fails with "music: expected a MusicV1.0 region table" when there is no table or it is
+// of another kind.
+base::Result<std::unique_ptr<RegionMusic>> NewRegionMusic(MusicManager* manager,
+                                                          const assets::region::File* regions);
+// The same over any player and zone list (tests use a fake player).
+base::Result<std::unique_ptr<RegionMusic>> newRegionMusic(
+    musicPlayer* player, std::span<const assets::musicdat::Zone> zones,
+    const assets::region::File* regions);
+
+// The music table's zone label for a region name: every character that is not an ASCII
+// letter, digit or "_" becomes one "_" (a byte outside valid UTF-8 counts as a character).
+std::string musicZoneLabel(std::string_view name);
+
+}  // namespace halvenrook::game::audio

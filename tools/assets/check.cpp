@@ -1,0 +1,318 @@
+// check: every file the engine reads, opened and decoded entry by entry, one line each.
+#include "tools/assets/check.h"
+
+#include <fmt/format.h>
+
+#include <bit>
+#include <functional>
+#include <optional>
+#include <set>
+
+#include "assets/agentclass/agentclass.h"
+#include "assets/apacked/apacked.h"
+#include "assets/collide/collide.h"
+#include "assets/height/height.h"
+#include "assets/location/location.h"
+#include "assets/musicdat/musicdat.h"
+#include "assets/objects/objects.h"
+#include "assets/region/region.h"
+#include "assets/tga/tga.h"
+#include "assets/world/world.h"
+#include "base/bytes.h"
+#include "base/file.h"
+#include "base/format.h"
+#include "tools/assets/common.h"
+#include "tools/assets/gamefiles.h"
+#include "tools/assets/ogg.h"
+
+namespace halvenrook::tools::assets {
+
+namespace {
+
+namespace as = halvenrook::assets;
+
+constexpr Command kCheck{
+    "check",
+    "usage: halvenrook-assets check [-gamedata DIR]\n"
+    "\n"
+    "Opens every file the engine reads and decodes every entry: the image lists, the object\n"
+    "catalogue, the five world, height and collider files, the animation tables, the hero\n"
+    "sets of all six classes, the agent classes, the location and region tables, the music\n"
+    "table, the sound archive with each music file's Ogg header, and the menu backdrops.\n"
+    "Prints one line per file (ok with counts, or the reader's error) and a summary. Exits\n"
+    "with status 1 when a file the engine cannot run without fails; the other files are\n"
+    "optional (the engine runs without them) and only warned about.\n"};
+
+// What a failing file means for the engine.
+enum class need { kRequired, kOptional };
+
+class checker {
+ public:
+  checker(std::string dir, const Io& io) : dir_(std::move(dir)), io_(io) {}
+
+  // Runs one check and prints its line.
+  void File(const std::string& name, need n, const std::function<base::Result<std::string>()>& f) {
+    auto r = f();
+    ++files_;
+    if (r) {
+      ++ok_;
+      print("ok", name, *r);
+      return;
+    }
+    if (n == need::kRequired) {
+      ++needed_;
+      print("FAIL", name, r.error().Message());
+    } else {
+      ++optional_;
+      print("warn", name, r.error().Message());
+    }
+  }
+
+  std::string Path(std::string_view rel) const { return GamePath(dir_, rel); }
+
+  int Summary() const {
+    std::string line;
+    if (ok_ == files_) {
+      line = fmt::format("check: {} files, all ok\n", files_);
+    } else {
+      line = fmt::format(
+          "check: {} files, {} ok, {} failed that the engine needs, {} optional "
+          "failed\n",
+          files_, ok_, needed_, optional_);
+    }
+    io_.out(line);
+    return needed_ > 0 ? kExitFailure : kExitOK;
+  }
+
+ private:
+  void print(std::string_view status, std::string_view name, std::string_view text) const {
+    io_.out(fmt::format("{:<4}  {:<34}  {}\n", status, name, text));
+  }
+
+  std::string dir_;
+  const Io& io_;
+  int files_ = 0, ok_ = 0, needed_ = 0, optional_ = 0;
+};
+
+// Counts the entries that fail to decode; the message names the first.
+base::Result<std::string> everyEntry(int64_t count, std::string_view what,
+                                     const std::function<base::Status(int64_t)>& decode) {
+  int64_t failed = 0, first = -1;
+  std::optional<base::Error> firstErr;
+  for (int64_t i = 0; i < count; ++i) {
+    if (auto st = decode(i); !st) {
+      if (failed++ == 0) {
+        first = i;
+        firstErr = st.error();
+      }
+    }
+  }
+  if (failed == 0) return fmt::format("{} {}", count, what);
+  return base::Failf("{} of {} {} fail; {} {}: {}", failed, count, what,
+                     what.substr(0, what.size() - 1), first, *firstErr);
+}
+
+base::Result<std::string> checkImageList(const std::string& dir, int n) {
+  auto list = OpenImageList(dir, n);
+  if (!list) return base::Fail(list.error());
+  const auto& r = *(*list)->reader;
+  return everyEntry(r.Count(), "images", [&](int64_t i) -> base::Status {
+    auto img = DecodeImage(r, n, i);
+    if (!img) return base::Fail(img.error());
+    return base::Ok();
+  });
+}
+
+base::Result<std::string> checkWorld(const std::string& path) {
+  auto data = base::ReadFile(path);
+  if (!data) return base::Fail(data.error());
+  int64_t cells = 0, placements = 0;
+  auto st = as::world::Walk(
+      *data, [&](int, int, const as::world::CellHeader&, std::vector<as::world::Object> objs) {
+        ++cells;
+        placements += static_cast<int64_t>(objs.size());
+      });
+  if (!st) return base::Fail(st.error());
+  return fmt::format("{} cells, {} placed objects", cells, placements);
+}
+
+base::Result<std::string> checkHeight(const std::string& path) {
+  auto f = base::File::Open(path);
+  if (!f) return base::Fail(f.error());
+  auto m = as::height::Decode(*f);
+  if (!m) return base::Fail(m.error());
+  int64_t blocked = 0;
+  for (uint64_t w : m->BlockerWords()) blocked += std::popcount(w);
+  return fmt::format("{} cells, {} blocked", as::height::kCells, blocked);
+}
+
+base::Result<std::string> checkHeroSet(const std::string& dir, std::string_view cls) {
+  auto set = OpenHeroSet(dir, cls);
+  if (!set) return base::Fail(set.error());
+  int64_t frames = 0, failed = 0;
+  std::optional<base::Error> firstErr;
+  std::string firstName;
+  for (HeroLayer& layer : set->layers) {
+    for (size_t f = 0; f < layer.records.size(); ++f) {
+      ++frames;
+      auto img = layer.bic->Frame(layer.records[f], static_cast<int64_t>(f));
+      if (!img && failed++ == 0) {
+        firstErr = img.error();
+        firstName = fmt::format("{}{} frame {}", cls, layer.letter, f);
+      }
+    }
+  }
+  if (failed > 0) {
+    return base::Failf("{} of {} frames fail; {}: {}", failed, frames, firstName, *firstErr);
+  }
+  return fmt::format("{} groups, {} frames", set->key.Groups.size(), frames);
+}
+
+// The music table's files, each once, in the order the table names them.
+std::vector<std::string> musicFiles(const as::musicdat::File& table) {
+  std::vector<std::string> files;
+  std::set<std::string> seen;
+  for (const auto* list : {&table.Tracks, &table.Ambients}) {
+    for (const as::musicdat::Track& t : *list) {
+      if (seen.insert(as::soundcmp::detail::normalize(t.Filename)).second) {
+        files.push_back(t.Filename);
+      }
+    }
+  }
+  return files;
+}
+
+void checkSound(checker& c) {
+  std::optional<as::musicdat::File> table;
+  c.File("sound/music.dat", need::kOptional, [&]() -> base::Result<std::string> {
+    auto data = base::ReadFile(c.Path("sound/music.dat"));
+    if (!data) return base::Fail(data.error());
+    auto t = as::musicdat::Decode(*data);
+    if (!t) return base::Fail(t.error());
+    table = std::move(*t);
+    return fmt::format("{} tracks, {} ambients, {} zones", table->Tracks.size(),
+                       table->Ambients.size(), table->Zones.size());
+  });
+  std::unique_ptr<SoundArchive> archive;
+  c.File("dat/sound.cmp", need::kOptional, [&]() -> base::Result<std::string> {
+    auto a = OpenSoundArchive(c.Path("dat/sound.cmp"));
+    if (!a) return base::Fail(a.error());
+    archive = std::move(*a);
+    return fmt::format("{} entries", archive->archive->Entries().size());
+  });
+  if (!table || !archive) return;
+  for (const std::string& file : musicFiles(*table)) {
+    const std::string entry = std::string(kMusicFolder) + file;
+    c.File("dat/sound.cmp: " + entry, need::kOptional, [&]() -> base::Result<std::string> {
+      auto data = archive->archive->Read(entry);
+      if (!data) return base::Fail(data.error());
+      auto info = CheckOgg(*data);
+      if (!info) return base::Fail(info.error());
+      return fmt::format("Ogg Vorbis, {} channels, {} Hz, {} bytes", info->Channels, info->Rate,
+                         data->size());
+    });
+  }
+}
+
+void checkAll(checker& c, const std::string& dir) {
+  for (int n : {kObjectList, kFloorList}) {
+    c.File(ImageListIndexPath(n), need::kRequired, [&] { return checkImageList(dir, n); });
+  }
+  c.File("static/objects.000", need::kRequired, [&]() -> base::Result<std::string> {
+    auto f = base::File::Open(c.Path("static/objects.000"));
+    if (!f) return base::Fail(f.error());
+    auto cat = as::objects::Decode(*f);
+    if (!cat) return base::Fail(cat.error());
+    return fmt::format("{} objects", cat->Entries.size());
+  });
+  for (int p = 0; p < 5; ++p) {
+    const std::string world = fmt::format("main/startup/world.x{}", p);
+    c.File(world, need::kRequired, [&] { return checkWorld(c.Path(world)); });
+  }
+  for (int p = 0; p < 5; ++p) {
+    const std::string height = fmt::format("main/startup/static/height.x{}", p);
+    c.File(height, need::kRequired, [&] { return checkHeight(c.Path(height)); });
+  }
+  c.File("static/imagelists/Collide.0", need::kOptional, [&]() -> base::Result<std::string> {
+    auto f = base::File::Open(c.Path("static/imagelists/Collide.0"));
+    if (!f) return base::Fail(f.error());
+    auto t = as::collide::Decode(*f);
+    if (!t) return base::Fail(t.error());
+    return fmt::format("{} colliders", t->Records.size());
+  });
+  c.File("static/imagelists/APackedi.1", need::kOptional, [&]() -> base::Result<std::string> {
+    auto index = base::ReadFile(c.Path("static/imagelists/APackedi.1"));
+    if (!index) return base::Fail(index.error());
+    auto frames = base::ReadFile(c.Path("static/imagelists/APackedb.1"));
+    if (!frames) return base::Fail(frames.error());
+    auto t = as::apacked::Decode(*index, *frames);
+    if (!t) return base::Fail(t.error());
+    return fmt::format("{} animations, {} frames", t->Records.size(), t->Frames.size());
+  });
+  for (std::string_view cls : kHeroClasses) {
+    c.File(HeroPath(cls, ".*"), need::kOptional, [&] { return checkHeroSet(dir, cls); });
+  }
+  // The directory is only taken for a game install when this file exists.
+  {
+    const std::string path = c.Path("main/startup/data.000");
+    auto f = base::File::Open(path);
+    c.File("main/startup/data.000", f ? need::kOptional : need::kRequired,
+           [&]() -> base::Result<std::string> {
+             if (!f) return base::Fail(f.error());
+             auto hero = as::agentclass::ReadHero(*f);
+             if (!hero) return base::Fail(hero.error());
+             return fmt::format("hero class {}", base::Quote(hero->Name));
+           });
+  }
+  c.File("global/location.000", need::kOptional, [&]() -> base::Result<std::string> {
+    auto f = base::File::Open(c.Path("global/location.000"));
+    if (!f) return base::Fail(f.error());
+    auto t = as::location::Decode(*f);
+    if (!t) return base::Fail(t.error());
+    return fmt::format("{} {} locations", t->Records.size(), t->Tag);
+  });
+  for (int n = 0; n < 8; ++n) {
+    const std::string name = fmt::format("global/region.{:03d}", n);
+    c.File(name, need::kOptional, [&]() -> base::Result<std::string> {
+      auto f = base::File::Open(c.Path(name));
+      if (!f) return base::Fail(f.error());
+      auto t = as::region::Decode(*f);
+      if (!t) return base::Fail(t.error());
+      return fmt::format("{} {} regions", t->Records.size(), t->Tag);
+    });
+  }
+  checkSound(c);
+  for (std::string_view b : kBackdrops) {
+    const std::string name = fmt::format("static/{}.tga", b);
+    c.File(name, need::kOptional, [&]() -> base::Result<std::string> {
+      auto f = base::File::Open(c.Path(name));
+      if (!f) return base::Fail(f.error());
+      auto img = as::tga::Decode(*f);
+      if (!img) return base::Fail(img.error());
+      return fmt::format("{}x{} picture", img->Width, img->Height);
+    });
+  }
+}
+
+}  // namespace
+
+int RunCheck(const std::vector<std::string>& args, const Io& io) {
+  base::FlagSet fs("check", base::FlagSet::Mode::kContinueOnError);
+  std::string gamedata;
+  fs.String(&gamedata, "gamedata", "",
+            "the game directory (default: the one the engine finds: $HALVENROOK_GAMEDATA,\n"
+            "./gamedata, then the usual install folders)");
+  const Parsed p = ParseArgs(fs, kCheck, args, io);
+  if (!p.ok) return p.status;
+  if (!p.positional.empty()) {
+    return UsageError(fs, kCheck, "unexpected argument " + p.positional.front(), io);
+  }
+  auto dir = GameDir(gamedata);
+  if (!dir) return Complain(io, "check", dir.error().Message(), kExitFailure);
+  io.out(fmt::format("checking {}\n", *dir));
+  checker c(*dir, io);
+  checkAll(c, *dir);
+  return c.Summary();
+}
+
+}  // namespace halvenrook::tools::assets

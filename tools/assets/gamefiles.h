@@ -1,0 +1,100 @@
+// The game's files as the tool opens them: the paths the engine reads, and openers that
+// put the engine's readers over them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/cpacked/cpacked.h"
+#include "assets/heroes/heroes.h"
+#include "assets/soundcmp/soundcmp.h"
+#include "base/error.h"
+#include "base/file.h"
+#include "platform/image.h"
+
+namespace halvenrook::tools::assets {
+
+// The hero classes and the sprite layers of each, as the engine names their files.
+inline constexpr std::array<std::string_view, 6> kHeroClasses = {"surm", "surf", "warm",
+                                                                 "warf", "wizm", "wizf"};
+inline constexpr std::array<std::string_view, 5> kHeroLayers = {"A", "B", "C", "D", "E"};
+// The image lists of the world: object sprites and floor tiles.
+inline constexpr int kObjectList = 0;
+inline constexpr int kFloorList = 2;
+// The menu backdrops.
+inline constexpr std::array<std::string_view, 3> kBackdrops = {"back", "backs", "backe"};
+// Where the sound archive keeps the music, as its entry names spell it.
+inline constexpr std::string_view kMusicFolder = "wav\\music\\";
+
+// Where the game file rel (a path relative to the game directory) is opened from. Every game
+// file the tool reads is named through here, so that the engine's way of finding game files
+// serves the tool as well.
+std::string GamePath(const std::string& gameDir, std::string_view rel);
+
+// Paths relative to the game directory.
+std::string ImageListIndexPath(int n);
+std::string ImageListBlobPath(int n);
+std::string HeroPath(std::string_view cls, std::string_view suffix);  // "static/heroes/CLS..."
+
+// An image list with its blob kept open for the reader.
+struct ImageList {
+  std::unique_ptr<base::File> blob;
+  std::optional<halvenrook::assets::cpacked::Reader> reader;
+};
+// Opens image list n of the game directory.
+base::Result<std::unique_ptr<ImageList>> OpenImageList(const std::string& gameDir, int n);
+// Opens an image list from its index and blob paths.
+base::Result<std::unique_ptr<ImageList>> OpenImageListFiles(const std::string& indexPath,
+                                                            const std::string& blobPath);
+// Image i of list n as the engine draws it (floor tiles may be raw; pixel 0 is transparent
+// in span-coded images), straight alpha.
+base::Result<platform::Bitmap> DecodeImage(const halvenrook::assets::cpacked::Reader& r, int n,
+                                           int64_t i);
+
+// One sprite layer of a hero class: its groups, frame records and archive.
+struct HeroLayer {
+  std::string letter;
+  halvenrook::assets::heroes::Key key;  // the class key reduced to this layer's groups
+  std::vector<halvenrook::assets::heroes::IDCRecord> records;
+  std::optional<halvenrook::assets::heroes::BIC> bic;
+
+  // The group that frame f belongs to, or nullptr.
+  const halvenrook::assets::heroes::Group* GroupOf(int64_t f) const;
+};
+struct HeroSet {
+  std::string cls;
+  halvenrook::assets::heroes::Key key;
+  std::vector<HeroLayer> layers;  // A to E
+};
+// Reads the class's key and every layer's frame index and archive. Errors name the file.
+base::Result<HeroSet> OpenHeroSet(const std::string& gameDir, std::string_view cls);
+// Reads the class's key alone.
+base::Result<halvenrook::assets::heroes::Key> ReadHeroKey(const std::string& gameDir,
+                                                          std::string_view cls);
+// Reads one layer's frame index, and its archive when withArchive is set.
+base::Result<HeroLayer> OpenHeroLayer(const std::string& gameDir, std::string_view cls,
+                                      std::string_view letter,
+                                      const halvenrook::assets::heroes::Key& classKey,
+                                      bool withArchive);
+// The class key reduced to the groups of one layer (the third letter of a group's name).
+halvenrook::assets::heroes::Key LayerKey(const halvenrook::assets::heroes::Key& classKey,
+                                         std::string_view letter);
+
+// The sound archive with its file kept open.
+struct SoundArchive {
+  std::unique_ptr<base::File> file;
+  std::optional<halvenrook::assets::soundcmp::Archive> archive;
+};
+base::Result<std::unique_ptr<SoundArchive>> OpenSoundArchive(const std::string& path);
+
+// The last component of a name whose folders are separated by backslashes or slashes.
+std::string_view BaseName(std::string_view name);
+// ASCII lower case.
+std::string Lower(std::string_view s);
+
+}  // namespace halvenrook::tools::assets

@@ -1,0 +1,13 @@
+// The map subcommand of halvenrook-assets.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/assets/app.h"
+
+namespace halvenrook::tools::assets {
+
+int RunMap(const std::vector<std::string>& args, const Io& io);
+
+}  // namespace halvenrook::tools::assets
