@@ -115,12 +115,17 @@ Result<std::vector<uint8_t>> ReadExactly(Stream& stream, uint64_t n) {
   return out;
 }
 
-Result<std::vector<uint8_t>> ReadAll(Stream& stream) {
+Result<std::vector<uint8_t>> ReadAll(Stream& stream, int64_t limit) {
   // Starts small so that the many little files cost little, and doubles from there.
-  std::vector<uint8_t> out(4096);
+  // One byte beyond the limit tells a stream at the limit from one longer than it.
+  const size_t cap = static_cast<size_t>(std::max<int64_t>(limit, 0)) + 1;
+  std::vector<uint8_t> out(std::min<size_t>(4096, cap));
   size_t have = 0;
   for (;;) {
-    if (have == out.size()) out.resize(out.size() * 2);
+    if (have == out.size()) {
+      if (have == cap) return Failf("read: input too large (more than {} bytes)", limit);
+      out.resize(std::min(out.size() * 2, cap));
+    }
     auto n = stream.Read(std::span<uint8_t>(out).subspan(have));
     if (!n) return Fail(n.error());
     if (*n == 0) break;

@@ -70,8 +70,13 @@ Status ReadFull(Stream& stream, std::span<uint8_t> dst) noexcept;
 // damaged length costs no more memory than the stream really holds. Fails like ReadFull.
 Result<std::vector<uint8_t>> ReadExactly(Stream& stream, uint64_t n);
 
-// Reads the stream to its end.
-Result<std::vector<uint8_t>> ReadAll(Stream& stream);
+// The most that one whole-file read (ReadAll, ReadFile) takes into memory: far above any
+// real game file, far below what a damaged or endless input could make us allocate.
+inline constexpr int64_t kMaxWholeRead = int64_t{1} << 30;
+
+// Reads the stream to its end; a stream longer than limit fails with
+// "read: input too large (more than LIMIT bytes)".
+Result<std::vector<uint8_t>> ReadAll(Stream& stream, int64_t limit = kMaxWholeRead);
 
 // A stream over bytes in memory (not owned).
 class MemoryStream final : public Stream {

@@ -33,11 +33,16 @@ bool IsDir(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-Result<std::vector<uint8_t>> ReadFile(const std::string& path) {
-  auto f = File::Open(path);
+Result<std::vector<uint8_t>> ReadFile(const std::string& path) { return ReadFile(path, path); }
+
+Result<std::vector<uint8_t>> ReadFile(const std::string& path, std::string name) {
+  auto f = File::Open(path, std::move(name));
   if (!f) return Fail(f.error());
   auto size = f->Size();
   if (!size) return Fail(size.error());
+  if (*size > kMaxWholeRead) {
+    return Failf("read {}: file too large ({} bytes, at most {})", f->Path(), *size, kMaxWholeRead);
+  }
   std::vector<uint8_t> data(static_cast<size_t>(*size));
   size_t got = 0;
   while (got < data.size()) {
@@ -133,10 +138,22 @@ Status MemoryReaderAt::ReadAt(std::span<uint8_t> dst, int64_t offset) noexcept {
   return Ok();
 }
 
-Result<File> File::Open(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Fail(PathError("open", path, errno));
-  return File(fd, path);
+Result<File> File::Open(const std::string& path) { return Open(path, path); }
+
+Result<File> File::Open(const std::string& path, std::string name) {
+  // O_NONBLOCK lets a FIFO without a writer open at once instead of waiting for one; the
+  // kind check below then refuses it, and the flag is cleared for the regular file.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return Fail(PathError("open", name, errno));
+  File f(fd, std::move(name));
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return Fail(PathError("stat", f.path_, errno));
+  if (!S_ISREG(st.st_mode)) return Failf("{}: not a regular file", f.path_);
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    return Fail(PathError("open", f.path_, errno));
+  }
+  return f;
 }
 
 File::File(File&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) {

@@ -19,7 +19,11 @@ namespace halvenrook::base {
 Status Stat(const std::string& path);
 // True when the path exists and is a directory.
 bool IsDir(const std::string& path);
+// The whole of a regular file (see File::Open), at most kMaxWholeRead bytes; a larger file
+// fails with "read PATH: file too large (N bytes, at most 1073741824)".
 Result<std::vector<uint8_t>> ReadFile(const std::string& path);
+// ReadFile of path, naming the file `name` in every message (see File::Open).
+Result<std::vector<uint8_t>> ReadFile(const std::string& path, std::string name);
 Status WriteFile(const std::string& path, std::span<const uint8_t> data);
 // Creates the directory and its missing parents.
 Status MkdirAll(const std::string& path);
@@ -49,9 +53,14 @@ class MemoryReaderAt final : public ReaderAt {
 };
 
 // An open file for positional and sequential reads. Move-only; closes on destruction.
+// Only regular files open: a FIFO, a device or a directory fails with "PATH: not a
+// regular file" (a FIFO without a writer never blocks the open).
 class File final : public ReaderAt, public Stream {
  public:
   static Result<File> Open(const std::string& path);
+  // Opens path but names the file `name` in every message and in Path(): for a file found
+  // under a name that differs from the one asked for.
+  static Result<File> Open(const std::string& path, std::string name);
   File(File&& other) noexcept;
   File& operator=(File&& other) noexcept;
   File(const File&) = delete;

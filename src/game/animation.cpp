@@ -1,6 +1,6 @@
 #include "game/animation.h"
 
-#include "base/file.h"
+#include "base/gamefile.h"
 #include "game/game.h"
 
 namespace halvenrook::game {
@@ -11,10 +11,9 @@ constexpr int64_t kTicksPerFrame = 4;
 }  // namespace
 
 base::Result<assets::apacked::File> openObjectAnimations(const std::string& gameDir) {
-  const std::string dir = gameDir + "/static/imagelists";
-  auto index = base::ReadFile(dir + "/APackedi.1");
+  auto index = base::ReadGameFile(gameDir, "static/imagelists/APackedi.1");
   if (!index) return base::Fail(index.error());
-  auto frames = base::ReadFile(dir + "/APackedb.1");
+  auto frames = base::ReadGameFile(gameDir, "static/imagelists/APackedb.1");
   if (!frames) return base::Fail(frames.error());
   return assets::apacked::Decode(*index, *frames);
 }

@@ -5,6 +5,7 @@
 #include "assets/cpacked/cpacked.h"
 #include "assets/height/height.h"
 #include "assets/world/world.h"
+#include "base/gamefile.h"
 #include "base/log.h"
 #include "game/animation.h"
 #include "game/floorcomp.h"
@@ -27,11 +28,9 @@ Game::~Game() = default;
 
 base::Result<assets::cpacked::Reader> openImagelist(const std::string& gameDir, int64_t n,
                                                     std::unique_ptr<base::File>& blob) {
-  const std::string indexPath = fmt::format("{}/static/imagelists/CPackedi.{}c", gameDir, n);
-  const std::string blobPath = fmt::format("{}/static/imagelists/CPackedb.{}c", gameDir, n);
-  auto index = base::ReadFile(indexPath);
+  auto index = base::ReadGameFile(gameDir, fmt::format("static/imagelists/CPackedi.{}c", n));
   if (!index) return base::Fail(index.error());
-  auto file = base::File::Open(blobPath);
+  auto file = base::OpenGameFile(gameDir, fmt::format("static/imagelists/CPackedb.{}c", n));
   if (!file) return base::Fail(file.error());
   auto size = file->Size();
   if (!size) return base::Fail(size.error());
@@ -69,14 +68,14 @@ base::Result<std::unique_ptr<Game>> New(Config cfg) {
   }
 
   {
-    auto f = base::File::Open(g->gameDir + "/static/objects.000");
+    auto f = base::OpenGameFile(g->gameDir, "static/objects.000");
     if (!f) return base::Failf("open objects.000: {}", f.error());
     auto cat = assets::objects::Decode(*f);
     if (!cat) return base::Failf("decode objects.000: {}", cat.error());
     g->catalog = std::move(*cat);
   }
 
-  if (auto f = base::File::Open(g->gameDir + "/static/imagelists/Collide.0"); !f) {
+  if (auto f = base::OpenGameFile(g->gameDir, "static/imagelists/Collide.0"); !f) {
     base::Logf("collide.0 open: {}", f.error().Message());
   } else if (auto table = assets::collide::Decode(*f); !table) {
     base::Logf("collide.0 decode: {}", table.error().Message());
@@ -111,7 +110,7 @@ base::Result<std::unique_ptr<Game>> New(Config cfg) {
 }
 
 base::Status Game::loadHeights(int64_t p) {
-  auto f = base::File::Open(fmt::format("{}/main/startup/static/height.x{}", gameDir, p));
+  auto f = base::OpenGameFile(gameDir, fmt::format("main/startup/static/height.x{}", p));
   if (!f) return base::Failf("open height.x{}: {}", p, f.error());
   auto m = assets::height::Decode(*f);
   if (!m) return base::Failf("height.x{}: {}", p, m.error());
@@ -135,7 +134,7 @@ uint16_t detail::objectMask(const assets::objects::Object* obj, const objectInst
 }
 
 base::Status Game::loadRegion(int64_t p) {
-  auto data = base::ReadFile(fmt::format("{}/main/startup/world.x{}", gameDir, p));
+  auto data = base::ReadGameFile(gameDir, fmt::format("main/startup/world.x{}", p));
   if (!data) return base::Failf("read world.x{}: {}", p, data.error());
 
   region = p;

@@ -4,7 +4,7 @@
 
 #include "assets/region/region.h"
 #include "base/bytes.h"
-#include "base/file.h"
+#include "base/gamefile.h"
 #include "base/log.h"
 #include "game/game.h"
 
@@ -17,7 +17,7 @@ base::Status Game::loadNamedRegion(int64_t i) {
   std::optional<assets::region::File>& slot = namedRegions[static_cast<size_t>(i)];
   if (slot) return base::Ok();
   const std::string name = fmt::format("region.{:03d}", i);
-  auto data = base::ReadFile(base::JoinPath({gameDir, "global", name}));
+  auto data = base::ReadGameFile(gameDir, "global/" + name);
   if (!data) return base::Failf("read {}: {}", name, data.error());
   base::MemoryStream stream(*data);
   auto table = assets::region::Decode(stream);

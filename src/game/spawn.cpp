@@ -1,13 +1,13 @@
 #include "game/spawn.h"
 
 #include "assets/location/location.h"
-#include "base/file.h"
+#include "base/gamefile.h"
 
 namespace halvenrook::game {
 
 base::Status ReadSpawn(const std::string& game_dir, SpawnDefaults& spawn) {
   spawn = SpawnDefaults{};
-  auto file = base::File::Open(game_dir + "/global/location.000");
+  auto file = base::OpenGameFile(game_dir, "global/location.000");
   if (!file) return base::Fail(file.error());
   auto table = assets::location::Decode(*file);
   if (!table) return base::Fail(table.error());

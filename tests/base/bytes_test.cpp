@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "tests/fixtures/streams.h"
 
@@ -125,6 +128,28 @@ TEST(ReadAll, ReadsEverything) {
   auto none = ReadAll(empty);
   ASSERT_TRUE(none);
   EXPECT_TRUE(none->empty());
+}
+
+TEST(ReadAll, StopsAtTheLimit) {
+  // An endless stream (a device such as /dev/zero) fails once it passes the limit.
+  struct Endless : Stream {
+    Result<size_t> Read(std::span<uint8_t> dst) noexcept override {
+      std::fill(dst.begin(), dst.end(), uint8_t{0});
+      return dst.size();
+    }
+  } endless;
+  for (int64_t limit : {0, 1, 4096, 10000}) {
+    auto got = ReadAll(endless, limit);
+    ASSERT_FALSE(got) << limit;
+    EXPECT_EQ(got.error().Message(),
+              fmt::format("read: input too large (more than {} bytes)", limit));
+  }
+  // A stream of exactly the limit is whole.
+  std::vector<uint8_t> data(10000, 7);
+  MemoryStream exact(data);
+  auto got = ReadAll(exact, 10000);
+  ASSERT_TRUE(got);
+  EXPECT_EQ(*got, data);
 }
 
 TEST(ReadAll, PassesStreamErrorOn) {

@@ -68,6 +68,25 @@ TEST_F(RegionCache, FirstF11LoadsEveryTableOnce) {
   EXPECT_EQ(log_, want);
 }
 
+TEST_F(RegionCache, TablesAreFoundInAnyLetterCase) {
+  Game& g = start("regions-cased", playWorld(), 1024, 900);
+  writeTables();
+  // As copied from a case-insensitive filesystem.
+  for (int i = 0; i < 8; ++i) {
+    const std::string path = RegionTablePath(dir_, i);
+    std::filesystem::rename(
+        path, std::filesystem::path(path).parent_path() /
+                  (i % 2 == 0 ? fmt::format("REGION.{:03d}", i) : fmt::format("Region.{:03d}", i)));
+  }
+  std::filesystem::rename(dir_ + "/global", dir_ + "/Global");
+  log_.clear();
+  pressF11();
+  std::vector<std::string> want;
+  for (int i = 0; i < 8; ++i) want.push_back(loadedLine(i));
+  EXPECT_EQ(log_, want);
+  for (size_t i = 0; i < 8; ++i) EXPECT_TRUE(regionsAccess::slot(g, i).has_value()) << i;
+}
+
 TEST_F(RegionCache, MissingTableIsLoggedOnceAndNotRetried) {
   Game& g = start("regions-no5", playWorld(), 1024, 900);
   writeTables({5});

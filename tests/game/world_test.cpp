@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -278,6 +280,58 @@ TEST_F(World, FatalAndLoggedFailures) {
             1);
 }
 
+// Devices and FIFOs in place of game files: refused at once, never read until memory runs
+// out, never waited on.
+TEST_F(World, GameFilesThatAreNotRegularFiles) {
+  auto d = baseWorld();
+  const std::string p = dir_.Path();
+  struct Case {
+    std::string rel;
+    std::string target;  // a device to link to, or "fifo"
+    std::string want;    // the fatal error, or the logged line when the world still starts
+    bool fatal = true;
+  };
+  const std::string no = ": not a regular file";
+  const Case cases[] = {
+      {"static/objects.000", "/dev/zero", "open objects.000: " + p + "/static/objects.000" + no},
+      {"main/startup/world.x0", "/dev/urandom",
+       "read world.x0: " + p + "/main/startup/world.x0" + no},
+      {"main/startup/static/height.x0", "/dev/zero",
+       "open height.x0: " + p + "/main/startup/static/height.x0" + no},
+      {"static/imagelists/CPackedi.2c", "fifo",
+       "imagelist 2: " + p + "/static/imagelists/CPackedi.2c" + no},
+      {"static/imagelists/CPackedb.0c", "fifo",
+       "imagelist 0: " + p + "/static/imagelists/CPackedb.0c" + no},
+      {"static/imagelists/Collide.0", "fifo",
+       "collide.0 open: " + p + "/static/imagelists/Collide.0" + no, false},
+      {"static/imagelists/APackedi.1", "/dev/zero",
+       "object animations: " + p + "/static/imagelists/APackedi.1" + no +
+           " (animated objects will use their static sprite)",
+       false},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(p);
+    d.WriteTo(p);
+    const std::string path = p + "/" + c.rel;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::filesystem::remove(path);
+    if (c.target == "fifo") {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    } else {
+      std::filesystem::create_symlink(c.target, path);
+    }
+    log_.clear();
+    auto g = New(testing::ConfigFor(p, 0, 0));
+    if (c.fatal) {
+      ASSERT_FALSE(g.has_value()) << c.rel;
+      EXPECT_EQ(g.error().Message(), c.want);
+    } else {
+      ASSERT_TRUE(g.has_value()) << c.rel << ": " << g.error().Message();
+      EXPECT_TRUE(logged(c.want)) << c.want;
+    }
+  }
+}
+
 TEST_F(World, FailedPartitionSwitchKeepsTheMoverGoing) {
   auto d = baseWorld();
   d.partitions[0] = {{.col = 4, .row = 4, .floor = 0}};
@@ -424,6 +478,61 @@ TEST_F(World, CameraZoomAndFloors) {
   gameAccess::showFloors(*g, false);
   px = frameOf(*g);
   EXPECT_EQ(px.At(160, 120), black);
+}
+
+// Every entry below dir renamed to upper, lower or mixed case in turn (directories too).
+void recaseTree(const std::string& dir) {
+  std::vector<std::filesystem::path> entries;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+    entries.push_back(e.path());
+  }
+  // Deepest first, so that a directory is renamed after everything in it.
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+    return std::distance(a.begin(), a.end()) > std::distance(b.begin(), b.end());
+  });
+  int k = 0;
+  for (const auto& path : entries) {
+    std::string name = path.filename().string();
+    for (size_t i = 0; i < name.size(); ++i) {
+      const bool upper = k % 3 == 0 || (k % 3 == 2 && i % 2 == 0);
+      name[i] = static_cast<char>(upper ? std::toupper(name[i]) : std::tolower(name[i]));
+    }
+    ++k;
+    std::filesystem::rename(path, path.parent_path() / name);
+  }
+}
+
+TEST_F(World, GameFilesInAnyCase) {
+  auto d = baseWorld();
+  assets::apacked::Frame torch;
+  torch.ImageIndex = 7;
+  torch.OffsetX = -4;
+  const std::vector<assets::apacked::Animation> anims = {{0, {torch}}};
+  d.anims = assets::apacked::Build(anims);
+  d.partitions[0] = {{.col = 10, .row = 10, .floor = 0, .objects = {Place(kCrate, 10, 40)}},
+                     {.col = 11, .row = 10, .floor = 1, .objects = {Place(kTorch, 5, 50)}},
+                     {.col = 10, .row = 11, .floor = 2, .objects = {Place(kClosedDoor, 8, 30)}}};
+  const std::string exact = dir_.Path() + "/exact", cased = dir_.Path() + "/cased";
+  d.WriteTo(exact);
+  d.WriteTo(cased);
+  recaseTree(cased);
+  ASSERT_FALSE(std::filesystem::exists(cased + "/static/imagelists/CPackedi.2c"));
+  std::vector<platform::Bitmap> frames;
+  std::vector<size_t> counts;
+  for (const std::string& dir : {exact, cased}) {
+    log_.clear();
+    auto g = New(testing::ConfigFor(dir, 0, 0));
+    ASSERT_TRUE(g.has_value()) << dir << ": " << g.error().Message();
+    EXPECT_TRUE(logged("region 0: 3 floor cells, 3 object instances, 2 colliders")) << dir;
+    for (const std::string& l : log_) {
+      EXPECT_FALSE(l.starts_with("collide.0") || l.starts_with("object animations")) << l;
+    }
+    gameAccess::setCamera(**g, 700, 700, 1);
+    frames.push_back(frameOf(**g));
+  }
+  ASSERT_EQ(frames[0].rgba.size(), 320u * 240 * 4);
+  EXPECT_NE(std::count(frames[0].rgba.begin(), frames[0].rgba.end(), 0), 320 * 240 * 3);
+  EXPECT_EQ(frames[0].rgba, frames[1].rgba);
 }
 
 TEST_F(World, ObjectsOpenDoorAndHeroMarker) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/gamefile.h"
 #include "game/game.h"
 
 namespace halvenrook::tools::assets {
@@ -11,7 +12,7 @@ namespace heroes = halvenrook::assets::heroes;
 namespace soundcmp = halvenrook::assets::soundcmp;
 
 std::string GamePath(const std::string& gameDir, std::string_view rel) {
-  return gameDir + "/" + std::string(rel);
+  return base::GamePath(gameDir, rel);
 }
 
 std::string ImageListIndexPath(int n) { return fmt::format("static/imagelists/CPackedi.{}c", n); }

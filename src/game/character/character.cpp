@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "assets/agentclass/agentclass.h"
-#include "base/file.h"
+#include "base/gamefile.h"
 #include "base/log.h"
 #include "base/unicode.h"
 
@@ -41,7 +41,7 @@ heroes::Key layerKey(const heroes::Key& classKey, std::string_view letter) {
 // when the table cannot be read.
 std::array<uint8_t, kSlotCount> readDirCounts(const std::string& gameDir) {
   std::array<uint8_t, kSlotCount> counts{};
-  auto file = base::File::Open(gameDir + "/main/startup/data.000");
+  auto file = base::OpenGameFile(gameDir, "main/startup/data.000");
   if (!file) return counts;
   auto hero = assets::agentclass::ReadHero(*file);
   if (!hero) return counts;
@@ -49,20 +49,20 @@ std::array<uint8_t, kSlotCount> readDirCounts(const std::string& gameDir) {
   return counts;
 }
 
-base::Result<detail::heroLayer> loadLayer(const std::string& dir, const std::string& cls,
+base::Result<detail::heroLayer> loadLayer(const std::string& gameDir, const std::string& cls,
                                           const std::string& letter, const heroes::Key& classKey) {
   detail::heroLayer layer;
   layer.variant = letter;
   layer.key = layerKey(classKey, letter);
 
-  auto idcBytes = base::ReadFile(fmt::format("{}/{}{}.idc", dir, cls, letter));
+  auto idcBytes = base::ReadGameFile(gameDir, fmt::format("static/heroes/{}{}.idc", cls, letter));
   if (!idcBytes) return base::Failf("character {}{} idc: {}", cls, letter, idcBytes.error());
   base::MemoryStream idcStream(*idcBytes);
   auto idc = heroes::DecodeIDC(idcStream);
   if (!idc) return base::Failf("character {}{} decode idc: {}", cls, letter, idc.error());
   layer.idc = std::move(*idc);
 
-  auto bicBytes = base::ReadFile(fmt::format("{}/{}{}.bic", dir, cls, letter));
+  auto bicBytes = base::ReadGameFile(gameDir, fmt::format("static/heroes/{}{}.bic", cls, letter));
   if (!bicBytes) return base::Failf("character {}{} bic: {}", cls, letter, bicBytes.error());
   auto bic = heroes::OpenBIC(std::move(*bicBytes), &layer.key, layer.idc);
   if (!bic) return base::Failf("character {}{} open bic: {}", cls, letter, bic.error());
@@ -92,8 +92,7 @@ std::optional<int64_t> classAnchorY(std::string_view lowerClass) {
 
 base::Result<Character> Load(const std::string& gameDir, const std::string& cls,
                              const std::vector<std::string>& letters) {
-  const std::string dir = gameDir + "/static/heroes";
-  auto keyBytes = base::ReadFile(fmt::format("{}/{}.key", dir, cls));
+  auto keyBytes = base::ReadGameFile(gameDir, fmt::format("static/heroes/{}.key", cls));
   if (!keyBytes) return base::Failf("character {} key: {}", cls, keyBytes.error());
   base::MemoryStream keyStream(*keyBytes);
   auto key = heroes::DecodeKey(keyStream);
@@ -109,7 +108,7 @@ base::Result<Character> Load(const std::string& gameDir, const std::string& cls,
 
   c.Layers.reserve(letters.size());
   for (const std::string& letter : letters) {
-    auto layer = loadLayer(dir, cls, letter, *key);
+    auto layer = loadLayer(gameDir, cls, letter, *key);
     if (!layer) return base::Fail(layer.error());
     c.Layers.push_back(std::move(*layer));
   }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/file.h"
+#include "base/gamefile.h"
 #include "base/log.h"
 
 namespace halvenrook::game::gamedata {
@@ -10,7 +11,7 @@ namespace halvenrook::game::gamedata {
 base::Status Validate(const std::string& dir) {
   if (auto st = base::Stat(dir); !st) return st;
   for (const char* rel : kRequiredEntries) {
-    if (!base::Stat(base::JoinPath({dir, rel}))) return base::Failf("missing {}", rel);
+    if (!base::StatGameFile(dir, rel)) return base::Failf("missing {}", rel);
   }
   return base::Ok();
 }
@@ -21,7 +22,8 @@ std::vector<std::string> Candidates() {
     out.emplace_back(env);
   }
   out.emplace_back("gamedata");
-  out.push_back(base::JoinPath({"C:\\Program Files (x86)\\Steam", "steamapps/common/thalor_veltrane"}));
+  out.push_back(
+      base::JoinPath({"C:\\Program Files (x86)\\Steam", "steamapps/common/thalor_veltrane"}));
   out.push_back(base::JoinPath({"C:\\Program Files\\Steam\\", "steamapps/common/thalor_veltrane"}));
   out.emplace_back("C:\\GOG Games\\Thalor Veltrane");
   return out;

@@ -96,16 +96,20 @@ TEST(Load, LaterDuplicateNameWins) {
   EXPECT_EQ(c->Layers[0].byName.at("MAA0"), 1);
 }
 
-TEST(Load, ClassNamesFilesAsGiven) {
+TEST(Load, ClassNamesFilesInAnyCase) {
   testing::TempDir dir;
   WriteHero(dir, "SURM", 60, 90, {{"A", {SolidGroup("MAA0", 0, 0, 8, 2, 2, 0, 0)}}});
   auto c = Load(dir.Path(), "SURM", {"A"});
   ASSERT_TRUE(c) << c.error().Message();
   EXPECT_EQ(c->ClassAnchorY, 158);
+  // The files of SURM serve the class surm; messages name the files as the class gives them.
   auto lower = Load(dir.Path(), "surm", {"A"});
-  ASSERT_FALSE(lower);
-  EXPECT_EQ(lower.error().Message(), "character surm key: open " + dir.Path() +
-                                         "/static/heroes/surm.key: no such file or directory");
+  ASSERT_TRUE(lower) << lower.error().Message();
+  EXPECT_EQ(lower->ClassAnchorY, 158);
+  auto layer = Load(dir.Path(), "surm", {"A", "B"});
+  ASSERT_FALSE(layer);
+  EXPECT_EQ(layer.error().Message(), "character surmB idc: open " + dir.Path() +
+                                         "/static/heroes/surmB.idc: no such file or directory");
 
   // A class outside the anchor table stands on the bottom of its box.
   WriteHero(dir, "monk", 60, 90, {{"A", {SolidGroup("MAA0", 0, 0, 8, 2, 2, 0, 0)}}});

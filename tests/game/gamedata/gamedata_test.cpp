@@ -59,6 +59,23 @@ TEST_F(GamedataTest, ValidateReportsTheFirstMissingEntry) {
   EXPECT_EQ(none.error().Message(), "stat no/such/dir: no such file or directory");
 }
 
+TEST_F(GamedataTest, EntriesCountInAnyLetterCase) {
+  work_.Write("cased/MAIN/Startup/DATA.000", "x");
+  work_.Write("cased/Static/Objects.000", "x");
+  work_.Write("cased/Static/IMAGELISTS/cpackedi.0C", "x");
+  auto st = Validate(work_.Path() + "/cased");
+  ASSERT_FALSE(st);
+  EXPECT_EQ(st.error().Message(), "missing static/imagelists/CPackedb.0c");
+  work_.Write("cased/Static/IMAGELISTS/CPACKEDB.0C", "x");
+  EXPECT_TRUE(Validate(work_.Path() + "/cased"));
+  // The search finds such an install as well, and logs nothing.
+  std::filesystem::rename(work_.Path() + "/cased", work_.Path() + "/gamedata");
+  auto r = Resolve("");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(*r, "gamedata");
+  EXPECT_TRUE(log_.empty());
+}
+
 TEST_F(GamedataTest, EntryAsDirectoryCountsAsPresent) {
   MakeInstall(work_, "d", 1);
   std::filesystem::create_directories(work_.Path() + "/d/static/objects.000");

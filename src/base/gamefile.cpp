@@ -1,0 +1,205 @@
+#include "base/gamefile.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "base/format.h"
+#include "base/log.h"
+
+namespace halvenrook::base {
+
+namespace {
+
+std::string FoldCase(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+// One directory's entries as last listed.
+struct Listing {
+  std::vector<std::string> names;  // byte order
+  // Folded name -> the entries that fold to it, in byte order.
+  std::unordered_map<std::string, std::vector<std::string>> byFolded;
+  // The directory's modification time when it was listed; and whether the listing was
+  // taken so soon after it that a change within the clock's granularity may not show.
+  timespec mtime{};
+  bool racy = true;
+};
+
+bool operator==(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+Listing Scan(const std::string& dir) {
+  Listing l;
+  struct stat st;
+  if (::stat(dir.c_str(), &st) != 0) return l;
+  l.mtime = st.st_mtim;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  l.racy = now.tv_sec - l.mtime.tv_sec < 2;
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return l;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view name = e->d_name;
+    if (name != "." && name != "..") l.names.emplace_back(name);
+  }
+  ::closedir(d);
+  std::sort(l.names.begin(), l.names.end());
+  for (const std::string& n : l.names) l.byFolded[FoldCase(n)].push_back(n);
+  return l;
+}
+
+// Whether a directory may hold entries that its listing lacks.
+bool Changed(const std::string& dir, const Listing& l) {
+  struct stat st;
+  if (::stat(dir.c_str(), &st) != 0) return false;
+  return l.racy || !(st.st_mtim == l.mtime);
+}
+
+// The process's directory listings, keyed by absolute path so that a change of the working
+// directory cannot mix up two relative game directories. A listing is taken on the first
+// lookup in its directory and serves every later one; it is taken again only when a name
+// is not in it and the directory has changed since, or when what it led to has gone.
+class DirCache {
+ public:
+  // The entry of the directory `key` (absolute; `shown` is how messages write it) that
+  // stands for `name`, or none. `ambiguity` receives a log line the first time a name
+  // matches several entries.
+  std::optional<std::string> Lookup(const std::string& key, const std::string& shown,
+                                    const std::string& name, std::string& ambiguity) {
+    std::lock_guard lock(mu_);
+    auto it = dirs_.find(key);
+    bool fresh = it == dirs_.end();
+    if (fresh) it = dirs_.emplace(key, Scan(key)).first;
+    for (;;) {
+      if (auto found = match(it->second, key, shown, name, ambiguity)) return found;
+      if (fresh || !Changed(key, it->second)) return std::nullopt;
+      // The entry may have been added since the listing was taken.
+      it->second = Scan(key);
+      fresh = true;
+    }
+  }
+
+  // Drops the listing of a directory, so that the next lookup lists it again.
+  void Forget(const std::string& key) {
+    std::lock_guard lock(mu_);
+    dirs_.erase(key);
+  }
+
+ private:
+  std::optional<std::string> match(const Listing& l, const std::string& key,
+                                   const std::string& shown, const std::string& name,
+                                   std::string& ambiguity) {
+    if (std::binary_search(l.names.begin(), l.names.end(), name)) return name;
+    std::string folded = FoldCase(name);
+    const auto m = l.byFolded.find(folded);
+    if (m == l.byFolded.end()) return std::nullopt;
+    const std::vector<std::string>& matches = m->second;
+    if (matches.size() > 1 && reported_.insert(key + '/' + folded).second) {
+      std::string list;
+      for (const std::string& e : matches) list += (list.empty() ? "" : ", ") + Quote(e);
+      ambiguity = fmt::format("{}: {} matches {} ignoring case; using {}", shown, Quote(name), list,
+                              Quote(matches.front()));
+    }
+    return matches.front();
+  }
+
+  std::mutex mu_;
+  std::unordered_map<std::string, Listing> dirs_;
+  // Directory and folded name of every ambiguity logged so far: each is logged once.
+  std::unordered_set<std::string> reported_;
+};
+
+DirCache& Cache() {
+  // Never destroyed: a lookup may still run while the process exits.
+  static DirCache* cache = new DirCache;
+  return *cache;
+}
+
+std::string Absolute(const std::string& path) {
+  if (!path.empty() && path.front() == '/') return path;
+  char buf[PATH_MAX];
+  if (::getcwd(buf, sizeof buf) == nullptr) return path;
+  return std::string(buf) + "/" + path;
+}
+
+std::string Asked(const std::string& gameDir, std::string_view rel) {
+  return gameDir + "/" + std::string(rel);
+}
+
+// Resolves rel below gameDir one component at a time through the cached listings; none
+// when a component matches nothing. The directories looked into are added to `keys`.
+std::optional<std::string> resolve(const std::string& gameDir, std::string_view rel,
+                                   std::vector<std::string>& keys) {
+  std::string shown = gameDir.empty() ? "/" : gameDir;
+  std::string key = Absolute(shown);
+  size_t i = 0;
+  while (i <= rel.size()) {
+    size_t j = rel.find('/', i);
+    if (j == std::string_view::npos) j = rel.size();
+    const std::string part(rel.substr(i, j - i));
+    i = j + 1;
+    if (part.empty() || part == ".") continue;
+    std::string entry = part;
+    if (part != "..") {
+      std::string ambiguity;
+      auto found = Cache().Lookup(key, shown, part, ambiguity);
+      keys.push_back(key);
+      if (!ambiguity.empty()) Log(ambiguity);
+      if (!found) return std::nullopt;
+      entry = std::move(*found);
+    }
+    shown += "/" + entry;
+    key += "/" + entry;
+  }
+  return shown;
+}
+
+}  // namespace
+
+std::string GamePath(const std::string& gameDir, std::string_view rel) {
+  std::string asked = Asked(gameDir, rel);
+  struct stat st;
+  if (::stat(asked.c_str(), &st) == 0) return asked;
+  std::vector<std::string> keys;
+  auto found = resolve(gameDir, rel, keys);
+  if (!found) return asked;
+  if (::stat(found->c_str(), &st) == 0) return *found;
+  // Something on the way was renamed or removed since it was listed: list again.
+  for (const std::string& k : keys) Cache().Forget(k);
+  keys.clear();
+  return resolve(gameDir, rel, keys).value_or(asked);
+}
+
+Result<File> OpenGameFile(const std::string& gameDir, std::string_view rel) {
+  return File::Open(GamePath(gameDir, rel), Asked(gameDir, rel));
+}
+
+Result<std::vector<uint8_t>> ReadGameFile(const std::string& gameDir, std::string_view rel) {
+  return ReadFile(GamePath(gameDir, rel), Asked(gameDir, rel));
+}
+
+Status StatGameFile(const std::string& gameDir, std::string_view rel) {
+  struct stat st;
+  if (::stat(GamePath(gameDir, rel).c_str(), &st) != 0) {
+    return Failf("stat {}: {}", Asked(gameDir, rel), ErrnoText(errno));
+  }
+  return Ok();
+}
+
+}  // namespace halvenrook::base

@@ -1,0 +1,202 @@
+#include "base/gamefile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/log.h"
+#include "tests/fixtures/tempdir.h"
+
+namespace halvenrook::base {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Text(const Result<std::vector<uint8_t>>& r) {
+  if (!r) return "error: " + r.error().Message();
+  return std::string(r->begin(), r->end());
+}
+
+class GameFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetLogSink([this](std::string_view l) { log_.emplace_back(l.substr(20)); });
+  }
+  void TearDown() override { SetLogSink(nullptr); }
+
+  testing::TempDir dir_;
+  std::vector<std::string> log_;
+};
+
+TEST_F(GameFiles, FoundInAnyLetterCase) {
+  const std::string g = dir_.Path() + "/game";
+  dir_.Write("game/STATIC/ImageLists/cpackedi.0C", "index");
+  dir_.Write("game/Global/Region.001", "regions");
+  dir_.Write("game/main/startup/data.000", "classes");
+  dir_.Write("game/main/startup/World.X0", "mixed");
+  // The exact name wins over entries that differ only in case, at every level.
+  dir_.Write("game/sound/music.dat", "exact");
+  dir_.Write("game/sound/MUSIC.DAT", "upper");
+  dir_.Write("game/Sound/music.dat", "other directory");
+  dir_.Write("game/heroes/wizf.key", "key");
+  struct Case {
+    std::string rel;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"static/imagelists/CPackedi.0c", "index"},
+      {"global/region.001", "regions"},
+      {"GLOBAL/REGION.001", "regions"},
+      {"main/startup/data.000", "classes"},
+      {"MAIN/STARTUP/DATA.000", "classes"},
+      {"main/startup/world.x0", "mixed"},
+      {"sound/music.dat", "exact"},
+      {"sound/MUSIC.DAT", "upper"},
+      {"Sound/music.dat", "other directory"},
+      {"sound/Music.Dat", "upper"},  // two matches: the first in byte order
+      {"heroes/WIZF.key", "key"},
+      {"./static//imagelists/cpackedI.0C", "index"},
+      {"heroes/../global/region.001", "regions"},
+      // Missing files fail as the path asked for, whatever the names on disk.
+      {"static/imagelists/CPackedb.0c",
+       "error: open " + g + "/static/imagelists/CPackedb.0c: no such file or directory"},
+      {"STATIC/nothing/CPackedi.0c",
+       "error: open " + g + "/STATIC/nothing/CPackedi.0c: no such file or directory"},
+      // ASCII only: no other folding, no stripping.
+      {"global/region.001 ", "error: open " + g + "/global/region.001 : no such file or directory"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Text(ReadGameFile(g, c.rel)), c.want) << c.rel;
+    auto f = OpenGameFile(g, c.rel);
+    if (c.want.starts_with("error: ")) {
+      ASSERT_FALSE(f) << c.rel;
+      EXPECT_EQ("error: " + f.error().Message(), c.want);
+      auto st = StatGameFile(g, c.rel);
+      ASSERT_FALSE(st) << c.rel;
+      EXPECT_EQ(st.error().Message(), "stat " + g + "/" + c.rel + ": no such file or directory");
+    } else {
+      ASSERT_TRUE(f) << c.rel;
+      EXPECT_EQ(f->Path(), g + "/" + c.rel);  // later read errors name the file as asked
+      EXPECT_TRUE(StatGameFile(g, c.rel)) << c.rel;
+    }
+  }
+  EXPECT_EQ(GamePath(g, "global/region.001"), g + "/Global/Region.001");
+  EXPECT_EQ(GamePath(g, "sound/music.dat"), g + "/sound/music.dat");
+  // The ambiguous lookup is logged once, however often it ran.
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_TRUE(log_[0].starts_with(g + "/sound: \"Music.Dat\" matches")) << log_[0];
+}
+
+TEST_F(GameFiles, SeveralMatchesTakeTheFirstInByteOrderAndAreLoggedOnce) {
+  const std::string g = dir_.Path();
+  dir_.Write("dat/sound.cmp", "lower");
+  dir_.Write("dat/Sound.CMP", "mixed");
+  dir_.Write("dat/SOUND.cmp", "upper");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Text(ReadGameFile(g, "dat/Sound.cmp")), "upper");
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_EQ(log_[0], g + "/dat: \"Sound.cmp\" matches \"SOUND.cmp\", \"Sound.CMP\", "
+                         "\"sound.cmp\" ignoring case; using \"SOUND.cmp\"");
+  // A directory name can be ambiguous as well.
+  dir_.Write("two/Static/back.tga", "first");
+  dir_.Write("two/static/back.tga", "second");
+  EXPECT_EQ(Text(ReadGameFile(g + "/two", "STATIC/back.tga")), "first");
+  ASSERT_EQ(log_.size(), 2u);
+  EXPECT_EQ(log_[1], g + "/two: \"STATIC\" matches \"Static\", \"static\" ignoring case; "
+                         "using \"Static\"");
+}
+
+TEST_F(GameFiles, ListingsFollowChanges) {
+  const std::string g = dir_.Path();
+  dir_.Write("global/REGION.002", "regions");
+  EXPECT_EQ(GamePath(g, "global/region.002"), g + "/global/REGION.002");
+  // Renamed after its directory was listed.
+  fs::rename(g + "/global/REGION.002", g + "/global/Region.002");
+  EXPECT_EQ(GamePath(g, "global/region.002"), g + "/global/Region.002");
+  // Added after its directory was listed.
+  EXPECT_EQ(GamePath(g, "global/region.003"), g + "/global/region.003");
+  dir_.Write("global/REGION.003", "more");
+  EXPECT_EQ(Text(ReadGameFile(g, "global/region.003")), "more");
+  // A whole directory renamed.
+  fs::rename(g + "/global", g + "/GLOBAL");
+  EXPECT_EQ(Text(ReadGameFile(g, "global/region.002")), "regions");
+}
+
+TEST_F(GameFiles, RelativeGameDirectoriesFollowTheWorkingDirectory) {
+  const fs::path old = fs::current_path();
+  testing::TempDir other;
+  dir_.Write("gamedata/STATIC/OBJECTS.000", "one");
+  other.Write("gamedata/Static/Objects.000", "two");
+  fs::current_path(dir_.Path());
+  EXPECT_EQ(Text(ReadGameFile("gamedata", "static/objects.000")), "one");
+  fs::current_path(other.Path());
+  EXPECT_EQ(Text(ReadGameFile("gamedata", "static/objects.000")), "two");
+  EXPECT_EQ(GamePath("gamedata", "static/objects.000"), "gamedata/Static/Objects.000");
+  fs::current_path(old);
+}
+
+// Devices, FIFOs and directories in place of a game file are refused at once: reading
+// /dev/zero would never end, and opening a FIFO would wait for a writer for ever.
+TEST(NotARegularFile, IsRefusedWithoutBlockingOrReading) {
+  testing::TempDir dir;
+  const std::string p = dir.Path();
+  fs::create_directories(p + "/static/imagelists");
+  ASSERT_EQ(::mkfifo((p + "/static/imagelists/Collide.0").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", p + "/static/objects.000");
+  fs::create_symlink("/dev/urandom", p + "/static/data.000");
+  fs::create_symlink("/dev/null", p + "/static/null.000");
+  fs::create_directories(p + "/static/dir.000");
+  ASSERT_EQ(::mkfifo((p + "/static/FIFO.000").c_str(), 0644), 0);
+  struct Case {
+    std::string rel;  // as asked
+    std::string disk;
+  };
+  const Case cases[] = {
+      {"static/imagelists/Collide.0", "static/imagelists/Collide.0"},
+      {"static/objects.000", "static/objects.000"},
+      {"static/data.000", "static/data.000"},
+      {"static/null.000", "static/null.000"},
+      {"static/dir.000", "static/dir.000"},
+      {"static/fifo.000", "static/FIFO.000"},
+  };
+  for (const Case& c : cases) {
+    const std::string want = p + "/" + c.rel + ": not a regular file";
+    auto f = OpenGameFile(p, c.rel);
+    ASSERT_FALSE(f) << c.rel;
+    EXPECT_EQ(f.error().Message(), want);
+    auto data = ReadGameFile(p, c.rel);
+    ASSERT_FALSE(data) << c.rel;
+    EXPECT_EQ(data.error().Message(), want);
+    auto direct = ReadFile(p + "/" + c.disk);
+    ASSERT_FALSE(direct) << c.disk;
+    EXPECT_EQ(direct.error().Message(), p + "/" + c.disk + ": not a regular file");
+    // Only existence is asked of a stat.
+    EXPECT_TRUE(StatGameFile(p, c.rel)) << c.rel;
+  }
+}
+
+TEST(ReadFile, RefusesFilesAboveTheLimit) {
+  testing::TempDir dir;
+  const std::string path = dir.Write("huge", "");
+  // Sparse: costs no disk, and the size is refused before anything is allocated.
+  ASSERT_EQ(::truncate(path.c_str(), kMaxWholeRead + 1), 0);
+  auto data = ReadFile(path);
+  ASSERT_FALSE(data);
+  EXPECT_EQ(data.error().Message(),
+            "read " + path + ": file too large (1073741825 bytes, at most 1073741824)");
+  // A regular file opened as such still reads as a stream.
+  const std::string small = dir.Write("small", "abc");
+  auto f = File::Open(small);
+  ASSERT_TRUE(f);
+  uint8_t buf[8];
+  auto n = f->Read(buf);
+  ASSERT_TRUE(n);
+  EXPECT_EQ(*n, 3u);
+}
+
+}  // namespace
+}  // namespace halvenrook::base
