@@ -4,16 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "base/numeric.h"
+
 namespace halvenrook::game::detail {
 namespace {
-
-// Truncation toward zero that stays defined for values no int64 holds.
-int64_t truncInt(double v) noexcept {
-  if (std::isnan(v)) return 0;
-  if (v >= 9.2e18) return std::numeric_limits<int64_t>::max();
-  if (v <= -9.2e18) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(v);
-}
 
 // Judges one overlapping pair both ways and records the dependencies it gives.
 void judgePair(std::span<sortRecord> recs, size_t i, size_t k) {
@@ -63,11 +57,13 @@ sortRecord objectSortRecord(int64_t index, int64_t x, int64_t y, int64_t layer,
 sortRecord heroSortRecord(double x, double y, int64_t compMaxHeight, int64_t left, int64_t top,
                           int64_t right, int64_t bottom) noexcept {
   sortRecord rec;
-  const int64_t tx = truncInt(x);
-  const int64_t ty = truncInt(y);
-  rec.r[0] = tx + ty;
-  rec.r[1] = rec.r[0] + 12;
-  rec.r[2] = ty - 6;
+  // The hero may stand anywhere a double reaches (a position from the command line): the
+  // key saturates at the integer range's ends rather than wrapping round to the far side.
+  const int64_t tx = base::TruncInt64(x);
+  const int64_t ty = base::TruncInt64(y);
+  rec.r[0] = base::SatAdd(tx, ty);
+  rec.r[1] = base::SatAdd(rec.r[0], 12);
+  rec.r[2] = base::SatSub(ty, 6);
   rec.r[3] = ty;
   rec.r[4] = 0;
   rec.r[5] = compMaxHeight > 0 ? compMaxHeight : 32;

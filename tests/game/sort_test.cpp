@@ -1,5 +1,8 @@
 #include "game/sort.h"
 
+#include <array>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -101,6 +104,33 @@ TEST(SortRecords, HeroKey) {
   EXPECT_EQ(rec.inst, -1);
   EXPECT_EQ(heroSortRecord(0, 0, 80, 0, 0, 0, 0).r[5], 80);
   EXPECT_EQ(heroSortRecord(0, 0, -1, 0, 0, 0, 0).r[5], 32);
+}
+
+// A hero far beyond the integers (a position from the command line) gets a key held at the
+// range's ends, never one wrapped round to the other side; NaN counts as the low end.
+TEST(SortRecords, HeroKeySaturates) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const struct {
+    double x, y;
+    std::array<int64_t, 4> want;  // r[0] to r[3]
+  } cases[] = {
+      {1e19, 1e19, {kMax, kMax, kMax - 6, kMax}},
+      {0, 1e19, {kMax, kMax, kMax - 6, kMax}},
+      {kInf, 100, {kMax, kMax, 94, 100}},
+      {-kInf, 100, {kMin + 100, kMin + 112, 94, 100}},
+      {-1e19, -1e19, {kMin, kMin + 12, kMin, kMin}},
+      {std::nan(""), 100, {kMin + 100, kMin + 112, 94, 100}},
+      {9223372036854775808.0, -9223372036854775808.0, {-1, 11, kMin, kMin}},
+      {kMax - 5.0, 0, {kMax, kMax, -6, 0}},
+  };
+  for (const auto& c : cases) {
+    const sortRecord rec = heroSortRecord(c.x, c.y, kMax, 0, 0, 0, 0);
+    EXPECT_EQ((std::array<int64_t, 4>{rec.r[0], rec.r[1], rec.r[2], rec.r[3]}), c.want)
+        << c.x << ", " << c.y;
+    EXPECT_EQ(rec.r[5], kMax);
+  }
 }
 
 std::vector<int64_t> walk(std::vector<sortRecord>& recs) {
