@@ -9,10 +9,25 @@
 namespace halvenrook::game::detail {
 namespace {
 
-// Judges one overlapping pair both ways and records the dependencies it gives.
-void judgePair(std::span<sortRecord> recs, size_t i, size_t k) {
-  if (compareSortRecords(recs[i], recs[k]) > 0) recs[i].deps.push_back(static_cast<int64_t>(k));
-  if (compareSortRecords(recs[k], recs[i]) > 0) recs[k].deps.push_back(static_cast<int64_t>(i));
+// What one frame may spend on its dependencies. A real scene stays far below both; a
+// damaged world file can pile hundreds of thousands of sprites onto a few cells, where every
+// pair overlaps. Past either limit the remaining pairs are not judged and those sprites are
+// drawn in record order: a wrong order in such a scene rather than gigabytes and minutes.
+constexpr uint64_t kMaxDeps = uint64_t{1} << 23;   // recorded dependencies (64 MB)
+constexpr uint64_t kMaxTests = uint64_t{1} << 30;  // rectangle pairs looked at
+
+// Judges one overlapping pair both ways and records the dependencies it gives; false once
+// the frame's dependencies are used up.
+bool judgePair(std::span<sortRecord> recs, size_t i, size_t k, uint64_t& deps) {
+  if (compareSortRecords(recs[i], recs[k]) > 0) {
+    recs[i].deps.push_back(static_cast<int64_t>(k));
+    ++deps;
+  }
+  if (compareSortRecords(recs[k], recs[i]) > 0) {
+    recs[k].deps.push_back(static_cast<int64_t>(i));
+    ++deps;
+  }
+  return deps < kMaxDeps;
 }
 
 // Below this many records the grid costs more than it saves.
@@ -78,11 +93,13 @@ sortRecord heroSortRecord(double x, double y, int64_t compMaxHeight, int64_t lef
 
 void buildSortDepsPairwise(std::span<sortRecord> records) {
   const size_t n = records.size();
-  for (size_t i = 0; i < n; ++i) {
+  uint64_t deps = 0;
+  for (size_t i = 0; i < n && uint64_t{i} * n < kMaxTests; ++i) {
     for (size_t k = 0; k < n; ++k) {
       if (k == i) continue;
       if (aabbOverlap(records[i], records[k]) && compareSortRecords(records[i], records[k]) > 0) {
         records[i].deps.push_back(static_cast<int64_t>(k));
+        if (++deps >= kMaxDeps) return;
       }
     }
   }
@@ -197,10 +214,14 @@ void buildSortDeps(std::span<sortRecord> records) {
 
     // Every overlapping pair shares the cell that holds the top-left corner of their
     // intersection; judging a pair only there judges it exactly once.
+    uint64_t deps = 0, tests = 0;
     for (uint32_t row = 0; row < gy; ++row) {
       for (uint32_t col = 0; col < gx; ++col) {
         const uint64_t cell = uint64_t{row} * gx + col;
         const uint32_t e = start[cell + 1];
+        const uint64_t m = e - start[cell];
+        tests += m * m / 2;
+        if (tests > kMaxTests || deps >= kMaxDeps) goto sortDeps;
         for (uint32_t p = start[cell]; p < e; ++p) {
           const box& a = boxes[members[p]];
           for (uint32_t q = p + 1; q < e; ++q) {
@@ -209,25 +230,29 @@ void buildSortDeps(std::span<sortRecord> records) {
             // mispredict.
             const bool hit = (o.x1 <= a.x2) & (o.x2 >= a.x1) & (o.y1 <= a.y2) & (o.y2 >= a.y1) &
                              (std::max(a.c1, o.c1) == col) & (std::max(a.r1, o.r1) == row);
-            if (hit) judgePair(records, members[p], members[q]);
+            if (hit && !judgePair(records, members[p], members[q], deps)) goto sortDeps;
           }
         }
       }
     }
   }
 
-  for (size_t j = 0; j < odd.size(); ++j) {
-    const uint32_t o = odd[j];
-    for (size_t k = 0; k < n; ++k) {
-      if (k == o) continue;
-      // Pairs of two odd records are judged once, from the earlier of the two.
-      const bool kOdd =
-          records[k].bboxX2 < records[k].bboxX1 || records[k].bboxY2 < records[k].bboxY1;
-      if (kOdd && k < o) continue;
-      if (aabbOverlap(records[o], records[k])) judgePair(records, o, k);
+  {
+    uint64_t deps = 0;
+    for (size_t j = 0; j < odd.size() && uint64_t{j} * n < kMaxTests; ++j) {
+      const uint32_t o = odd[j];
+      for (size_t k = 0; k < n; ++k) {
+        if (k == o) continue;
+        // Pairs of two odd records are judged once, from the earlier of the two.
+        const bool kOdd =
+            records[k].bboxX2 < records[k].bboxX1 || records[k].bboxY2 < records[k].bboxY1;
+        if (kOdd && k < o) continue;
+        if (aabbOverlap(records[o], records[k]) && !judgePair(records, o, k, deps)) goto sortDeps;
+      }
     }
   }
 
+sortDeps:
   for (sortRecord& r : records) {
     if (r.deps.size() > 1) std::sort(r.deps.begin(), r.deps.end());
   }

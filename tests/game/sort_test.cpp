@@ -1,5 +1,6 @@
 #include "game/sort.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -137,6 +138,29 @@ std::vector<int64_t> walk(std::vector<sortRecord>& recs) {
   std::vector<int64_t> order;
   walkSortRecords(recs, order);
   return order;
+}
+
+// A damaged world can stack thousands of identical sprites on one spot, where every pair
+// depends on each other: a frame records at most 2^23 dependencies (64 MB) and still draws
+// every sprite exactly once.
+TEST(BuildSortDeps, DenseScenesStopAtTheFrameBudget) {
+  constexpr size_t kBudget = size_t{1} << 23;
+  const struct {
+    size_t n;
+    void (*build)(std::span<sortRecord>);
+  } cases[] = {{5000, buildSortDeps}, {3000, buildSortDepsPairwise}};
+  for (const auto& c : cases) {
+    std::vector<sortRecord> recs(c.n, objectSortRecord(0, 10, 10, 0, {}, 0, 0, 10, 10));
+    c.build(recs);
+    size_t deps = 0;
+    for (const sortRecord& r : recs) deps += r.deps.size();
+    EXPECT_GE(deps, kBudget) << c.n;
+    EXPECT_LE(deps, kBudget + 1) << c.n;
+    std::vector<int64_t> order = walk(recs);
+    ASSERT_EQ(order.size(), c.n);
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(std::adjacent_find(order.begin(), order.end()), order.end());
+  }
 }
 
 TEST(WalkSortRecords, Orders) {
