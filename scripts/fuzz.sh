@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes every data format reader with libFuzzer.
+# Fuzzes every data format reader with libFuzzer, and the whole world end to end (target
+# "game": a fuzzed partition loaded and drawn once in a demo game directory, which it writes
+# at start-up; HALVENROOK_FUZZ_DEMO=DIR copies one made by halvenrook-mkdemo instead).
 #   scripts/fuzz.sh [SECONDS]            fuzz each target for SECONDS (default 60), in turn
 #   scripts/fuzz.sh -t NAME [SECONDS]    fuzz one target
 #   scripts/fuzz.sh --replay [-t NAME]   run each seed of each target once (no fuzzing)

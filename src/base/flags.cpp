@@ -180,9 +180,11 @@ const Error& FlagSet::ErrHelp() {
 
 FlagSet::FlagSet(std::string name, Mode mode) : name_(std::move(name)), mode_(mode) {}
 
-void FlagSet::Define(Kind kind, void* target, std::string name, std::string def,
-                     std::string usage) {
-  flags_[name] = Flag{kind, name, std::move(usage), std::move(def), target};
+FlagSet::Flag& FlagSet::Define(Kind kind, void* target, std::string name, std::string def,
+                               std::string usage) {
+  Flag& f = flags_[name];
+  f = Flag{kind, name, std::move(usage), std::move(def), target, nullptr, nullptr};
+  return f;
 }
 
 void FlagSet::String(std::string* target, std::string name, std::string def,
@@ -191,14 +193,18 @@ void FlagSet::String(std::string* target, std::string name, std::string def,
   Define(Kind::kString, target, std::move(name), std::move(def), std::move(usage));
 }
 
-void FlagSet::Int(int64_t* target, std::string name, int64_t def, std::string usage) {
+void FlagSet::Int(int64_t* target, std::string name, int64_t def, std::string usage,
+                  IntCheck check) {
   *target = def;
-  Define(Kind::kInt, target, std::move(name), std::to_string(def), std::move(usage));
+  Define(Kind::kInt, target, std::move(name), std::to_string(def), std::move(usage)).int_check =
+      std::move(check);
 }
 
-void FlagSet::Float(double* target, std::string name, double def, std::string usage) {
+void FlagSet::Float(double* target, std::string name, double def, std::string usage,
+                    FloatCheck check) {
   *target = def;
-  Define(Kind::kFloat, target, std::move(name), FormatFloat(def), std::move(usage));
+  Define(Kind::kFloat, target, std::move(name), FormatFloat(def), std::move(usage)).float_check =
+      std::move(check);
 }
 
 void FlagSet::Bool(bool* target, std::string name, bool def, std::string usage) {
@@ -269,12 +275,14 @@ Status FlagSet::SetValue(const Flag& f, const std::string& value) {
     case Kind::kInt: {
       auto v = ParseInt(value);
       if (!v) return Fail(v.error());
+      if (f.int_check) HV_TRY(f.int_check(*v));
       *static_cast<int64_t*>(f.target) = *v;
       return Ok();
     }
     case Kind::kFloat: {
       auto v = ParseFloat(value);
       if (!v) return Fail(v.error());
+      if (f.float_check) HV_TRY(f.float_check(*v));
       *static_cast<double*>(f.target) = *v;
       return Ok();
     }

@@ -19,11 +19,18 @@ class FlagSet {
  public:
   enum class Mode { kContinueOnError, kExitOnError };
 
+  // Checks a parsed value; its error text becomes the reason of the option's parse error
+  // ("invalid value %q for flag -%s: %v").
+  using IntCheck = std::function<Status(int64_t)>;
+  using FloatCheck = std::function<Status(double)>;
+
   FlagSet(std::string name, Mode mode);
 
   void String(std::string* target, std::string name, std::string def, std::string usage);
-  void Int(int64_t* target, std::string name, int64_t def, std::string usage);
-  void Float(double* target, std::string name, double def, std::string usage);
+  void Int(int64_t* target, std::string name, int64_t def, std::string usage,
+           IntCheck check = nullptr);
+  void Float(double* target, std::string name, double def, std::string usage,
+             FloatCheck check = nullptr);
   void Bool(bool* target, std::string name, bool def, std::string usage);
 
   // Parses the arguments (without the program name). In continue-on-error mode an error
@@ -52,8 +59,10 @@ class FlagSet {
     std::string usage;
     std::string def_value;  // the default, as text
     void* target;
+    IntCheck int_check;
+    FloatCheck float_check;
   };
-  void Define(Kind kind, void* target, std::string name, std::string def, std::string usage);
+  Flag& Define(Kind kind, void* target, std::string name, std::string def, std::string usage);
   // Returns true while options remain; sets err on failure.
   bool ParseOne(std::vector<std::string>& args, size_t& pos, Status& err);
   Status SetValue(const Flag& f, const std::string& value);

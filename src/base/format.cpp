@@ -1,5 +1,6 @@
 #include "base/format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -135,5 +136,11 @@ std::string Quote(std::string_view s) {
 
 std::string FormatFloat(double v) { return FormatAny(v); }
 std::string FormatFloat32(float v) { return FormatAny(v); }
+
+std::string FormatFixed(double v, int decimals) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "+Inf" : "-Inf";
+  return fmt::format("{:.{}f}", v, std::clamp(decimals, 0, 20));
+}
 
 }  // namespace halvenrook::base

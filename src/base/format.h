@@ -20,4 +20,9 @@ std::string FormatFloat(double v);
 // The same for a 32-bit float: the shortest text that reads back as the same float.
 std::string FormatFloat32(float v);
 
+// v in fixed-point notation with `decimals` digits after the point (the %.0f, %.1f and %.2f
+// of the heads-up text), rounded to nearest with ties to even on the exact binary value;
+// infinities and NaN are spelled +Inf, -Inf and NaN as in every other message.
+std::string FormatFixed(double v, int decimals);
+
 }  // namespace halvenrook::base

@@ -12,4 +12,20 @@ int64_t TruncInt64(double v) noexcept {
   return static_cast<int64_t>(v);
 }
 
+int64_t SatAdd(int64_t a, int64_t b) noexcept {
+  int64_t r;
+  if (__builtin_add_overflow(a, b, &r)) {
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  }
+  return r;
+}
+
+int64_t SatSub(int64_t a, int64_t b) noexcept {
+  int64_t r;
+  if (__builtin_sub_overflow(a, b, &r)) {
+    return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  }
+  return r;
+}
+
 }  // namespace halvenrook::base

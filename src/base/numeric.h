@@ -9,4 +9,8 @@ namespace halvenrook::base {
 // beyond the 64-bit range land on the range's ends.
 int64_t TruncInt64(double v) noexcept;
 
+// a + b and a - b, held at the 64-bit range's ends instead of wrapping.
+int64_t SatAdd(int64_t a, int64_t b) noexcept;
+int64_t SatSub(int64_t a, int64_t b) noexcept;
+
 }  // namespace halvenrook::base

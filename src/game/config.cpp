@@ -1,6 +1,24 @@
 #include "game/config.h"
 
+#include <cmath>
+
 namespace halvenrook::game {
+namespace {
+
+// A window side outside this range either wraps when handed to the window system or asks
+// for gigabytes of screen.
+base::Status checkWindowSide(int64_t v) {
+  if (v < 1 || v > kMaxWindowSide) return base::Failf("not between 1 and {}", kMaxWindowSide);
+  return base::Ok();
+}
+
+// A zoom of 0, below 0, infinite or NaN shows nothing, and the wheel cannot undo NaN.
+base::Status checkZoom(double v) {
+  if (!std::isfinite(v) || !(v > 0)) return base::Failf("not a finite number above 0");
+  return base::Ok();
+}
+
+}  // namespace
 
 void DefineOptions(base::FlagSet& fs, Config& cfg, const SpawnDefaults& spawn,
                    std::string* gamedata) {
@@ -8,12 +26,12 @@ void DefineOptions(base::FlagSet& fs, Config& cfg, const SpawnDefaults& spawn,
             "Thalor Veltrane install root (auto-detected if blank: env, ./gamedata, then "
             "common Steam/GOG paths)");
   fs.Int(&cfg.Region, "region", spawn.Region, "world partition (0..4)");
-  fs.Float(&cfg.Zoom, "zoom", 1.5, "initial zoom (1.0 = native 1:1)");
+  fs.Float(&cfg.Zoom, "zoom", 1.5, "initial zoom (1.0 = native 1:1)", checkZoom);
   fs.Float(&cfg.PosX, "posx", spawn.X, "initial player X in world pixels");
   fs.Float(&cfg.PosY, "posy", spawn.Y, "initial player Y in world pixels");
   fs.String(&cfg.Class, "class", "wizf", "hero class: surm/surf/warm/warf/wizm/wizf");
-  fs.Int(&cfg.WindowW, "w", 1280, "window width");
-  fs.Int(&cfg.WindowH, "h", 720, "window height");
+  fs.Int(&cfg.WindowW, "w", 1280, "window width", checkWindowSide);
+  fs.Int(&cfg.WindowH, "h", 720, "window height", checkWindowSide);
   fs.String(&cfg.Screenshot, "screenshot", "",
             "if set, render one frame, save PNG to this path, and exit");
   fs.Int(&cfg.Dir, "dir", -1, "force player Dir 0..7 (debug; -1 = no override)");

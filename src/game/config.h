@@ -26,6 +26,9 @@ struct Config {
   int64_t Slot = -1;           // forced animation slot, -1 = none
 };
 
+// The window sides the options accept, in pixels: the screen image of the largest is 1 GiB.
+inline constexpr int64_t kMaxWindowSide = 16384;
+
 // Where the hero starts when no option says otherwise.
 struct SpawnDefaults {
   int64_t Region = 0;

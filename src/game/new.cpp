@@ -1,5 +1,6 @@
 // Building the world and loading partitions.
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "assets/cpacked/cpacked.h"
@@ -20,6 +21,10 @@ constexpr int16_t kNoFloor = 274;
 // The hero's mover: speed in world pixels per tick and the blocking bits it obeys.
 constexpr double kMoverSpeed = 4.0;
 constexpr uint16_t kMoverMask = 0x0017;
+// The most object placements a partition may hold: two for every cell of the map, far more
+// than a real partition has. Cells may share one record of up to 255 placements, so a
+// damaged file of a megabyte could otherwise ask for gigabytes of instances.
+constexpr size_t kMaxPlacements = size_t{1} << 20;
 
 }  // namespace
 
@@ -100,10 +105,10 @@ base::Result<std::unique_ptr<Game>> New(Config cfg) {
   }
   if (cfg.WalkFrame >= 0) {
     g->player.AnimSlot = 1;
-    g->player.AnimIdx = static_cast<int>(std::min<int64_t>(cfg.WalkFrame, INT32_MAX));
+    g->player.AnimIdx = cfg.WalkFrame;
     g->player.PinAnim = true;
   }
-  if (cfg.Slot >= 0) g->player.ForceSlot = static_cast<int>(std::min<int64_t>(cfg.Slot, INT32_MAX));
+  if (cfg.Slot >= 0) g->player.ForceSlot = cfg.Slot;
 
   HV_TRY(g->loadRegion(cfg.Region));
   return g;
@@ -153,10 +158,15 @@ base::Status Game::loadRegion(int64_t p) {
 
   const auto& entries = catalog.Entries;
   const int64_t spriteCount = objReader->Count();
+  bool tooMany = false;
   auto visit = [&](int64_t x, int64_t y, const assets::world::CellHeader& h,
                    const std::vector<assets::world::Object>& placements) {
     if (!(h.Floor == kNoFloor && h.Overlay < 0)) {
       cells.push_back({static_cast<uint16_t>(x), static_cast<uint16_t>(y), h.Floor, h.Overlay});
+    }
+    if (tooMany || placements.size() > kMaxPlacements - insts.size()) {
+      tooMany = true;
+      return;
     }
     for (const auto& pl : placements) {
       detail::objectInst in;
@@ -204,9 +214,15 @@ base::Status Game::loadRegion(int64_t p) {
       insts.push_back(in);
     }
   };
-  if (auto st = assets::world::Walk(*data, visit); !st) {
-    return base::Failf("walk world.x{}: {}", p, st.error());
+  base::Status walked = base::Ok();
+  try {
+    walked = assets::world::Walk(*data, visit);
+  } catch (const std::bad_alloc&) {
+    // The lists grow with the file; running out of memory there is the file's fault.
+    walked = base::Failf("out of memory");
   }
+  if (walked && tooMany) walked = base::Failf("more than {} object placements", kMaxPlacements);
+  if (!walked) return base::Failf("walk world.x{}: {}", p, walked.error());
 
   // The walk delivers cells row by row, left to right: usually sorted already.
   auto cellLess = [](const detail::floorCell& a, const detail::floorCell& b) {

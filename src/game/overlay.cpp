@@ -109,18 +109,21 @@ void Game::drawColliders(platform::Image& screen, const view& v) {
 }
 
 std::string Game::hudText() {
-  std::string text = fmt::format(
-      "region {}  cam ({:.0f}, {:.0f})  player ({:.0f}, {:.0f}) {}[F9]  zoom {:.2f}x  {:.1f} fps",
-      region, camX, camY, player.X, player.Y, cameraFollow ? "follow" : "free", zoom,
-      platform::ActualFPS());
+  using base::FormatFixed;
+  std::string text =
+      fmt::format("region {}  cam ({}, {})  player ({}, {}) {}[F9]  zoom {}x  {} fps", region,
+                  FormatFixed(camX, 0), FormatFixed(camY, 0), FormatFixed(player.X, 0),
+                  FormatFixed(player.Y, 0), cameraFollow ? "follow" : "free", FormatFixed(zoom, 2),
+                  FormatFixed(platform::ActualFPS(), 1));
   if (showColliders) text += "  colliders[F10]";
   text += "  regions[F11]";
 
   const platform::InputState& in = platform::CurrentInput();
   const double wx = (in.cursorX - static_cast<double>(winW) * 0.5) / zoom + camX;
   const double wy = (in.cursorY - static_cast<double>(winH) * 0.5) / zoom + camY;
-  fmt::format_to(std::back_inserter(text), "\nhover  world ({:.0f}, {:.0f})  cell ({}, {})", wx, wy,
-                 base::TruncInt64(wx) / kFloorCell, base::TruncInt64(wy) / kFloorCell);
+  fmt::format_to(std::back_inserter(text), "\nhover  world ({}, {})  cell ({}, {})",
+                 FormatFixed(wx, 0), FormatFixed(wy, 0), base::TruncInt64(wx) / kFloorCell,
+                 base::TruncInt64(wy) / kFloorCell);
 
   if (const int64_t k = objectAtWorld(wx, wy, false); k >= 0) {
     const detail::objectInst& obj = insts[k];

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "base/numeric.h"
 #include "game/floorcomp.h"
 #include "game/game.h"
 #include "game/screenshot.h"
@@ -94,9 +95,11 @@ void Game::drawObjects(platform::Image& screen, const view& v, bool& heroDrawn) 
     const double top = player.Y - player.ClassAnchorY;
     const double bottom = top + player.CompMaxHeight;
     if (!(v.left > right || left > v.right || v.top > bottom || top > v.bottom)) {
-      recs.push_back(detail::heroSortRecord(
-          player.X, player.Y, player.CompMaxHeight, static_cast<int64_t>(left),
-          static_cast<int64_t>(top), static_cast<int64_t>(right), static_cast<int64_t>(bottom)));
+      // NaN passes the test above (every comparison is false) and a far position is beyond
+      // the integers: the rectangle saturates.
+      recs.push_back(detail::heroSortRecord(player.X, player.Y, player.CompMaxHeight,
+                                            base::TruncInt64(left), base::TruncInt64(top),
+                                            base::TruncInt64(right), base::TruncInt64(bottom)));
     }
   }
 
@@ -186,14 +189,14 @@ void Game::takeScreenshots(platform::Image& screen) {
   if (wantShot) {
     wantShot = false;
     const std::string path = fmt::format("screenshots/thalor-{}.png", detail::shotTimestamp());
-    if (auto st = saveScreenshot(screen, path); !st) {
+    if (auto st = saveScreenshot(screen, path, gameDir); !st) {
       base::Logf("screenshot: {}", st.error().Message());
     } else {
       base::Logf("screenshot: {}", path);
     }
   }
   if (shotPath.empty()) return;
-  if (auto st = saveScreenshot(screen, shotPath); !st) {
+  if (auto st = saveScreenshot(screen, shotPath, gameDir); !st) {
     base::Fatalf("screenshot: {}", st.error().Message());
   }
   base::Logf("screenshot: {}", shotPath);

@@ -9,10 +9,20 @@
 namespace halvenrook::game {
 
 // Writes the screen's pixels to a PNG file at path, creating its folder (and missing
-// parents) first.
-base::Status saveScreenshot(const platform::Image& screen, const std::string& path);
+// parents) first. The file is written beside the path under a temporary name and renamed
+// into place when complete. A path inside gameDir (after following links) is refused: the
+// engine never writes the game's files.
+base::Status saveScreenshot(const platform::Image& screen, const std::string& path,
+                            const std::string& gameDir);
 
 namespace detail {
+
+// The absolute form of path with the links among its existing parts followed and "." and
+// ".." applied as the file system would; parts that do not exist yet stay as written.
+std::string resolvePath(const std::string& path);
+
+// Whether path is dir or lies below it, once resolved.
+bool insideDir(const std::string& path, const std::string& dir);
 
 // The local time as "YYYYMMDD-HHMMSS", the name part of a requested screenshot.
 std::string shotTimestamp();

@@ -4,21 +4,30 @@
 #include <cmath>
 #include <limits>
 
+#include "base/numeric.h"
+
 namespace halvenrook::game::detail {
 namespace {
 
-// Truncation toward zero that stays defined for values no int64 holds.
-int64_t truncInt(double v) noexcept {
-  if (std::isnan(v)) return 0;
-  if (v >= 9.2e18) return std::numeric_limits<int64_t>::max();
-  if (v <= -9.2e18) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(v);
-}
+// What one frame may spend on its dependencies. A real scene stays far below both; a
+// damaged world file can pile hundreds of thousands of sprites onto a few cells, where every
+// pair overlaps. Past either limit the remaining pairs are not judged and those sprites are
+// drawn in record order: a wrong order in such a scene rather than gigabytes and minutes.
+constexpr uint64_t kMaxDeps = uint64_t{1} << 23;   // recorded dependencies (64 MB)
+constexpr uint64_t kMaxTests = uint64_t{1} << 30;  // rectangle pairs looked at
 
-// Judges one overlapping pair both ways and records the dependencies it gives.
-void judgePair(std::span<sortRecord> recs, size_t i, size_t k) {
-  if (compareSortRecords(recs[i], recs[k]) > 0) recs[i].deps.push_back(static_cast<int64_t>(k));
-  if (compareSortRecords(recs[k], recs[i]) > 0) recs[k].deps.push_back(static_cast<int64_t>(i));
+// Judges one overlapping pair both ways and records the dependencies it gives; false once
+// the frame's dependencies are used up.
+bool judgePair(std::span<sortRecord> recs, size_t i, size_t k, uint64_t& deps) {
+  if (compareSortRecords(recs[i], recs[k]) > 0) {
+    recs[i].deps.push_back(static_cast<int64_t>(k));
+    ++deps;
+  }
+  if (compareSortRecords(recs[k], recs[i]) > 0) {
+    recs[k].deps.push_back(static_cast<int64_t>(i));
+    ++deps;
+  }
+  return deps < kMaxDeps;
 }
 
 // Below this many records the grid costs more than it saves.
@@ -63,11 +72,13 @@ sortRecord objectSortRecord(int64_t index, int64_t x, int64_t y, int64_t layer,
 sortRecord heroSortRecord(double x, double y, int64_t compMaxHeight, int64_t left, int64_t top,
                           int64_t right, int64_t bottom) noexcept {
   sortRecord rec;
-  const int64_t tx = truncInt(x);
-  const int64_t ty = truncInt(y);
-  rec.r[0] = tx + ty;
-  rec.r[1] = rec.r[0] + 12;
-  rec.r[2] = ty - 6;
+  // The hero may stand anywhere a double reaches (a position from the command line): the
+  // key saturates at the integer range's ends rather than wrapping round to the far side.
+  const int64_t tx = base::TruncInt64(x);
+  const int64_t ty = base::TruncInt64(y);
+  rec.r[0] = base::SatAdd(tx, ty);
+  rec.r[1] = base::SatAdd(rec.r[0], 12);
+  rec.r[2] = base::SatSub(ty, 6);
   rec.r[3] = ty;
   rec.r[4] = 0;
   rec.r[5] = compMaxHeight > 0 ? compMaxHeight : 32;
@@ -82,11 +93,13 @@ sortRecord heroSortRecord(double x, double y, int64_t compMaxHeight, int64_t lef
 
 void buildSortDepsPairwise(std::span<sortRecord> records) {
   const size_t n = records.size();
-  for (size_t i = 0; i < n; ++i) {
+  uint64_t deps = 0;
+  for (size_t i = 0; i < n && uint64_t{i} * n < kMaxTests; ++i) {
     for (size_t k = 0; k < n; ++k) {
       if (k == i) continue;
       if (aabbOverlap(records[i], records[k]) && compareSortRecords(records[i], records[k]) > 0) {
         records[i].deps.push_back(static_cast<int64_t>(k));
+        if (++deps >= kMaxDeps) return;
       }
     }
   }
@@ -201,10 +214,14 @@ void buildSortDeps(std::span<sortRecord> records) {
 
     // Every overlapping pair shares the cell that holds the top-left corner of their
     // intersection; judging a pair only there judges it exactly once.
+    uint64_t deps = 0, tests = 0;
     for (uint32_t row = 0; row < gy; ++row) {
       for (uint32_t col = 0; col < gx; ++col) {
         const uint64_t cell = uint64_t{row} * gx + col;
         const uint32_t e = start[cell + 1];
+        const uint64_t m = e - start[cell];
+        tests += m * m / 2;
+        if (tests > kMaxTests || deps >= kMaxDeps) goto sortDeps;
         for (uint32_t p = start[cell]; p < e; ++p) {
           const box& a = boxes[members[p]];
           for (uint32_t q = p + 1; q < e; ++q) {
@@ -213,25 +230,29 @@ void buildSortDeps(std::span<sortRecord> records) {
             // mispredict.
             const bool hit = (o.x1 <= a.x2) & (o.x2 >= a.x1) & (o.y1 <= a.y2) & (o.y2 >= a.y1) &
                              (std::max(a.c1, o.c1) == col) & (std::max(a.r1, o.r1) == row);
-            if (hit) judgePair(records, members[p], members[q]);
+            if (hit && !judgePair(records, members[p], members[q], deps)) goto sortDeps;
           }
         }
       }
     }
   }
 
-  for (size_t j = 0; j < odd.size(); ++j) {
-    const uint32_t o = odd[j];
-    for (size_t k = 0; k < n; ++k) {
-      if (k == o) continue;
-      // Pairs of two odd records are judged once, from the earlier of the two.
-      const bool kOdd =
-          records[k].bboxX2 < records[k].bboxX1 || records[k].bboxY2 < records[k].bboxY1;
-      if (kOdd && k < o) continue;
-      if (aabbOverlap(records[o], records[k])) judgePair(records, o, k);
+  {
+    uint64_t deps = 0;
+    for (size_t j = 0; j < odd.size() && uint64_t{j} * n < kMaxTests; ++j) {
+      const uint32_t o = odd[j];
+      for (size_t k = 0; k < n; ++k) {
+        if (k == o) continue;
+        // Pairs of two odd records are judged once, from the earlier of the two.
+        const bool kOdd =
+            records[k].bboxX2 < records[k].bboxX1 || records[k].bboxY2 < records[k].bboxY1;
+        if (kOdd && k < o) continue;
+        if (aabbOverlap(records[o], records[k]) && !judgePair(records, o, k, deps)) goto sortDeps;
+      }
     }
   }
 
+sortDeps:
   for (sortRecord& r : records) {
     if (r.deps.size() > 1) std::sort(r.deps.begin(), r.deps.end());
   }

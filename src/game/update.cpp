@@ -131,13 +131,15 @@ void Game::forcedSlotKeys(const platform::InputState& in) {
   const auto current = [this] {
     return player.ForceSlot >= 0 ? player.ForceSlot : player.AnimSlot;
   };
+  // Compared before stepping, so that a slot forced from the command line at the end of
+  // the integer range wraps like any other.
   if (in.KeyPressed(Key::BracketLeft)) {
-    const int s = current() - 1;
-    player.ForceSlot = s < 0 ? kMaxSlot : s;
+    const int64_t s = current();
+    player.ForceSlot = s <= 0 ? kMaxSlot : s - 1;
   }
   if (in.KeyPressed(Key::BracketRight)) {
-    const int s = current() + 1;
-    player.ForceSlot = s > kMaxSlot ? 0 : s;
+    const int64_t s = current();
+    player.ForceSlot = s >= kMaxSlot ? 0 : s + 1;
   }
   if (in.KeyPressed(Key::Backslash)) player.ForceSlot = -1;
 }

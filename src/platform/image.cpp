@@ -36,7 +36,8 @@ Image::Image(const Bitmap& bitmap) : Image(bitmap.width, bitmap.height, bitmap.r
 
 Image::Image(int width, int height, std::span<const uint8_t> rgba) : Image(width, height) {
   size_t n = std::min(rgba.size(), state_->rgba.size());
-  std::memcpy(state_->rgba.data(), rgba.data(), n);
+  // An empty image may come with no buffer at all, and memcpy wants one even for 0 bytes.
+  if (n > 0) std::memcpy(state_->rgba.data(), rgba.data(), n);
   bool opaque = true;
   for (size_t i = 3; i < state_->rgba.size(); i += 4) {
     if (state_->rgba[i] != 255) {

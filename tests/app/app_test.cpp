@@ -139,6 +139,10 @@ TEST_F(AppTest, OptionErrorsExitWithStatusTwo) {
       {"-gamedata game -h", "flag needs an argument: -h\n"},
       {"-gamedata game -title forest", "flag provided but not defined: -title\n"},
       {"-gamedata game -zoom x", "invalid value \"x\" for flag -zoom: parse error\n"},
+      {"-gamedata game -zoom nan",
+       "invalid value \"nan\" for flag -zoom: not a finite number above 0\n"},
+      {"-gamedata game -w 4294967936",
+       "invalid value \"4294967936\" for flag -w: not between 1 and 16384\n"},
       {"-gamedata game -skipmenu=maybe",
        "invalid boolean value \"maybe\" for -skipmenu: parse error\n"},
   };

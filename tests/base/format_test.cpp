@@ -58,5 +58,30 @@ TEST(FormatFloat, Float32UsesItsOwnShortestForm) {
   EXPECT_EQ(FormatFloat32(0.7f), "0.7");
 }
 
+TEST(FormatFixed, DecimalsHalvesToEvenAndSpecialValues) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const struct {
+    double in;
+    int decimals;
+    std::string want;
+  } cases[] = {
+      {16384, 0, "16384"},
+      {1.5, 0, "2"},
+      {2.5, 0, "2"},
+      {-0.4, 0, "-0"},
+      {0.125, 2, "0.12"},
+      {0.375, 2, "0.38"},
+      {1.5, 2, "1.50"},
+      {1e19, 0, "10000000000000000000"},
+      {59.96, 1, "60.0"},
+      {kInf, 0, "+Inf"},
+      {-kInf, 2, "-Inf"},
+      {std::nan(""), 0, "NaN"},
+      {-std::nan(""), 2, "NaN"},
+      {kInf, 1, "+Inf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.in, c.decimals), c.want) << c.want;
+}
+
 }  // namespace
 }  // namespace halvenrook::base

@@ -33,5 +33,25 @@ TEST(TruncInt64, TowardZeroAndSaturating) {
   for (const auto& c : cases) EXPECT_EQ(TruncInt64(c.in), c.want) << c.in;
 }
 
+TEST(SatAdd, HeldAtTheEnds) {
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  const struct {
+    int64_t a, b, sum, diff;
+  } cases[] = {
+      {1, 2, 3, -1},
+      {kMax, 12, kMax, kMax - 12},
+      {kMax, -1, kMax - 1, kMax},
+      {kMin, -6, kMin, kMin + 6},
+      {kMin, kMax, -1, kMin},
+      {kMax, kMin, -1, kMax},
+      {-5, kMin, kMin, kMax - 4},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SatAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    EXPECT_EQ(SatSub(c.a, c.b), c.diff) << c.a << " - " << c.b;
+  }
+}
+
 }  // namespace
 }  // namespace halvenrook::base

@@ -203,6 +203,35 @@ TEST_F(Play, DebugTogglesAndForcedSlot) {
   EXPECT_EQ(p.ForceSlot, 0);
 }
 
+// -slot and -walk are 64-bit numbers all the way to the hero, and the slot keys step from
+// any forced slot without overflowing: past 18 up wraps to 0, down from above 18 counts down.
+TEST_F(Play, ForcedSlotAndWalkFrameKeepSixtyFourBits) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  const struct {
+    int64_t slot;
+    Key key;
+    int64_t want;
+  } cases[] = {
+      {2147483647, Key::BracketRight, 0}, {kMax, Key::BracketRight, 0},
+      {18, Key::BracketRight, 0},         {2147483648, Key::BracketLeft, 2147483647},
+      {kMax, Key::BracketLeft, kMax - 1}, {0, Key::BracketLeft, 18},
+  };
+  for (const auto& c : cases) {
+    Game& g =
+        start("play", playWorld(), 1024, 900, 1, 640, 480, [&](Config& cfg) { cfg.Slot = c.slot; });
+    character::Character& p = gameAccess::player(g);
+    EXPECT_EQ(p.ForceSlot, c.slot);
+    keys({c.key});
+    EXPECT_EQ(p.ForceSlot, c.want) << c.slot;
+  }
+  Game& g = start("play", playWorld(), 1024, 900, 1, 640, 480,
+                  [](Config& cfg) { cfg.WalkFrame = 3'000'000'000; });
+  const character::Character& p = gameAccess::player(g);
+  EXPECT_EQ(p.AnimSlot, 1);
+  EXPECT_EQ(p.AnimIdx, 3'000'000'000);
+  EXPECT_TRUE(p.PinAnim);
+}
+
 TEST_F(Play, FreeCameraPansWithinTheMap) {
   Game& g = start("play", playWorld(), 1024, 900);
   keys({Key::F9});

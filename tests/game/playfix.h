@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <regex>
 #include <set>
 #include <string>
@@ -132,12 +134,16 @@ class Play : public ::testing::Test {
 
   // The world of d (written under the name `key` the first time) with the hero at (x, y),
   // in a headless frame of w x h.
+  // `tweak` may change the configuration before the world is made.
   Game& start(const std::string& key, const testing::gameDir& d, double x, double y,
-              double zoom = 1, int w = 640, int h = 480) {
+              double zoom = 1, int w = 640, int h = 480,
+              const std::function<void(Config&)>& tweak = nullptr) {
     frame_.reset();  // one frame at a time
     dir_ = suiteDir_->Path() + "/" + key;
     if (written_.insert(key).second) d.WriteTo(dir_);
-    auto g = New(testing::ConfigFor(dir_, x, y, zoom));
+    Config cfg = testing::ConfigFor(dir_, x, y, zoom);
+    if (tweak) tweak(cfg);
+    auto g = New(cfg);
     EXPECT_TRUE(g.has_value()) << (g ? "" : g.error().Message());
     if (!g) std::abort();
     game_ = std::move(*g);

@@ -1,5 +1,9 @@
 #include "game/sort.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -103,10 +107,60 @@ TEST(SortRecords, HeroKey) {
   EXPECT_EQ(heroSortRecord(0, 0, -1, 0, 0, 0, 0).r[5], 32);
 }
 
+// A hero far beyond the integers (a position from the command line) gets a key held at the
+// range's ends, never one wrapped round to the other side; NaN counts as the low end.
+TEST(SortRecords, HeroKeySaturates) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const struct {
+    double x, y;
+    std::array<int64_t, 4> want;  // r[0] to r[3]
+  } cases[] = {
+      {1e19, 1e19, {kMax, kMax, kMax - 6, kMax}},
+      {0, 1e19, {kMax, kMax, kMax - 6, kMax}},
+      {kInf, 100, {kMax, kMax, 94, 100}},
+      {-kInf, 100, {kMin + 100, kMin + 112, 94, 100}},
+      {-1e19, -1e19, {kMin, kMin + 12, kMin, kMin}},
+      {std::nan(""), 100, {kMin + 100, kMin + 112, 94, 100}},
+      {9223372036854775808.0, -9223372036854775808.0, {-1, 11, kMin, kMin}},
+      {kMax - 5.0, 0, {kMax, kMax, -6, 0}},
+  };
+  for (const auto& c : cases) {
+    const sortRecord rec = heroSortRecord(c.x, c.y, kMax, 0, 0, 0, 0);
+    EXPECT_EQ((std::array<int64_t, 4>{rec.r[0], rec.r[1], rec.r[2], rec.r[3]}), c.want)
+        << c.x << ", " << c.y;
+    EXPECT_EQ(rec.r[5], kMax);
+  }
+}
+
 std::vector<int64_t> walk(std::vector<sortRecord>& recs) {
   std::vector<int64_t> order;
   walkSortRecords(recs, order);
   return order;
+}
+
+// A damaged world can stack thousands of identical sprites on one spot, where every pair
+// depends on each other: a frame records at most 2^23 dependencies (64 MB) and still draws
+// every sprite exactly once.
+TEST(BuildSortDeps, DenseScenesStopAtTheFrameBudget) {
+  constexpr size_t kBudget = size_t{1} << 23;
+  const struct {
+    size_t n;
+    void (*build)(std::span<sortRecord>);
+  } cases[] = {{5000, buildSortDeps}, {3000, buildSortDepsPairwise}};
+  for (const auto& c : cases) {
+    std::vector<sortRecord> recs(c.n, objectSortRecord(0, 10, 10, 0, {}, 0, 0, 10, 10));
+    c.build(recs);
+    size_t deps = 0;
+    for (const sortRecord& r : recs) deps += r.deps.size();
+    EXPECT_GE(deps, kBudget) << c.n;
+    EXPECT_LE(deps, kBudget + 1) << c.n;
+    std::vector<int64_t> order = walk(recs);
+    ASSERT_EQ(order.size(), c.n);
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(std::adjacent_find(order.begin(), order.end()), order.end());
+  }
 }
 
 TEST(WalkSortRecords, Orders) {

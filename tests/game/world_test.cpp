@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/bytes.h"
 #include "base/file.h"
 #include "base/log.h"
 #include "game/game.h"
@@ -13,6 +14,7 @@
 #include "platform/frame.h"
 #include "platform/sdl/frame.h"
 #include "tests/fixtures/tempdir.h"
+#include "tests/game/character/herodata.h"
 #include "tests/game/worldfix.h"
 
 namespace halvenrook::game::detail {
@@ -44,6 +46,7 @@ struct gameAccess {
     g.hasDest = true;
   }
   static void plainFloors(Game& g, bool on) { g.plainFloors_ = on; }
+  static std::string hud(Game& g) { return g.hudText(); }
 };
 
 namespace {
@@ -605,7 +608,7 @@ TEST(Screenshot, WritesPngAndMakesFolders) {
   halvenrook::testing::TempDir t;
   platform::Image img(3, 2);
   const std::string path = t.Path() + "/a/b/shot.png";
-  ASSERT_TRUE(saveScreenshot(img, path).has_value());
+  ASSERT_TRUE(saveScreenshot(img, path, "").has_value());
   auto data = base::ReadFile(path);
   ASSERT_TRUE(data.has_value());
   ASSERT_GT(data->size(), 8u);
@@ -614,7 +617,7 @@ TEST(Screenshot, WritesPngAndMakesFolders) {
   EXPECT_EQ((*data)[3], 'G');
   // A file where a folder should be.
   (void)base::WriteFile(t.Path() + "/file", std::vector<uint8_t>{1});
-  EXPECT_FALSE(saveScreenshot(img, t.Path() + "/file/shot.png").has_value());
+  EXPECT_FALSE(saveScreenshot(img, t.Path() + "/file/shot.png", "").has_value());
   EXPECT_EQ(detail::shotTimestamp().size(), 15u);
   EXPECT_EQ(detail::shotTimestamp()[8], '-');
 }
@@ -624,7 +627,8 @@ TEST_F(World, ScreenshotModeSavesTheFirstFrameAndEnds) {
   d.partitions[0] = {{.col = 10, .row = 10, .floor = 0}};
   d.WriteTo(dir_.Path());
   Config cfg = testing::ConfigFor(dir_.Path(), 660, 660);
-  cfg.Screenshot = dir_.Path() + "/out/shot.png";
+  halvenrook::testing::TempDir out;
+  cfg.Screenshot = out.Path() + "/out/shot.png";
   EXPECT_EXIT(
       {
         base::SetLogSink(nullptr);
@@ -634,7 +638,7 @@ TEST_F(World, ScreenshotModeSavesTheFirstFrameAndEnds) {
       },
       ::testing::ExitedWithCode(0), "screenshot: " + cfg.Screenshot);
   EXPECT_TRUE(std::filesystem::exists(cfg.Screenshot));
-  cfg.Screenshot = dir_.Path() + "/out/shot.png/x.png";
+  cfg.Screenshot = out.Path() + "/out/shot.png/x.png";
   EXPECT_EXIT(
       {
         base::SetLogSink(nullptr);
@@ -643,6 +647,209 @@ TEST_F(World, ScreenshotModeSavesTheFirstFrameAndEnds) {
         std::_Exit(3);
       },
       ::testing::ExitedWithCode(1), "screenshot: mkdir");
+  // The game's own folder is never written to.
+  cfg.Screenshot = dir_.Path() + "/out/shot.png";
+  EXPECT_EXIT(
+      {
+        base::SetLogSink(nullptr);
+        auto g = New(cfg);
+        if (g) (void)platform::RunHeadless(**g, 64, 48, 1);
+        std::_Exit(3);
+      },
+      ::testing::ExitedWithCode(1),
+      "screenshot: " + cfg.Screenshot + " is inside the game directory");
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() + "/out"));
+}
+
+// The files in a folder, by name.
+std::vector<std::string> filesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    names.push_back(e.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A screenshot goes to a file of its own and replaces the old one only once it is whole: a
+// failure leaves the old file as it was, and no half-written file stays behind either way.
+TEST(Screenshot, ReplacesTheOldFileOnlyWhenComplete) {
+  halvenrook::testing::TempDir t;
+  const std::string path = t.Path() + "/shot.png";
+  const std::vector<uint8_t> old = {'o', 'l', 'd'};
+  const struct {
+    int w, h;
+    std::string err;  // empty: succeeds
+  } cases[] = {
+      {0, 2, "png: invalid image size 0x2"},
+      {5, 0, "png: invalid image size 5x0"},
+      {3, 2, ""},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(base::WriteFile(path, old));
+    const platform::Image img(c.w, c.h);
+    auto st = saveScreenshot(img, path, "");
+    auto data = base::ReadFile(path);
+    ASSERT_TRUE(data.has_value());
+    if (c.err.empty()) {
+      ASSERT_TRUE(st.has_value()) << st.error().Message();
+      ASSERT_GT(data->size(), 8u);
+      EXPECT_EQ(std::string(data->begin() + 1, data->begin() + 4), "PNG");
+    } else {
+      ASSERT_FALSE(st.has_value()) << c.w << "x" << c.h;
+      EXPECT_EQ(st.error().Message(), c.err);
+      EXPECT_EQ(*data, old);
+    }
+    EXPECT_EQ(filesIn(t.Path()), (std::vector<std::string>{"shot.png"})) << c.w << "x" << c.h;
+  }
+}
+
+// Every way of naming a place inside the game directory is refused before anything is
+// made there; a neighbour whose name merely starts the same is not the game directory.
+TEST(Screenshot, RefusedInsideTheGameDirectory) {
+  halvenrook::testing::TempDir t;
+  const std::string game = t.Path() + "/game";
+  ASSERT_TRUE(base::MkdirAll(game + "/static"));
+  ASSERT_TRUE(base::MkdirAll(t.Path() + "/work"));
+  ASSERT_TRUE(base::MkdirAll(t.Path() + "/game2"));
+  std::filesystem::create_symlink(game, t.Path() + "/link");
+  std::filesystem::create_symlink("../game/static", t.Path() + "/work/rel");
+  std::filesystem::create_symlink(game + "/static/objects.000", t.Path() + "/work/obj.png");
+  const struct {
+    std::string path;
+    bool inside;
+  } cases[] = {
+      {game + "/shot.png", true},
+      {game + "/new/deeper/shot.png", true},
+      {game + "/static/../static/shot.png", true},
+      {t.Path() + "/link/shot.png", true},
+      {t.Path() + "/link", true},
+      {t.Path() + "/work/rel/new/shot.png", true},
+      {t.Path() + "/work/obj.png", true},
+      {t.Path() + "/work/../game/shot.png", true},
+      {t.Path() + "/work/missing/../../game/shot.png", true},
+      {"screenshots/thalor.png", true},  // relative, with the game as working directory
+      {t.Path() + "/game2/shot.png", false},
+      {t.Path() + "/work/shot.png", false},
+      {t.Path() + "/link/../work/shot.png", false},  // the link's parent, not the game's
+  };
+  const auto cwd = std::filesystem::current_path();
+  const platform::Image img(2, 2);
+  for (const auto& c : cases) {
+    std::filesystem::current_path(c.path.starts_with("/") ? cwd : std::filesystem::path(game));
+    auto st = saveScreenshot(img, c.path, game);
+    std::filesystem::current_path(cwd);
+    if (c.inside) {
+      ASSERT_FALSE(st.has_value()) << c.path;
+      EXPECT_EQ(st.error().Message(), c.path + " is inside the game directory");
+    } else {
+      EXPECT_TRUE(st.has_value()) << c.path << ": " << st.error().Message();
+    }
+  }
+  // Nothing was made or changed among the game's files.
+  EXPECT_EQ(filesIn(game), (std::vector<std::string>{"static"}));
+  EXPECT_TRUE(filesIn(game + "/static").empty());
+}
+
+// A world file whose first `sectors` rows have every cell pointing at one shared record
+// of 255 placements of an object without catalogue entry, sprite or collider.
+std::vector<uint8_t> sharedRecordWorld(int sectors) {
+  constexpr uint32_t kOffsetTable = 4096, kSector = 1024 + 16 + 255 * 8;
+  const uint32_t end = kOffsetTable + kSector * static_cast<uint32_t>(sectors);
+  base::ByteWriter w;
+  for (uint32_t i = 0; i < 1024; ++i) {
+    w.U32(i < static_cast<uint32_t>(sectors) ? kOffsetTable + kSector * i : end);
+  }
+  for (int i = 0; i < sectors; ++i) {
+    w.Zeros(1024);  // every cell at offset 0
+    w.U16(274);     // no floor
+    w.U16(0xFFFF);  // no overlay
+    w.U16(0);
+    w.U8(255);  // placements
+    w.Zeros(9);
+    for (int k = 0; k < 255; ++k) {
+      w.U32(0);
+      w.U32(100u << 10);  // catalogue ID 100
+    }
+  }
+  return w.Take();
+}
+
+// Cells may share one record, so a small file can place objects without end: a partition
+// holds at most 1,048,576 (two per cell of the map), and a file that asks for more fails
+// like any damaged world file.
+TEST_F(World, PlacementsAreBoundedByTheMap) {
+  auto d = baseWorld();
+  const struct {
+    int sectors;
+    std::string err;  // empty: loads
+  } cases[] = {
+      {8, ""},  // 8 x 512 x 255 = 1,044,480
+      {9, "walk world.x0: more than 1048576 object placements"},
+  };
+  for (const auto& c : cases) {
+    d.WriteTo(dir_.Path());
+    ASSERT_TRUE(
+        base::WriteFile(dir_.Path() + "/main/startup/world.x0", sharedRecordWorld(c.sectors)));
+    log_.clear();
+    auto g = New(testing::ConfigFor(dir_.Path(), 0, 0));
+    if (c.err.empty()) {
+      ASSERT_TRUE(g.has_value()) << g.error().Message();
+      EXPECT_EQ(gameAccess::insts(**g).size(), 1'044'480u);
+    } else {
+      ASSERT_FALSE(g.has_value()) << c.sectors;
+      EXPECT_EQ(g.error().Message(), c.err);
+    }
+  }
+}
+
+// A hero anywhere a double reaches, or with a sprite box at the integer limits, is ticked,
+// drawn and described: positions beyond the integers saturate where they become integers,
+// and the heads-up text spells them +Inf, -Inf and NaN.
+TEST_F(World, ExtremeHeroPositionsAndBoxes) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr int64_t kHuge = std::numeric_limits<int64_t>::max();
+  const struct {
+    double x, y;
+    int64_t box;  // the hero key's Max size, both sides
+    std::string player;
+  } cases[] = {
+      {1e19, 32768, 200, "player (10000000000000000000, 32768)"},
+      {32768, -1e19, 200, "player (32768, -10000000000000000000)"},
+      {kInf, 32768, 200, "player (+Inf, 32768)"},
+      {-kInf, -kInf, 200, "player (-Inf, -Inf)"},
+      {std::nan(""), 32768, 200, "player (NaN, 32768)"},
+      {9223372036854775808.0, -9223372036854775808.0, 200,
+       "player (9223372036854775808, -9223372036854775808)"},
+      {16384, 32768, kHuge, "player (16396, 32768)"},  // walked right for 3 ticks
+      {1e19, 1e19, kHuge, "player (10000000000000000000, 10000000000000000000)"},
+  };
+  auto d = baseWorld();
+  d.partitions[0] = {{.col = 256, .row = 512, .floor = 0, .objects = {Place(kCrate, 0, 0)}}};
+  for (const auto& c : cases) {
+    d.WriteTo(dir_.Path());
+    std::vector<character::testdata::LayerFiles> layers;
+    for (const char* letter : {"A", "B", "C", "D", "E"}) {
+      layers.push_back({letter, {}});
+    }
+    layers[0].groups = {character::testdata::SolidGroup("MBA0", 0, 0, 20, 4, 4, -5, -5)};
+    layers[1].groups = {character::testdata::SolidGroup("MAB0", 1, 0, 20, 4, 4, 0, 0)};
+    character::testdata::WriteHero(dir_, "wizf", c.box, c.box, layers);
+    log_.clear();
+    auto g = New(testing::ConfigFor(dir_.Path(), c.x, c.y));
+    ASSERT_TRUE(g.has_value()) << g.error().Message();
+    EXPECT_FALSE(std::any_of(log_.begin(), log_.end(),
+                             [](const std::string& l) { return l.starts_with("player load"); }));
+    auto f = platform::Headless::New(**g, 320, 240);
+    ASSERT_TRUE(f.has_value());
+    for (int i = 0; i < 3; ++i) {
+      (*f)->SetInput({platform::TickInput{.held = {platform::Key::D}}});
+      ASSERT_TRUE((*f)->Tick().has_value());
+      (void)(*f)->DrawFrame();
+    }
+    const std::string hud = gameAccess::hud(**g);
+    EXPECT_NE(hud.find(c.player), std::string::npos) << hud;
+  }
 }
 
 }  // namespace

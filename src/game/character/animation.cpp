@@ -22,19 +22,19 @@ int facingFrom(double vx, double vy) {
   return static_cast<int>(floorMod(static_cast<int64_t>(r) + 8, 8));
 }
 
-void advanceCounters(int& animTick, int& animIdx) {
+void advanceCounters(int& animTick, int64_t& animIdx) {
   if (++animTick >= kTicksPerFrame) {
     animTick = 0;
-    ++animIdx;
+    if (animIdx < INT64_MAX) ++animIdx;
   }
 }
 
-int directionRows(const std::array<uint8_t, kSlotCount>& dirCounts, int slot) {
+int directionRows(const std::array<uint8_t, kSlotCount>& dirCounts, int64_t slot) {
   if (slot >= 0 && slot < kSlotCount && dirCounts[slot] != 0) return dirCounts[slot];
   return 20;
 }
 
-int64_t frameInGroup(int64_t start, int64_t end, int rows, int dir, int slot, int64_t animIdx) {
+int64_t frameInGroup(int64_t start, int64_t end, int rows, int dir, int64_t slot, int64_t animIdx) {
   // Group bounds come from a text file and may be anything: wide arithmetic keeps absurd
   // ones from overflowing, and a frame number beyond 64 bits is simply no frame.
   using Wide = __int128;

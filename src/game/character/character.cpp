@@ -124,7 +124,7 @@ void Character::Step(double vx, double vy) {
   auto turn = [&] {
     if (int d = detail::facingFrom(vx, vy); d >= 0) Dir = d;
   };
-  auto enter = [&](int slot) {
+  auto enter = [&](int64_t slot) {
     if (AnimSlot == slot) {
       detail::advanceCounters(AnimTick, AnimIdx);
     } else {
@@ -186,7 +186,10 @@ std::pair<const platform::Image*, heroes::IDCRecord> Character::layerSprite(int 
     // Decoded once: a failure is remembered as a frame without an image and not retried.
     auto frame = layer.bic->Frame(record, f);
     if (frame) {
-      it->second.emplace(frame->Width, frame->Height, frame->Pix);
+      // A frame of width or height 0 has no pixels: there is nothing to draw.
+      if (frame->Width > 0 && frame->Height > 0) {
+        it->second.emplace(frame->Width, frame->Height, frame->Pix);
+      }
     } else {
       base::Logf("character layer {} frame {}: {}", i, f, frame.error().Message());
     }
@@ -203,8 +206,9 @@ bool Character::Draw(platform::Image& dst, double zoom, const WorldToScreen& toS
     auto [image, record] = layerSprite(i, f);
     if (image == nullptr) continue;
     // In floating point: a damaged key's box may be near the integer limits.
-    const auto [sx, sy] = toScreen(X + (static_cast<double>(record.XMin) - static_cast<double>(ClassAnchorX)),
-                                   Y + (static_cast<double>(record.YMin) - static_cast<double>(ClassAnchorY)));
+    const auto [sx, sy] =
+        toScreen(X + (static_cast<double>(record.XMin) - static_cast<double>(ClassAnchorX)),
+                 Y + (static_cast<double>(record.YMin) - static_cast<double>(ClassAnchorY)));
     platform::DrawImageOptions options;
     options.scale = zoom;
     options.tx = sx;

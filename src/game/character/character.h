@@ -52,13 +52,13 @@ class Character {
   double Y = 0;
   int Dir = 0;  // facing: 0 right, clockwise in eighths of a turn
   bool Moving = false;
-  int AnimTick = 0;  // ticks since AnimIdx last moved on
-  int AnimIdx = 0;   // frame counter of the current animation
-  int AnimSlot = 0;  // animation slot 0 to 18
+  int AnimTick = 0;      // ticks since AnimIdx last moved on
+  int64_t AnimIdx = 0;   // frame counter of the current animation
+  int64_t AnimSlot = 0;  // animation slot 0 to 18; a forced one may be any number
   CharacterEquipment Equip;
   std::vector<detail::heroLayer> Layers;  // drawn in this order, later over earlier
   bool PinAnim = false;                   // freezes slot, counters and facing
-  int ForceSlot = 0;                      // the slot the user forced, or -1
+  int64_t ForceSlot = 0;                  // the slot the user forced, or -1
   int64_t ClassAnchorX = 0;               // the feet inside the sprite box
   int64_t ClassAnchorY = 0;
   int64_t CompMaxHeight = 0;  // height of the sprite box

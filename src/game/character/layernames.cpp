@@ -26,7 +26,7 @@ std::string groupName(char anim, char layer, char piece) {
 }
 
 // The animation letter of the slot, or 0 when the slot shows nothing with this equipment.
-char animLetter(int slot, const CharacterEquipment& equip) {
+char animLetter(int64_t slot, const CharacterEquipment& equip) {
   const bool armed = equip.Weapon != 0;
   switch (slot) {
     case 0:
@@ -93,7 +93,8 @@ char layerBD2ndChar(char anim, bool hasWeapon, const CharacterEquipment& equip) 
   }
 }
 
-std::array<std::string, kLayerCount> composeLayerNames(int slot, const CharacterEquipment& equip) {
+std::array<std::string, kLayerCount> composeLayerNames(int64_t slot,
+                                                       const CharacterEquipment& equip) {
   std::array<std::string, kLayerCount> names;
   const char anim = animLetter(slot, equip);
   if (anim == 0) return names;

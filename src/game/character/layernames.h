@@ -31,7 +31,8 @@ namespace detail {
 
 // The group names of layers A to E for an animation slot; an empty name means the layer
 // shows nothing.
-std::array<std::string, kLayerCount> composeLayerNames(int slot, const CharacterEquipment& equip);
+std::array<std::string, kLayerCount> composeLayerNames(int64_t slot,
+                                                       const CharacterEquipment& equip);
 
 // The second letter of the layer B and D names for the animation letter: body and helmet
 // follow the held weapon's class in some animations.

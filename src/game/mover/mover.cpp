@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/numeric.h"
+
 namespace halvenrook::game::mover {
 
 namespace {
@@ -12,15 +14,6 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kStepPixels = 32;
 // More ticks than this for one step means the speed is too small to be meant.
 constexpr double kMaxStepTicks = 1 << 30;
-
-// Conversion toward zero that stays defined for every double: NaN and values beyond the
-// 64-bit range land on the range's ends, far outside the grid.
-int64_t truncToInt(double f) noexcept {
-  constexpr double kLimit = 9223372036854775808.0;  // 2^63
-  if (std::isnan(f) || f <= -kLimit) return INT64_MIN;
-  if (f >= kLimit) return INT64_MAX;
-  return static_cast<int64_t>(f);
-}
 
 }  // namespace
 
@@ -78,7 +71,7 @@ int Mover::bestDir(double tx, double ty) const noexcept {
   const double d0 = OctDistance(dx, dy);
   std::array<int, 16> order{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
   detail::sortByDeviation(order, std::atan2(dy, dx));
-  const auto [u, v] = collision::CellUV(truncToInt(X), truncToInt(Y));
+  const auto [u, v] = collision::CellUV(base::TruncInt64(X), base::TruncInt64(Y));
   for (int d : order) {
     const collision::Direction& step = collision::kDirections[d];
     const double d1 = OctDistance(tx - (X + step.DX), ty - (Y + step.DY));
@@ -135,7 +128,7 @@ Velocity Mover::Update(double tx, double ty, bool hasTarget) noexcept {
 }
 
 std::pair<int64_t, bool> Mover::CellIndex() const noexcept {
-  return collision::CellIndex(truncToInt(occX), truncToInt(occY));
+  return collision::CellIndex(base::TruncInt64(occX), base::TruncInt64(occY));
 }
 
 }  // namespace halvenrook::game::mover

@@ -45,7 +45,8 @@ TEST(FacingFrom, NoDirectionWithoutAFiniteDisplacement) {
 }
 
 TEST(AdvanceCounters, OneFrameEverySixTicks) {
-  int tick = 0, idx = 0;
+  int tick = 0;
+  int64_t idx = 0;
   for (int i = 0; i < 5; ++i) advanceCounters(tick, idx);
   EXPECT_EQ(tick, 5);
   EXPECT_EQ(idx, 0);
@@ -55,6 +56,10 @@ TEST(AdvanceCounters, OneFrameEverySixTicks) {
   for (int i = 0; i < 12; ++i) advanceCounters(tick, idx);
   EXPECT_EQ(tick, 0);
   EXPECT_EQ(idx, 3);
+  // A counter forced to the top of the range stays there.
+  idx = INT64_MAX;
+  for (int i = 0; i < 6; ++i) advanceCounters(tick, idx);
+  EXPECT_EQ(idx, INT64_MAX);
 }
 
 TEST(DirectionRows, ClassCountOrTwenty) {

@@ -196,6 +196,27 @@ TEST_F(DrawTest, BoxAtTheIntegerLimitsDrawsOffScreen) {
   EXPECT_EQ(hero->CameraTarget().second, -0.5 * static_cast<double>(huge));
 }
 
+// Frames without pixels (a record of width or height 0) are skipped: nothing is drawn for
+// them, nothing is logged, and the other layers draw as usual.
+TEST_F(DrawTest, EmptyFramesAreSkipped) {
+  WriteHero(dir_, "surm", 120, 200,
+            {{"A", {SolidGroup("MBA0", 0, 0, 20, 0, 4, 0, 0)}},
+             {"B", {SolidGroup("MBB0", 1, 0, 20, 5, 0, 0, 0)}},
+             {"D", {SolidGroup("MBD0", 3, 0, 20, 3, 2, 0, 0)}}});
+  auto hero = Load(dir_.Path(), "surm", {"A", "B", "D"});
+  ASSERT_TRUE(hero) << hero.error().Message();
+  hero->X = 60;
+  hero->Y = 158;  // the box's corner at world (0, 0); Dir 2 shows frame 10 of each layer
+  bool drawn = false;
+  EXPECT_EQ(Picture(Shoot(*hero, 0, 0, 1, &drawn)), Expected({{42, 34, 3, 2, 3, 10}}));
+  EXPECT_TRUE(drawn);
+  for (int layer : {0, 1}) {
+    EXPECT_EQ(CharacterAccess::layerSprite(*hero, layer, 10).first, nullptr) << layer;
+  }
+  EXPECT_NE(CharacterAccess::layerSprite(*hero, 2, 10).first, nullptr);
+  EXPECT_TRUE(log_.empty()) << log_.front();
+}
+
 TEST_F(DrawTest, DamagedFrameIsLoggedOnceAndNotRetried) {
   // One direction row, three walk frames per layer; frame 1 of layer A claims 4 bytes.
   LayerFiles a{"A", {SolidGroup("MAA0", 0, 0, 3, 4, 4, 0, 0)}};

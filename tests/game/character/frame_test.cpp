@@ -48,6 +48,13 @@ TEST(LayerFrame, EightyFramesInEightRows) {
                                          166, 165, 164, 163, 162, 161, 160}));
   EXPECT_EQ(walk, (std::vector<int64_t>{260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 260, 261,
                                         262, 263, 264, 265, 266, 267, 268}));
+  // A counter beyond 32 bits (a walk frame from the command line) keeps its own phase:
+  // 3e9 mod 10 = 0 for the walk, 3e9 mod 18 = 12 (the swing's way back) for standing.
+  c.AnimIdx = 3'000'000'000;
+  c.AnimSlot = kSlotWalk;
+  EXPECT_EQ(CharacterAccess::layerFrame(c, 0), 260);
+  c.AnimSlot = kSlotStand;
+  EXPECT_EQ(CharacterAccess::layerFrame(c, 0), 166);
 }
 
 TEST(LayerFrame, DirectionsAndShortGroups) {

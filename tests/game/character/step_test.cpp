@@ -14,7 +14,10 @@ Character Fresh() {
 }
 
 struct State {
-  int dir, slot, tick, idx;
+  int dir;
+  int64_t slot;
+  int tick;
+  int64_t idx;
   bool moving;
   friend bool operator==(const State&, const State&) = default;
   friend std::ostream& operator<<(std::ostream& o, const State& s) {
