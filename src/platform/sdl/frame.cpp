@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/window_input.h"
 
 namespace halvenrook::platform {
@@ -72,13 +73,7 @@ base::Status openWindow(Window& w, const RunOptions& options, bool& vsync) {
   w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               std::max(options.width, 1), std::max(options.height, 1), flags);
   if (w.window == nullptr) return base::Fail(sdlError("window"));
-  w.sdlRenderer = SDL_CreateRenderer(
-      w.window, -1,
-      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (w.sdlRenderer == nullptr) {
-    w.sdlRenderer =
-        SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  }
+  w.sdlRenderer = sdl::CreateWindowRenderer(w.window);
   if (w.sdlRenderer == nullptr) return base::Fail(sdlError("renderer"));
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(w.sdlRenderer, &info);
