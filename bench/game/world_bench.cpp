@@ -318,6 +318,8 @@ BENCHMARK_CAPTURE(windowFrames, zoom1_5_F10, 1.5, false, true)->Unit(benchmark::
 BENCHMARK_CAPTURE(windowFrames, zoom0_5_F10, 0.5, false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(windowFrames, zoom0_1_F10, 0.1, false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(windowFrames, zoom1_64_F10, 1.0 / 64, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(windowFrames, zoom0_1_F10_walking, 0.1, true, true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(windowFrames, zoom1_64_F10_walking, 1.0 / 64, true, true)
     ->Unit(benchmark::kMillisecond);
 
