@@ -54,7 +54,9 @@ TEST(RendererChoice, SoftwareRasterisers) {
 // The variable forces the software renderer, and the choice is logged once; a value that
 // names no mode is reported and the choice made automatically.
 TEST(RendererChoice, ForcedAndBadValuesAreLogged) {
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  // No OpenGL: SDL offers its software renderer alone, also when asked for a GPU one.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
   std::vector<std::string> lines;
   base::SetLogSink([&](std::string_view l) { lines.emplace_back(l); });
@@ -67,7 +69,7 @@ TEST(RendererChoice, ForcedAndBadValuesAreLogged) {
       {"fast",
        {"renderer: HALVENROOK_RENDERER=\"fast\" is not software, gpu or auto; choosing "
         "automatically",
-        "renderer: "}},
+        "renderer: software (no GPU renderer)"}},
   };
   for (const tc& c : cases) {
     lines.clear();
@@ -86,6 +88,7 @@ TEST(RendererChoice, ForcedAndBadValuesAreLogged) {
   }
   unsetenv(kRendererVariable);
   base::SetLogSink({});
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
