@@ -37,7 +37,7 @@ void BM_DrawSprite(benchmark::State& state) {
   const double scale = static_cast<double>(state.range(0)) / 10;
   const bool prescaled = state.range(1) != 0;
   const platform::Image img(sprite(100, 150, true));
-  game::detail::prescaler pre;
+  game::detail::prescaler pre{game::detail::prescaler::policy::always};
   drawOnly g;
   g.draw = [&](platform::Image& s) {
     for (auto _ : state) {
@@ -46,6 +46,7 @@ void BM_DrawSprite(benchmark::State& state) {
       op.tx = 300.25;
       op.ty = 200.5;
       if (prescaled) {
+        pre.BeginFrame();  // each draw a frame of its own: the copy is made once settled
         pre.Draw(s, img, false, op);
       } else {
         s.DrawImage(img, op);

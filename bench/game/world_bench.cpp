@@ -1,17 +1,26 @@
-// Loading a dense partition and drawing the world, on the headless software renderer.
+// Loading a dense partition and drawing the world, on the headless software renderer and
+// through SDL's software renderer in a hidden window, as the player sees it.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <random>
+
+#include <SDL.h>
 
 #include "base/log.h"
 #include "game/game.h"
+#include "platform/backend.h"
 #include "platform/frame.h"
 #include "platform/input.h"
 #include "platform/sdl/frame.h"
+#include "platform/sdl/renderer.h"
 #include "tests/game/worldfix.h"
 
 namespace halvenrook::game::detail {
@@ -25,6 +34,8 @@ struct gameAccess {
     g.cameraFollow = false;
   }
   static size_t insts(Game& g) { return g.insts.size(); }
+  static void showColliders(Game& g, bool on) { g.showColliders = on; }
+  static double zoom(Game& g) { return g.zoom; }
   static bool moving(Game& g) { return g.mover->Moving(); }
 };
 
@@ -220,6 +231,240 @@ void BM_GameUpdate(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_GameUpdate)->Arg(20000)->Arg(200000)->Unit(benchmark::kMicrosecond);
+
+// ---- What the player sees: SDL's software renderer in a window ----
+
+// A hidden window of SDL's offscreen video driver, drawn by SDL's software renderer as a
+// machine without a GPU shows the game (the renderer the window picks there): the screen
+// cleared, the world's Draw, the screen presented.
+class softwareWindow {
+ public:
+  softwareWindow() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    video_ = true;
+    window_ = SDL_CreateWindow("bench", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
+    if (window_ == nullptr) return;
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (sdl_ == nullptr) return;
+    renderer_ = std::make_unique<platform::sdl::Renderer>(sdl_);
+    platform::detail::SetCurrentBackend(renderer_.get());
+    screen_ = platform::Image(kW, kH);
+  }
+  ~softwareWindow() {
+    screen_ = platform::Image();
+    if (renderer_) platform::detail::SetCurrentBackend(nullptr);
+    renderer_.reset();
+    if (sdl_ != nullptr) SDL_DestroyRenderer(sdl_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  bool ok() const { return renderer_ != nullptr; }
+  // One frame; returns its wall time in milliseconds.
+  double frame(Game& g) {
+    const auto t0 = std::chrono::steady_clock::now();
+    g.Layout(kW, kH);
+    screen_.Fill({0, 0, 0, 255});
+    g.Draw(screen_);
+    renderer_->Present(*screen_.State(), SDL_Rect{0, 0, kW, kH});
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  }
+
+  static constexpr int kW = 1280, kH = 720;
+
+ private:
+  bool video_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<platform::sdl::Renderer> renderer_;
+  platform::Image screen_;
+};
+
+// Frames of the demo-sized partition at one zoom, standing or walking (the camera moves by the
+// walking hero's 4 world pixels per frame), with or without the collider overlay.
+void windowFrames(benchmark::State& state, double zoom, bool walking, bool colliders) {
+  auto g = open(denseWorld("demo", 20000));
+  softwareWindow w;
+  if (!g || !w.ok()) {
+    state.SkipWithError(!g ? "no world" : SDL_GetError());
+    return;
+  }
+  double x = 16384;
+  gameAccess::setCamera(*g, x, 32768, zoom);
+  gameAccess::showColliders(*g, colliders);
+  // The caches fill and the pre-scaled copies are made before timing.
+  for (int i = 0; i < 30; ++i) w.frame(*g);
+  double worst = 0;
+  for (auto _ : state) {
+    if (walking) {
+      x += 4;
+      gameAccess::setCamera(*g, x, 32768, zoom);
+    }
+    worst = std::max(worst, w.frame(*g));
+  }
+  state.counters["worst_ms"] = worst;
+}
+
+BENCHMARK_CAPTURE(windowFrames, zoom1_5, 1.5, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(windowFrames, zoom0_5, 0.5, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(windowFrames, zoom0_1, 0.1, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(windowFrames, zoom1_64, 1.0 / 64, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(windowFrames, zoom1_5_walking, 1.5, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(windowFrames, zoom0_5_walking, 0.5, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(windowFrames, zoom0_1_walking, 0.1, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(windowFrames, zoom1_64_walking, 1.0 / 64, true, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(windowFrames, zoom1_5_F10, 1.5, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(windowFrames, zoom0_5_F10, 0.5, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(windowFrames, zoom0_1_F10, 0.1, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(windowFrames, zoom1_64_F10, 1.0 / 64, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(windowFrames, zoom0_1_F10_walking, 0.1, true, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(windowFrames, zoom1_64_F10_walking, 1.0 / 64, true, true)
+    ->Unit(benchmark::kMillisecond);
+
+// The wheel turned one notch per frame across the whole range, 4 down to 1/64 and back, as
+// the tick applies it: the mean and the worst frame.
+void BM_WindowWheelSweep(benchmark::State& state) {
+  auto g = open(denseWorld("demo", 20000));
+  softwareWindow w;
+  if (!g || !w.ok()) {
+    state.SkipWithError(!g ? "no world" : SDL_GetError());
+    return;
+  }
+  double zoom = 4, notch = -1;
+  gameAccess::setCamera(*g, 16384, 32768, zoom);
+  w.frame(*g);
+  double worst = 0;
+  for (auto _ : state) {
+    zoom = std::clamp(zoom * (1 + 0.1 * notch), 1.0 / 64, 4.0);
+    if (zoom == 1.0 / 64 || zoom == 4) notch = -notch;
+    gameAccess::setCamera(*g, 16384, 32768, zoom);
+    worst = std::max(worst, w.frame(*g));
+  }
+  state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_WindowWheelSweep)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The demo game directory of halvenrook-mkdemo named by HALVENROOK_BENCH_DEMO, if any.
+std::string demoDir() {
+  const char* d = std::getenv("HALVENROOK_BENCH_DEMO");
+  return d != nullptr ? d : "";
+}
+
+// A partition key pressed: the new partition loaded and its first frame drawn, with every
+// tile and sprite on it decoded and uploaded. On the demo (all five partitions in turn) when
+// HALVENROOK_BENCH_DEMO names it, else reloading the demo-sized partition.
+void BM_WindowPartitionSwitch(benchmark::State& state) {
+  const std::string demo = demoDir();
+  auto g = open(demo.empty() ? denseWorld("demo", 20000) : demo);
+  softwareWindow w;
+  if (!g || !w.ok()) {
+    state.SkipWithError(!g ? "no world" : SDL_GetError());
+    return;
+  }
+  gameAccess::setCamera(*g, 16384, 32768, 1.5);
+  w.frame(*g);
+  int64_t p = 0;
+  double worst = 0;
+  base::SetLogSink([](std::string_view) {});
+  for (auto _ : state) {
+    if (!demo.empty()) p = (p + 1) % 5;
+    const auto t0 = std::chrono::steady_clock::now();
+    auto st = gameAccess::loadRegion(*g, p);
+    if (!st) state.SkipWithError(st.error().Message().c_str());
+    w.frame(*g);
+    worst = std::max(
+        worst,
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  base::SetLogSink(nullptr);
+  state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_WindowPartitionSwitch)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Start to first frame on the demo: the world built (New), one tick, one frame.
+void BM_WindowDemoStart(benchmark::State& state) {
+  const std::string demo = demoDir();
+  softwareWindow w;
+  if (demo.empty() || !w.ok()) {
+    state.SkipWithError("set HALVENROOK_BENCH_DEMO to a halvenrook-mkdemo directory");
+    return;
+  }
+  for (auto _ : state) {
+    base::SetLogSink([](std::string_view) {});
+    Config cfg;
+    cfg.GamedataDir = demo;
+    auto g = New(cfg);
+    base::SetLogSink(nullptr);
+    if (!g) {
+      state.SkipWithError(g.error().Message().c_str());
+      return;
+    }
+    platform::SetCurrentInput({});
+    (void)(*g)->Update();
+    w.frame(**g);
+  }
+}
+BENCHMARK(BM_WindowDemoStart)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A scripted tour of the demo through the window: every partition, the wheel down to 1/64
+// and up to 4 with walks (Shift held) at the zooms on the way, one frame per tick. Reports
+// the peak resident memory of the process; run it alone
+// (--benchmark_filter=BM_WindowDemoTour) so that no other benchmark's peak counts.
+void BM_WindowDemoTour(benchmark::State& state) {
+  const std::string demo = demoDir();
+  softwareWindow w;
+  if (demo.empty() || !w.ok()) {
+    state.SkipWithError("set HALVENROOK_BENCH_DEMO to a halvenrook-mkdemo directory");
+    return;
+  }
+  using platform::Key;
+  double worst = 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    base::SetLogSink([](std::string_view) {});
+    Config cfg;
+    cfg.GamedataDir = demo;
+    auto made = New(cfg);
+    if (!made) {
+      state.SkipWithError(made.error().Message().c_str());
+      return;
+    }
+    Game& g = **made;
+    platform::InputState prev;
+    auto tick = [&](platform::TickInput in) {
+      prev = platform::NextInput(prev, in);
+      platform::SetCurrentInput(prev);
+      (void)g.Update();
+      worst = std::max(worst, w.frame(g));
+      ++frames;
+    };
+    const Key digits[] = {Key::Digit0, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4};
+    const Key ways[] = {Key::D, Key::S, Key::A, Key::W};
+    int way = 0;
+    for (Key digit : digits) {
+      tick({.held = {digit}});
+      tick({});
+      for (double notch : {-1.0, 1.0}) {
+        for (int n = 0; n < 60; ++n) {
+          tick({.wheelY = notch});
+          if (n % 12 == 11) {
+            for (int t = 0; t < 20; ++t) tick({.held = {ways[way % 4], Key::ShiftLeft}});
+            ++way;
+          }
+        }
+      }
+    }
+    base::SetLogSink(nullptr);
+  }
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["worst_ms"] = worst;
+  state.counters["peakMiB"] = static_cast<double>(ru.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_WindowDemoTour)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace halvenrook::game::detail

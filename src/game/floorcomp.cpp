@@ -28,7 +28,7 @@ int texel(int d, double origin, double scale) {
 }  // namespace
 
 void floorCompositor::Reset() {
-  picture_.reset();
+  picture_ = platform::Image();
   key_.reset();
   tiles_.clear();
 }
@@ -42,14 +42,14 @@ const floorImage* floorCompositor::tile(Game& g, int16_t t) {
   return slot.first;
 }
 
-bool floorCompositor::Draw(Game& g, platform::Image& screen, double left, double right, double /*top*/,
-                           double bottom, size_t first) {
+bool floorCompositor::Draw(Game& g, platform::Image& screen, double left, double right,
+                           double /*top*/, double bottom, size_t first) {
   const double side = kTile * g.zoom;
   if (!(side > 0) || side > kMaxSide || g.winW <= 0 || g.winH <= 0) return false;
   if (g.winW > 16384 || g.winH > 16384) return false;
 
   const viewKey key{g.camX, g.camY, g.zoom, g.winW, g.winH, first};
-  if (!(key_ && *key_ == key && picture_)) {
+  if (!(key_ && *key_ == key)) {
     key_.reset();
     const int W = static_cast<int>(g.winW), H = static_cast<int>(g.winH);
     buf_.width = W;
@@ -93,11 +93,12 @@ bool floorCompositor::Draw(Game& g, platform::Image& screen, double left, double
         }
       }
     }
-    picture_.emplace(buf_);
+    if (picture_.Width() != W || picture_.Height() != H) picture_ = platform::Image(W, H);
+    picture_.WritePixels(buf_.rgba);
     key_ = key;
   }
 
-  screen.DrawImage(*picture_, {});
+  screen.DrawImage(picture_, {});
   return true;
 }
 

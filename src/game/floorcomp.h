@@ -1,13 +1,15 @@
-// The floor at far zoom, composed on the CPU.
+// The floor at every zoom where tiles are small on screen, composed on the CPU.
 //
-// Zoomed far out, the floor pass draws up to half a million tiles of a few screen pixels
-// each, and each draw costs the renderer far more than the pixels it writes. The
+// Zoomed out, the floor pass draws thousands (far out, up to half a million) of tiles of a few
+// dozen screen pixels or less each, and each draw costs the renderer far more than the pixels
+// it writes. The
 // compositor writes the same pixels into one screen-sized picture instead and draws that:
 // every tile covers exactly the screen pixels a draw covers (those whose centres lie inside
 // the scaled tile) and shows there the texels under those centres, as a draw does with
 // nearest sampling. Tile pixels are fully opaque or fully transparent, so source-over
 // reduces to taking the texel or keeping what lies below. The composed picture is kept while the
-// view stays the same.
+// view stays the same, and a new one is written into the same image, whose texture is updated
+// in place.
 #pragma once
 
 #include <array>
@@ -29,7 +31,7 @@ namespace halvenrook::game::detail {
 class floorCompositor {
  public:
   // Tiles no larger than this many screen pixels are composed.
-  static constexpr int kMaxSide = 4;
+  static constexpr int kMaxSide = 32;
 
   // Forgets the composed picture (a new partition was loaded).
   void Reset();
@@ -40,7 +42,7 @@ class floorCompositor {
 
  private:
   // The composed picture and the view it shows.
-  std::optional<platform::Image> picture_;
+  platform::Image picture_;
   platform::Bitmap buf_;
   struct viewKey {
     double camX, camY, zoom;

@@ -103,6 +103,17 @@ struct regionOverlay {
   bool containsPlayer = false;  // the polygon contains the hero's position
 };
 
+// What the collider overlay's picture shows: it is made again only when this changes.
+struct overlayKey {
+  double camX, camY, zoom;
+  int w, h;
+  int64_t heroCell;
+  bool heroCounts;
+  const collision::Grid* grid;
+  uint64_t gridChange;
+  bool operator==(const overlayKey&) const = default;
+};
+
 struct gameAccess;     // tests reach into the world through this
 struct regionsAccess;  // the region cache's and overlay's tests and benchmarks
 class floorCompositor;
@@ -172,6 +183,8 @@ class Game final : public platform::Game {
 
   // Debug overlay (overlay.cpp).
   void drawColliders(platform::Image& screen, const view& v);
+  // Composes the overlay's marks into overlay_; false when there is none.
+  bool composeColliders(int w, int h, const view& v, int64_t heroCell, bool heroCounts);
   void drawHud(platform::Image& screen);
   std::string hudText();
 
@@ -252,12 +265,14 @@ class Game final : public platform::Game {
   std::vector<size_t> animated_;
   bool animatedStale_ = true;
   std::unique_ptr<detail::floorCompositor> floorComp_;
-  platform::Bitmap overlay_;  // the collider overlay's marks, kept to reuse its storage
-  std::vector<platform::LineSegment> regionLines_;  // the region overlay's edges, likewise
+  platform::Bitmap overlay_;      // the collider overlay's marks, kept to reuse its storage
+  platform::Image overlayImage_;  // the marks as drawn, one texture updated in place
+  std::optional<detail::overlayKey> overlayKey_;
+  bool overlayMarked_ = false;
+  std::vector<platform::LineSegment> regionLines_;  // the region overlay's edges, reused
   detail::prescaler prescale_;
-  bool plainFloors_ = false;
-  bool mapView_ = false;  // a map of the partition: no hero, markers, text or screenshots  // draw
-                          // every floor tile even far out (tests compare the two)
+  bool plainFloors_ = false;  // draw every floor tile even far out (tests compare the two)
+  bool mapView_ = false;  // a map of the partition: no hero, markers, text or screenshots
 };
 
 // Builds the world: image lists, catalogue, animations, colliders, hero, then the

@@ -1,6 +1,7 @@
 // Developer aids drawn over the world: the collider overlay and the heads-up text.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -57,15 +58,40 @@ platform::Color repeated(platform::Color c, int64_t n) {
 void Game::drawColliders(platform::Image& screen, const view& v) {
   const int w = screen.Width(), h = screen.Height();
   if (w <= 0 || h <= 0) return;
-  const float s = std::max(static_cast<float>(2 * zoom), 1.0f);
   int64_t heroCell = -1;
   bool heroCounts = false;
   if (mover) std::tie(heroCell, heroCounts) = mover->CellIndex();
 
+  // The picture changes only with the view, the hero's cell and the grid.
+  const detail::overlayKey key{camX,
+                               camY,
+                               zoom,
+                               w,
+                               h,
+                               heroCell,
+                               heroCounts,
+                               walkGrid.get(),
+                               walkGrid ? walkGrid->ChangeID() : 0};
+  if (!(overlayKey_ && *overlayKey_ == key)) {
+    overlayKey_.reset();
+    overlayMarked_ = composeColliders(w, h, v, heroCell, heroCounts);
+    if (overlayMarked_) {
+      if (overlayImage_.Width() != w || overlayImage_.Height() != h) {
+        overlayImage_ = platform::Image(w, h);
+      }
+      overlayImage_.WritePixels(overlay_.rgba);
+    }
+    overlayKey_ = key;
+  }
+  if (overlayMarked_) screen.DrawImage(overlayImage_, {});
+}
+
+bool Game::composeColliders(int w, int h, const view& v, int64_t heroCell, bool heroCounts) {
+  const float s = std::max(static_cast<float>(2 * zoom), 1.0f);
   int64_t step = kSample;
   while (static_cast<double>(step) * zoom < 1 && step < kMaxStep) step *= 2;
   // A zoom too small for that (or none at all) has nothing the overlay could show.
-  if (!(static_cast<double>(step) * zoom >= 1)) return;
+  if (!(static_cast<double>(step) * zoom >= 1)) return false;
   const int64_t fills = (step / kSample) * (step / kSample);
   const platform::Color heroColor = repeated(kHeroCell, fills);
   const platform::Color blockedColor = repeated(kBlocked, fills);
@@ -76,6 +102,18 @@ void Game::drawColliders(platform::Image& screen, const view& v) {
   bool marked = false;
   const auto [y0, rows] = sampleRange(v.top, v.bottom, step);
   const auto [x0, cols] = sampleRange(v.left, v.right, step);
+  // The screen columns of every lattice column, worked out once for all rows.
+  struct span {
+    int64_t px0, px1;
+  };
+  std::vector<span> colSpans;
+  colSpans.reserve(static_cast<size_t>(std::min<int64_t>(cols, int64_t{1} << 20)));
+  for (int64_t c = 0; c < cols; ++c) {
+    const int64_t x = x0 + c * step;
+    const double sx = static_cast<float>(worldToScreen(static_cast<double>(x), 0).first);
+    colSpans.push_back(
+        {std::max<int64_t>(firstCovered(sx), 0), std::min<int64_t>(firstCovered(sx + s), w)});
+  }
   for (int64_t r = 0; r < rows; ++r) {
     const int64_t y = y0 + r * step;
     const double sy = static_cast<float>(worldToScreen(0, static_cast<double>(y)).second);
@@ -83,6 +121,8 @@ void Game::drawColliders(platform::Image& screen, const view& v) {
     const int64_t py1 = std::min<int64_t>(firstCovered(sy + s), h);
     if (py1 <= py0) continue;
     for (int64_t c = 0; c < cols; ++c) {
+      const auto [px0, px1] = colSpans[static_cast<size_t>(c)];
+      if (px1 <= px0) continue;
       const int64_t x = x0 + c * step;
       const auto [i, inside] = collision::CellIndex(x, y);
       const platform::Color* color = nullptr;
@@ -92,9 +132,6 @@ void Game::drawColliders(platform::Image& screen, const view& v) {
         color = &blockedColor;
       }
       if (color == nullptr) continue;
-      const double sx = static_cast<float>(worldToScreen(static_cast<double>(x), 0).first);
-      const int64_t px0 = std::max<int64_t>(firstCovered(sx), 0);
-      const int64_t px1 = std::min<int64_t>(firstCovered(sx + s), w);
       for (int64_t py = py0; py < py1; ++py) {
         uint8_t* row = &overlay_.rgba[static_cast<size_t>(py * w) * 4];
         for (int64_t px = px0; px < px1; ++px) {
@@ -105,7 +142,7 @@ void Game::drawColliders(platform::Image& screen, const view& v) {
       }
     }
   }
-  if (marked) screen.DrawImage(platform::Image(overlay_), {});
+  return marked;
 }
 
 std::string Game::hudText() {

@@ -9,8 +9,11 @@ namespace {
 
 constexpr double kCoordLimit = 1 << 20;
 // Beyond this much memory in copies, start over rather than grow.
-constexpr size_t kMaxBytes = size_t{192} << 20;
+constexpr size_t kMaxBytes = size_t{64} << 20;
+// Far out, pictures are a few pixels each and scaling them costs little.
 constexpr double kMinScale = 0.5;
+// A copy is made with the picture's origin here within its first pixel.
+constexpr double kCopyOrigin = 0.5;
 
 // The first pixel whose centre lies at or after x.
 int firstCovered(double x) {
@@ -24,55 +27,60 @@ void prescaler::Reset() {
   bytes_ = 0;
 }
 
-void prescaler::Draw(platform::Image& screen, const platform::Image& src, bool srcOpaque,
+void prescaler::BeginFrame() noexcept {
+  if (usedThisFrame_ && framesAtScale_ < kSettleFrames) ++framesAtScale_;
+  usedThisFrame_ = false;
+  madeThisFrame_ = 0;
+}
+
+void prescaler::Draw(platform::Image& screen, const platform::Image& src, bool /*srcOpaque*/,
                      const platform::DrawImageOptions& op) {
   const double s = op.scale;
-  // Far out, pictures are a few pixels each: scaling them costs little, and their
-  // positions within a pixel vary too much for copies to be reused.
   const bool plain = s == 1 || !(s >= kMinScale) || !std::isfinite(s) || !std::isfinite(op.tx) ||
                      !std::isfinite(op.ty) || std::abs(op.tx) >= kCoordLimit / 2 ||
-                     std::abs(op.ty) >= kCoordLimit / 2;
-  // An opaque picture drawn translucent is blended, not copied: the renderer scales those
-  // two cases differently, and the copy was made by copying.
-  if (plain || (srcOpaque && op.colorScale.a < 1)) {
-    screen.DrawImage(src, op);
-    return;
-  }
-  const int x0 = firstCovered(op.tx), x1 = firstCovered(op.tx + src.Width() * s);
-  const int y0 = firstCovered(op.ty), y1 = firstCovered(op.ty + src.Height() * s);
-  if (x1 <= x0 || y1 <= y0 || x0 < 0 || y0 < 0 || x1 > screen.Width() || y1 > screen.Height()) {
+                     std::abs(op.ty) >= kCoordLimit / 2 || src.Width() <= 0 || src.Height() <= 0 ||
+                     (policy_ == policy::whereCostly && !platform::ScaledDrawsCostly());
+  if (plain) {
     screen.DrawImage(src, op);
     return;
   }
   if (s != scale_) {
+    // The copies of another zoom are of no more use.
     Reset();
     scale_ = s;
+    framesAtScale_ = 0;
   }
-  const key k{&src, x1 - x0, y1 - y0, op.tx - x0, op.ty - y0};
-  auto it = copies_.find(k);
+  usedThisFrame_ = true;
+  auto it = copies_.find(&src);
   if (it == copies_.end()) {
-    // The same scale and the same position within a pixel, moved to the copy's origin.
-    platform::DrawImageOptions at;
-    at.scale = s;
-    at.tx = k.fx;
-    at.ty = k.fy;
-    if (firstCovered(at.tx) != 0 || firstCovered(at.ty) != 0 ||
-        firstCovered(at.tx + src.Width() * s) != k.w ||
-        firstCovered(at.ty + src.Height() * s) != k.h) {
-      screen.DrawImage(src, op);  // a rounding edge case: not worth a copy
+    if (framesAtScale_ < kSettleFrames || madeThisFrame_ >= kCopiesPerFrame) {
+      screen.DrawImage(src, op);  // until the copy exists
       return;
     }
-    const size_t need = static_cast<size_t>(k.w) * static_cast<size_t>(k.h) * 4;
+    platform::DrawImageOptions at;
+    at.scale = s;
+    at.tx = kCopyOrigin;
+    at.ty = kCopyOrigin;
+    const int w = firstCovered(kCopyOrigin + src.Width() * s);
+    const int h = firstCovered(kCopyOrigin + src.Height() * s);
+    const size_t need = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
     if (bytes_ + need > kMaxBytes) Reset();
-    platform::Image copy(k.w, k.h);
+    platform::Image copy(w, h);
     copy.DrawImage(src, at);
     bytes_ += need;
-    it = copies_.emplace(k, std::move(copy)).first;
+    ++madeThisFrame_;
+    it = copies_.emplace(&src, std::move(copy)).first;
   }
+  // As many columns and rows as the scaled draw covers here.
+  const int x0 = firstCovered(op.tx), x1 = firstCovered(op.tx + src.Width() * s);
+  const int y0 = firstCovered(op.ty), y1 = firstCovered(op.ty + src.Height() * s);
+  if (x1 <= x0 || y1 <= y0) return;
   platform::DrawImageOptions at;
   at.tx = x0;
   at.ty = y0;
   at.colorScale = op.colorScale;
+  at.srcW = std::min(x1 - x0, it->second.Width());
+  at.srcH = std::min(y1 - y0, it->second.Height());
   screen.DrawImage(it->second, at);
 }
 

@@ -1,12 +1,15 @@
 // Pre-scaled copies of the world's pictures for the current zoom.
 //
-// The software renderer shrinks or enlarges a picture several times slower than it copies
-// one, and at a zoom other than 1 every floor tile and sprite is scaled on every frame.
-// What a scaled draw puts on the screen depends only on the picture, the scale and where
-// the picture's origin lies within a pixel; the camera moves in steps that keep those
-// positions to a handful of values. So a copy scaled once by the renderer itself, into a
-// picture of its own at the same position within a pixel, and then copied 1:1 gives exactly
-// the pixels of the scaled draw. Pictures cut by the screen edge are drawn directly.
+// SDL's software renderer scales a picture through a temporary surface on every draw,
+// several times slower than it copies one, and at a zoom other than 1 every floor tile and
+// sprite is scaled on every frame. There a picture is scaled once per zoom into a copy of its
+// own, which is then copied 1:1. A copy is made at one fixed position within a pixel and is
+// as large as the picture can cover anywhere; each draw takes as many of its columns and rows
+// as the scaled draw would cover at its own position, so the covered pixels are exactly the
+// scaled draw's and each shows the texel of the scaled draw or its neighbour. Copies exist
+// only for the current scale; after a zoom change they are made a few per frame, once the zoom
+// has settled, and pictures without a copy yet are drawn scaled. Renderers that scale at the
+// cost of a copy (the exact renderer of tests and screenshots) draw everything directly.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +22,15 @@ namespace halvenrook::game::detail {
 
 class prescaler {
  public:
-  // Draws src into screen as screen.DrawImage(src, op) would. srcOpaque tells whether
-  // every pixel of src has alpha 255.
+  // Whether copies are made: where the running renderer's scaled draws are costly, or always
+  // (tests of the copies themselves).
+  enum class policy { whereCostly, always };
+  explicit prescaler(policy p = policy::whereCostly) noexcept : policy_(p) {}
+
+  // A new frame begins: its budget of new copies is fresh.
+  void BeginFrame() noexcept;
+  // Draws src into screen as screen.DrawImage(src, op) would (see above). srcOpaque tells
+  // whether every pixel of src has alpha 255.
   void Draw(platform::Image& screen, const platform::Image& src, bool srcOpaque,
             const platform::DrawImageOptions& op);
   // Drops every copy (the pictures they were made from are going away).
@@ -28,26 +38,18 @@ class prescaler {
   // How many copies are held.
   size_t Copies() const noexcept { return copies_.size(); }
 
+  // Frames a scale must have been in use before copies are made for it.
+  static constexpr int kSettleFrames = 3;
+  // New copies per frame, at most.
+  static constexpr int kCopiesPerFrame = 48;
+
  private:
-  // A copy shows its picture at one size and one position within a pixel.
-  struct key {
-    const platform::Image* src;
-    int32_t w, h;
-    double fx, fy;  // the picture's origin relative to the copy's first pixel
-    bool operator==(const key&) const = default;
-  };
-  struct keyHash {
-    size_t operator()(const key& k) const noexcept {
-      size_t h = std::hash<const void*>()(k.src);
-      for (size_t v : {static_cast<size_t>(k.w), static_cast<size_t>(k.h),
-                       std::hash<double>()(k.fx), std::hash<double>()(k.fy)}) {
-        h = (h ^ v) * 0x100000001B3ull;
-      }
-      return h;
-    }
-  };
-  std::unordered_map<key, platform::Image, keyHash> copies_;
+  policy policy_;
+  std::unordered_map<const platform::Image*, platform::Image> copies_;
   double scale_ = 0;
+  int framesAtScale_ = 0;
+  bool usedThisFrame_ = false;
+  int madeThisFrame_ = 0;
   size_t bytes_ = 0;
 };
 

@@ -35,6 +35,7 @@ std::pair<double, double> Game::worldToScreen(double x, double y) const {
 
 void Game::Draw(platform::Image& screen) {
   const view v = viewRect();
+  prescale_.BeginFrame();
   if (showFloors) drawFloors(screen, v);
   bool heroDrawn = false;
   if (showObjects) drawObjects(screen, v, heroDrawn);

@@ -46,6 +46,11 @@ class Backend {
   virtual void Detach(ImageState& image) = 0;
   // Frees the image's texture without syncing: the image goes away.
   virtual void Release(ImageState& image) = 0;
+  // The image's CPU copy was replaced: its texture must show the new pixels (by default it
+  // is dropped and made again on next use).
+  virtual void Upload(ImageState& image) { Release(image); }
+  // See platform::ScaledDrawsCostly.
+  virtual bool ScaledDrawsCostly() const noexcept { return false; }
 };
 
 // The backend of the running frame, or nullptr.

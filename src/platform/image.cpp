@@ -50,16 +50,26 @@ Image::Image(int width, int height, std::span<const uint8_t> rgba) : Image(width
 
 Image::Image(Image&&) noexcept = default;
 
+namespace {
+// Frees the renderer's texture of an image that goes away.
+void releaseGone(detail::ImageState& st) {
+  if (st.owner == nullptr) return;
+  st.rgba = std::vector<uint8_t>();
+  st.width = st.height = 0;
+  st.owner->Release(st);
+}
+}  // namespace
+
 Image& Image::operator=(Image&& other) noexcept {
   if (this != &other) {
-    if (state_ && state_->owner != nullptr) state_->owner->Release(*state_);
+    if (state_) releaseGone(*state_);
     state_ = std::move(other.state_);
   }
   return *this;
 }
 
 Image::~Image() {
-  if (state_ && state_->owner != nullptr) state_->owner->Release(*state_);
+  if (state_) releaseGone(*state_);
 }
 
 int Image::Width() const noexcept { return state_ ? state_->width : 0; }
@@ -98,6 +108,30 @@ void Image::DebugPrint(std::string_view text, int x, int y) {
   if (detail::Backend* b = detail::CurrentBackend(); b != nullptr && state_) {
     b->DebugPrint(*state_, text, x, y);
   }
+}
+
+void Image::WritePixels(std::span<const uint8_t> rgba) {
+  if (!state_) return;
+  detail::ImageState& st = *state_;
+  const size_t n = std::min(rgba.size(), st.rgba.size());
+  st.rgba.resize(static_cast<size_t>(st.width) * st.height * 4);
+  std::memcpy(st.rgba.data(), rgba.data(), n);
+  std::fill(st.rgba.begin() + static_cast<std::ptrdiff_t>(n), st.rgba.end(), uint8_t{0});
+  bool opaque = true;
+  for (size_t i = 3; i < st.rgba.size(); i += 4) {
+    if (st.rgba[i] != 255) {
+      opaque = false;
+      break;
+    }
+  }
+  st.opaque = opaque;
+  st.gpuNewer = false;
+  if (st.owner != nullptr) st.owner->Upload(st);
+}
+
+bool ScaledDrawsCostly() noexcept {
+  const detail::Backend* b = detail::CurrentBackend();
+  return b != nullptr && b->ScaledDrawsCostly();
 }
 
 Bitmap Image::ReadPixels() const {

@@ -53,11 +53,16 @@ struct ColorScale {
 // from (tx + u × scale, ty + v × scale) to (tx + (u + 1) × scale, ty + (v + 1) × scale).
 // A destination pixel is drawn when its centre lies inside the scaled source; it takes the
 // nearest source pixel (no smoothing) and is blended source-over.
+//
+// srcW and srcH, when above 0, draw only the top-left srcW × srcH pixels of the source, as if
+// the source were that size.
 struct DrawImageOptions {
   double scale = 1;
   double tx = 0;
   double ty = 0;
   ColorScale colorScale;
+  int srcW = 0;
+  int srcH = 0;
 };
 
 namespace detail {
@@ -104,6 +109,10 @@ class Image {
   // cell has its top-left corner at (x, y). "\n" starts a new line 16 pixels lower at x.
   // The text is UTF-8; characters the font lacks show as "?".
   void DebugPrint(std::string_view text, int x, int y);
+  // Replaces the image's pixels with `rgba` (width × height × 4 bytes, straight alpha; missing
+  // bytes are transparent). A texture the image already has is updated in place, so that a
+  // picture composed on the CPU for every frame does not cost a new texture each time.
+  void WritePixels(std::span<const uint8_t> rgba);
   // The image's pixels as RGBA (straight alpha). On a frame's screen this is what was drawn
   // so far in the current frame.
   Bitmap ReadPixels() const;
@@ -114,5 +123,10 @@ class Image {
  private:
   std::unique_ptr<detail::ImageState> state_;
 };
+
+// Whether the running frame's renderer draws a scaled picture much slower than a 1:1 copy
+// (SDL's software renderer): there, pictures drawn at one scale again and again are worth
+// scaling once into copies of their own. False without a running frame.
+bool ScaledDrawsCostly() noexcept;
 
 }  // namespace halvenrook::platform

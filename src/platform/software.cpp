@@ -122,8 +122,10 @@ void SoftwareRenderer::DrawImage(detail::ImageState& dst, detail::ImageState& sr
     return lo;
   };
   std::vector<int> cols, rows;
-  int x0 = mapAxis(options.tx, src.width, dst.width, cols);
-  int y0 = mapAxis(options.ty, src.height, dst.height, rows);
+  const int sw = options.srcW > 0 ? std::min(options.srcW, src.width) : src.width;
+  const int sh = options.srcH > 0 ? std::min(options.srcH, src.height) : src.height;
+  int x0 = mapAxis(options.tx, sw, dst.width, cols);
+  int y0 = mapAxis(options.ty, sh, dst.height, rows);
   if (cols.empty() || rows.empty()) return;
 
   const Pixels* from = pixelsOf(this, attached_, src);

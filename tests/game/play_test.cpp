@@ -389,6 +389,19 @@ TEST_F(Play, ColliderOverlay) {
   EXPECT_EQ(px.At(162, 212), black);
   // Free ground shows nothing.
   EXPECT_EQ(px.At(260, 120), black);
+  // The marks follow the grid while the view stays: the door opened and closed again.
+  for (bool open : {true, false}) {
+    TickInput click;
+    click.left = true;
+    click.cursorX = static_cast<int>(std::lround(1030 - gameAccess::camX(g) + 160));
+    click.cursorY = static_cast<int>(std::lround(1010 - gameAccess::camY(g) + 120));
+    ASSERT_TRUE(tick(click).has_value());
+    ASSERT_TRUE(tick().has_value());  // the button goes up
+    ASSERT_EQ(gameAccess::insts(g)[0].Open, open);
+    px = frame_->DrawFrame();
+    EXPECT_EQ(near(px.At(160, 212), red), !open);
+    EXPECT_TRUE(near(px.At(160, 116), green));
+  }
   // Zoom 2: 4 x 4 squares every 16 screen pixels; zoom 0.25: 1 x 1 every 2.
   gameAccess::setZoom(g, 2);
   px = frame_->DrawFrame();

@@ -83,13 +83,15 @@ TEST(WindowInput, CountsPressesOnceEvenWhenReleasedWithinATick) {
   in.Handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT));
   InputState first = in.TakeTick({});
   EXPECT_TRUE(first.KeyPressed(Key::F7));
-  EXPECT_FALSE(first.KeyHeld(Key::F7));
+  // A tap between two ticks counts as held for the next tick, and for that one only.
+  EXPECT_TRUE(first.KeyHeld(Key::F7));
   EXPECT_TRUE(first.KeyPressed(Key::ShiftLeft));
   EXPECT_TRUE(first.KeyHeld(Key::ShiftLeft));
   // Auto-repeat of a held key is no new press.
   in.Handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT, true));
   InputState second = in.TakeTick({});
   EXPECT_FALSE(second.KeyPressed(Key::F7));
+  EXPECT_FALSE(second.KeyHeld(Key::F7));
   EXPECT_FALSE(second.KeyPressed(Key::ShiftLeft));
   EXPECT_TRUE(second.KeyHeld(Key::ShiftLeft));
   // Losing the focus releases everything.
@@ -127,13 +129,14 @@ TEST(WindowInput, MouseClicksWheelAndCursorInLogicalPixels) {
   EXPECT_EQ(view.scale, 2);
   InputState first = in.TakeTick(view);
   EXPECT_TRUE(first.leftPressed);
-  EXPECT_FALSE(first.leftHeld);
+  EXPECT_TRUE(first.leftHeld);  // clicked between two ticks: down for this one
   EXPECT_EQ(first.cursorX, 30);
   EXPECT_EQ(first.cursorY, 20);
   EXPECT_EQ(first.wheelY, 2);
   EXPECT_EQ(first.wheelX, -0.5);
   InputState second = in.TakeTick(view);
   EXPECT_FALSE(second.leftPressed);
+  EXPECT_FALSE(second.leftHeld);
   EXPECT_EQ(second.wheelY, 0);
   EXPECT_EQ(second.cursorX, 30);
 }

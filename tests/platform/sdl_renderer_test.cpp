@@ -40,6 +40,14 @@ Bitmap drawScene(bool translucentCache) {
                    {.scale = 3, .tx = 10, .ty = 12, .colorScale = {0.35f, 0.35f, 0.35f, 0.35f}});
   target.DrawImage(red, {.scale = 2, .tx = 14, .ty = 12, .colorScale = {0.5f, 1, 1, 1}});
   target.DrawImage(cache, {.tx = 19, .ty = 12});
+  // Only part of the source, 1:1 and scaled.
+  target.DrawImage(checker, {.tx = 20, .ty = 0, .srcW = 2, .srcH = 2});
+  target.DrawImage(checker, {.scale = 2, .tx = 9, .ty = 0, .srcW = 1, .srcH = 1});
+  // Pixels replaced after the image was drawn once.
+  Image stream(2, 1, std::vector<uint8_t>{0, 255, 0, 255, 0, 255, 0, 255});
+  target.DrawImage(stream, {.tx = 12, .ty = 0});
+  stream.WritePixels(std::vector<uint8_t>{0, 0, 255, 255, 0, 0, 255, 255});
+  target.DrawImage(stream, {.tx = 14, .ty = 0});
   target.FillRect(2, 2, 6, 6, {0, 255, 0, 100});
   target.StrokeLine(0, 19, 23, 19, 1, {255, 255, 255, 255});
   target.DebugPrint("A", 16, 2);
@@ -73,6 +81,16 @@ void expectClose(const Bitmap& got, const Bitmap& want) {
 TEST(SdlRenderer, SoftwareRendererMatchesTheExactRenderer) {
   SoftwareRenderer exact;
   Bitmap want = drawWith(exact, false);
+  EXPECT_FALSE(exact.ScaledDrawsCostly());
+  EXPECT_EQ(want.At(12, 0), (Color{0, 255, 0, 255}));
+  EXPECT_EQ(want.At(14, 0), (Color{0, 0, 255, 255}));
+  // The top-left 2 × 2 texels of the checker, and nothing of its third column.
+  EXPECT_EQ(want.At(20, 0), (Color{0, 255, 90, 255}));
+  EXPECT_EQ(want.At(21, 1), (Color{80, 175, 90, 255}));
+  EXPECT_EQ(want.At(22, 0), (Color{30, 30, 30, 255}));
+  // Its first texel at twice the size.
+  EXPECT_EQ(want.At(10, 1), (Color{0, 255, 90, 255}));
+  EXPECT_EQ(want.At(11, 0), (Color{30, 30, 30, 255}));
 
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(surface, nullptr);
@@ -81,6 +99,7 @@ TEST(SdlRenderer, SoftwareRendererMatchesTheExactRenderer) {
   {
     sdl::Renderer renderer(sdlRenderer);
     EXPECT_FALSE(renderer.Premultiplied());  // SDL's software renderer has no custom blending
+    EXPECT_TRUE(renderer.ScaledDrawsCostly());
     expectClose(drawWith(renderer, false), want);
   }
   SDL_DestroyRenderer(sdlRenderer);

@@ -92,6 +92,7 @@ Grid::Grid(Grid&& other) noexcept
       bytes(std::exchange(other.bytes, 0)),
       unzeroed(std::exchange(other.unzeroed, false)),
       cells(std::exchange(other.cells, 0)),
+      changeID_(std::exchange(other.changeID_, 0)),
       flags(std::exchange(other.flags, nullptr)),
       blockRef(std::exchange(other.blockRef, nullptr)),
       climb(std::exchange(other.climb, nullptr)),
@@ -104,6 +105,7 @@ Grid& Grid::operator=(Grid&& other) noexcept {
     bytes = std::exchange(other.bytes, 0);
     unzeroed = std::exchange(other.unzeroed, false);
     cells = std::exchange(other.cells, 0);
+    changeID_ = std::exchange(other.changeID_, 0);
     flags = std::exchange(other.flags, nullptr);
     blockRef = std::exchange(other.blockRef, nullptr);
     climb = std::exchange(other.climb, nullptr);
@@ -113,6 +115,12 @@ Grid& Grid::operator=(Grid&& other) noexcept {
 }
 
 Grid::~Grid() = default;
+
+void Grid::changed() noexcept {
+  // The world's one thread changes grids; the counter only needs to be unique.
+  static uint64_t counter = 0;
+  changeID_ = ++counter;
+}
 
 Grid NewGrid() {
   // Each layer starts on a 64-byte boundary, so whole vectors of cells can be stored.
@@ -129,6 +137,7 @@ Grid NewGrid() {
   g.blockRef = g.memory.get() + kLayer * sizeof(uint16_t);
   g.climb = g.blockRef + kLayer;
   g.base = g.climb + kLayer;
+  g.changed();
   return g;
 }
 
@@ -139,6 +148,7 @@ void Grid::settle() const noexcept {
 }
 
 HeightCounts Grid::LoadHeights(const assets::height::Map& m) noexcept {
+  changed();
 #ifdef HV_COLLISION_SSE2
   if (unzeroed) return loadHeightsFresh(m);
 #endif
@@ -330,12 +340,14 @@ void Grid::unstampCell(int64_t i, uint16_t mask, int times) noexcept {
 
 void Grid::Stamp(const Cube& c) noexcept {
   settle();
+  changed();
   if (c.Mask == 0) return;
   forEachFootprintCell(c, [&](int64_t i, int times) { stampCell(i, c, times); });
 }
 
 void Grid::Unstamp(const Cube& c) noexcept {
   settle();
+  changed();
   if (c.Mask == 0) return;
   forEachFootprintCell(c, [&](int64_t i, int times) { unstampCell(i, c.Mask, times); });
 }
@@ -384,6 +396,7 @@ CellHeights Grid::HeightsUV(int64_t u, int64_t v) const noexcept {
 
 void Grid::SetHeightsUV(int64_t u, int64_t v, uint8_t climbValue, uint8_t baseValue) noexcept {
   settle();
+  changed();
   const int64_t i = detail::cellIndex(u, v);
   if (!inside(i)) return;
   climb[i] = climbValue;

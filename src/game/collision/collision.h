@@ -127,12 +127,16 @@ class Grid {
   void SetHeightsUV(int64_t u, int64_t v, uint8_t climb, uint8_t base) noexcept;
   // The flags of the cell with this index; 0 outside the grid.
   uint16_t FlagsAt(int64_t index) const noexcept;
+  // A number that changes with every change of the grid, different for every grid of the
+  // process: a picture made from the grid is current while this stays the same.
+  uint64_t ChangeID() const noexcept { return changeID_; }
 
  private:
   friend Grid NewGrid();
   friend class GridTestPeer;
 
   bool inside(int64_t index) const noexcept { return index >= 0 && index < cells; }
+  void changed() noexcept;
   // Zeroes the layers if that is still owed (see `unzeroed`).
   void settle() const noexcept;
   // The first LoadHeights of a new grid: writes every cell of every layer in one pass.
@@ -158,6 +162,7 @@ class Grid {
   // grid is all zero from NewGrid on.
   mutable bool unzeroed = false;
   int64_t cells = 0;
+  uint64_t changeID_ = 0;
   uint16_t* flags = nullptr;
   uint8_t* blockRef = nullptr;  // solid stamps covering the cell, saturating at 255
   uint8_t* climb = nullptr;     // rise of the tallest climb-gated cube above the floor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/window_input.h"
 
 namespace halvenrook::platform {
@@ -74,20 +76,23 @@ base::Status openWindow(Window& w, const RunOptions& options, bool& vsync) {
                               std::max(options.width, 1), std::max(options.height, 1), flags);
   if (w.window == nullptr) return base::Fail(sdlError("window"));
   sdl::SetWindowIcon(w.window, options.icon);
-  w.sdlRenderer = SDL_CreateRenderer(
-      w.window, -1,
-      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (w.sdlRenderer == nullptr) {
-    w.sdlRenderer =
-        SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  }
+  w.sdlRenderer = sdl::CreateWindowRenderer(w.window);
   if (w.sdlRenderer == nullptr) return base::Fail(sdlError("renderer"));
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(w.sdlRenderer, &info);
-  vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // SDL's software renderer claims vsync but presents at once.
+  vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+          std::string_view(info.name != nullptr ? info.name : "") != "software";
   w.renderer = std::make_unique<sdl::Renderer>(w.sdlRenderer);
   detail::SetCurrentBackend(w.renderer.get());
   return base::Ok();
+}
+
+// The display's frame interval in seconds (a 60 Hz display's when it is not known).
+double frameInterval(SDL_Window* window) {
+  SDL_DisplayMode mode{};
+  int hz = SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0;
+  return 1.0 / (hz > 0 ? hz : 60);
 }
 
 }  // namespace
@@ -104,6 +109,9 @@ base::Status RunGame(Game& game, const RunOptions& options) {
   const uint64_t frequency = SDL_GetPerformanceFrequency();
   uint64_t last = SDL_GetPerformanceCounter();
   FpsMeter fps(last);
+  // When the next frame is due without vsync: on a fixed schedule, so that a late wake-up
+  // is made up by the next frame.
+  double nextFrame = 0;
   while (true) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -144,8 +152,15 @@ base::Status RunGame(Game& game, const RunOptions& options) {
       fps.Frame(SDL_GetPerformanceCounter(), frequency);
     }
     if (!vsync || minimized) {
-      // Without vsync pacing the frames, draw once per tick instead of spinning.
+      // Without vsync pacing the frames, draw at the display's rate (once per tick while
+      // minimized) instead of spinning.
       double wait = ticker.UntilNextTick(TPS());
+      if (!minimized) {
+        const double interval = frameInterval(w.window);
+        const double at = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+        nextFrame = std::max(nextFrame + interval, at - interval);
+        wait = nextFrame - at;
+      }
       if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,11 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
     }
     SDL_DestroyTexture(probe);
   }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr) {
+    // SDL's software renderer scales through a temporary surface per draw.
+    scaledCostly_ = std::string_view(info.name) == "software";
+  }
 }
 
 void Renderer::setDrawColor(Color c) {
@@ -83,21 +89,47 @@ SDL_Texture* Renderer::texture(detail::ImageState& image, bool asTarget) {
     return nullptr;
   }
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
-  std::vector<uint32_t> argb(static_cast<size_t>(image.width) * image.height);
-  for (size_t i = 0; i < argb.size(); ++i) {
-    const uint8_t* p = &image.rgba[i * 4];
-    uint8_t a = p[3];
-    uint8_t r = p[0], g = p[1], b = p[2];
-    if (premultiplied_) r = premul(r, a), g = premul(g, a), b = premul(b, a);
-    argb[i] = (uint32_t{a} << 24) | (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+  if (image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
+    image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
   }
-  SDL_UpdateTexture(tex, nullptr, argb.data(), image.width * 4);
+  uploadPixels(tex, image);
   image.owner = this;
   image.texture = tex;
   image.target = asTarget;
   image.gpuNewer = false;
   attached_.insert(&image);
+  if (asTarget) {
+    // From now on the texture holds the pixels and drawing changes only the texture: the
+    // CPU copy is made again when the pixels are read back.
+    image.rgba = std::vector<uint8_t>();
+    image.gpuNewer = true;
+  }
   return tex;
+}
+
+void Renderer::uploadPixels(SDL_Texture* tex, const detail::ImageState& image) {
+  scratch_.resize(static_cast<size_t>(image.width) * image.height);
+  for (size_t i = 0; i < scratch_.size(); ++i) {
+    const uint8_t* p = &image.rgba[i * 4];
+    uint8_t a = p[3];
+    uint8_t r = p[0], g = p[1], b = p[2];
+    if (premultiplied_) r = premul(r, a), g = premul(g, a), b = premul(b, a);
+    scratch_[i] = (uint32_t{a} << 24) | (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+  }
+  SDL_UpdateTexture(tex, nullptr, scratch_.data(), image.width * 4);
+  // A screen-sized picture leaves a large buffer behind; keep only small ones for reuse.
+  if (scratch_.capacity() > (size_t{1} << 20)) scratch_ = std::vector<uint32_t>();
+}
+
+void Renderer::Upload(detail::ImageState& image) {
+  auto* tex = static_cast<SDL_Texture*>(image.texture);
+  if (image.owner != this || tex == nullptr || image.target ||
+      image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
+    Release(image);
+    return;
+  }
+  uploadPixels(tex, image);
+  image.gpuNewer = false;
 }
 
 bool Renderer::bindTarget(detail::ImageState& dst) {
@@ -121,12 +153,14 @@ void Renderer::DrawImage(detail::ImageState& dst, detail::ImageState& src,
       !std::isfinite(options.ty)) {
     return;
   }
+  const int sw = options.srcW > 0 ? std::min(options.srcW, src.width) : src.width;
+  const int sh = options.srcH > 0 ? std::min(options.srcH, src.height) : src.height;
   double left = options.tx, top = options.ty;
-  double right = left + src.width * scale, bottom = top + src.height * scale;
+  double right = left + sw * scale, bottom = top + sh * scale;
   int x0 = firstCovered(clampCoord(left)), x1 = firstCovered(clampCoord(right));
   int y0 = firstCovered(clampCoord(top)), y1 = firstCovered(clampCoord(bottom));
   if (x1 <= x0 || y1 <= y0 || x1 <= 0 || y1 <= 0 || x0 >= dst.width || y0 >= dst.height) return;
-  SDL_Rect from{0, 0, src.width, src.height};
+  SDL_Rect from{0, 0, sw, sh};
   SDL_Rect to{x0, y0, x1 - x0, y1 - y0};
   if (std::abs(left) >= kCoordLimit || std::abs(right) >= kCoordLimit ||
       std::abs(top) >= kCoordLimit || std::abs(bottom) >= kCoordLimit) {
@@ -139,8 +173,8 @@ void Renderer::DrawImage(detail::ImageState& dst, detail::ImageState& src,
       d1 = firstCovered(clampCoord(origin + s1 * scale));
     };
     int sx0, sx1, sy0, sy1, dx0, dx1, dy0, dy1;
-    clipAxis(left, std::max(x0, 0), std::min(x1, dst.width), src.width, sx0, sx1, dx0, dx1);
-    clipAxis(top, std::max(y0, 0), std::min(y1, dst.height), src.height, sy0, sy1, dy0, dy1);
+    clipAxis(left, std::max(x0, 0), std::min(x1, dst.width), sw, sx0, sx1, dx0, dx1);
+    clipAxis(top, std::max(y0, 0), std::min(y1, dst.height), sh, sy0, sy1, dy0, dy1);
     if (sx1 <= sx0 || sy1 <= sy0 || dx1 <= dx0 || dy1 <= dy0) return;
     from = {sx0, sy0, sx1 - sx0, sy1 - sy0};
     to = {dx0, dy0, dx1 - dx0, dy1 - dy0};
@@ -344,6 +378,7 @@ void Renderer::Sync(detail::ImageState& image) {
     SDL_SetRenderTarget(renderer_, tex);
     currentTarget_ = &image;
   }
+  image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
                            image.width * 4) != 0) {
     base::Logf("platform: read pixels: {}", SDL_GetError());

@@ -1,6 +1,7 @@
 // Drawing with an SDL_Renderer: the backend that both frames (window and headless) use.
 #pragma once
 
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
@@ -30,6 +31,9 @@ class Renderer final : public detail::Backend {
   void Sync(detail::ImageState& image) override;
   void Detach(detail::ImageState& image) override;
   void Release(detail::ImageState& image) override;
+  // Updates a texture made for drawing from in place.
+  void Upload(detail::ImageState& image) override;
+  bool ScaledDrawsCostly() const noexcept override { return scaledCostly_; }
 
   // Shows the screen image scaled into `where` of the renderer's default target (the
   // window), on black, and presents it.
@@ -52,6 +56,8 @@ class Renderer final : public detail::Backend {
   SDL_Texture* glyphTexture();
   // Sets the draw colour and blend mode for filling with a straight colour.
   void setDrawColor(Color c);
+  // Converts the image's CPU copy into the texture's format and uploads it.
+  void uploadPixels(SDL_Texture* tex, const detail::ImageState& image);
 
   SDL_Renderer* renderer_;
   std::unordered_set<detail::ImageState*> attached_;
@@ -67,6 +73,8 @@ class Renderer final : public detail::Backend {
   std::vector<SDL_FPoint> linePoints_;
   std::vector<SDL_Vertex> lineVertices_;
   std::vector<int> lineIndices_;
+  bool scaledCostly_ = false;
+  std::vector<uint32_t> scratch_;  // pixels being converted for upload
 };
 
 }  // namespace halvenrook::platform::sdl

@@ -67,9 +67,11 @@ void WindowInput::Handle(const SDL_Event& event) {
 
 InputState WindowInput::TakeTick(const Viewport& view) {
   InputState s;
-  s.held = held_;
+  // A key pressed and released again since the last tick counts as held for this tick:
+  // bindings that read the held state would otherwise miss a quick tap.
+  s.held = held_ | pressed_;
   s.pressed = pressed_;
-  s.leftHeld = leftHeld_;
+  s.leftHeld = leftHeld_ || leftPressed_;
   s.leftPressed = leftPressed_;
   s.cursorX = static_cast<int>(std::floor((mouseX_ - view.x) / view.scale));
   s.cursorY = static_cast<int>(std::floor((mouseY_ - view.y) / view.scale));

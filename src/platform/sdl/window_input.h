@@ -22,7 +22,9 @@ class WindowInput {
  public:
   void Handle(const SDL_Event& event);
   // The input of the next tick, cursor in logical pixels; presses and wheel movement
-  // are counted once, by the first tick that follows them.
+  // are counted once, by the first tick that follows them. A key (or the left button)
+  // pressed since the last tick counts as held during this tick even when it was released
+  // again before it.
   InputState TakeTick(const Viewport& view);
 
  private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <vector>
 
 #include "assets/height/writer.h"
@@ -124,6 +125,32 @@ TEST_F(GridTest, BoundsOfTheGrid) {
   // A column past the row's end runs on into the next row.
   g.SetHeightsUV(1, 1, 5, 6);
   EXPECT_EQ(g.HeightsUV(1025, 0).Base, 6);
+}
+
+// Pictures made from a grid are current while its change number stays: every change gives
+// a new one, queries do not, and no two grids share one.
+TEST(GridChangeID, ChangesWithTheGridOnly) {
+  Grid a = NewGrid(), b = NewGrid();
+  EXPECT_NE(a.ChangeID(), b.ChangeID());
+  const Cube door{100, 200, 64, 32, 8, 0, kFlagSolid};
+  const std::function<void(Grid&)> changes[] = {
+      [&](Grid& g) { g.Stamp(door); },
+      [&](Grid& g) { g.Unstamp(door); },
+      [](Grid& g) { g.SetHeightsUV(3, 4, 1, 2); },
+      [](Grid& g) { g.LoadHeights(assets::height::Map{}); },
+  };
+  for (const auto& change : changes) {
+    const uint64_t before = a.ChangeID();
+    (void)a.BlockedUV(3, 4, kFlagSolid);
+    (void)a.FlagsAt(5);
+    EXPECT_EQ(a.ChangeID(), before);
+    change(a);
+    EXPECT_NE(a.ChangeID(), before);
+    EXPECT_NE(a.ChangeID(), b.ChangeID());
+  }
+  const uint64_t moved = a.ChangeID();
+  Grid c = std::move(a);
+  EXPECT_EQ(c.ChangeID(), moved);
 }
 
 TEST(GridEmpty, DefaultAndMovedFromGridsHaveNoCells) {
