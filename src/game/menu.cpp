@@ -6,6 +6,7 @@
 #include "assets/tga/tga.h"
 #include "base/file.h"
 #include "base/format.h"
+#include "base/gamefile.h"
 #include "base/log.h"
 #include "game/game.h"
 
@@ -27,7 +28,7 @@ base::Result<platform::Image> loadMenuBackdrop(const std::string& gamedataDir, i
   // The game keeps a picture per window size it was made for; the configured width picks
   // it once, and a resized window scales that picture.
   const char* name = windowW == 640 ? "backs.tga" : windowW == 1024 ? "backe.tga" : "back.tga";
-  auto file = base::File::Open(base::JoinPath({gamedataDir, "static", name}));
+  auto file = base::OpenGameFile(gamedataDir, std::string("static/") + name);
   if (!file) return base::Fail(file.error());
   auto img = assets::tga::Decode(*file);
   if (!img) return base::Fail(img.error());
