@@ -16,6 +16,7 @@ test_packages=(
   clang-19 libclang-rt-19-dev
   xvfb xauth xdotool imagemagick
   dpkg-dev file desktop-file-utils
+  ccache
 )
 
 case "${1:-test}" in

@@ -39,7 +39,13 @@ done
 
 # Reader libraries are built with the fuzzer's coverage instrumentation and both
 # sanitizers; only the fuzz targets and what they link are built.
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+  export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
   -DCMAKE_C_COMPILER="$CC_FUZZ" -DCMAKE_CXX_COMPILER="$CXX_FUZZ" \
   -DHALVENROOK_FUZZ=ON -DHALVENROOK_TESTS=OFF -DHALVENROOK_BENCH=OFF >/dev/null
 if ! cmake --build build-fuzz --target fuzz_all -j "$(nproc)" >build-fuzz/build.log 2>&1; then
