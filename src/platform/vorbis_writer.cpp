@@ -8,8 +8,6 @@ namespace halvenrook::platform {
 
 namespace {
 
-constexpr int kSerial = 0x48564f47;
-
 // Owns the libvorbis and libogg state of one encode.
 class Encoder {
  public:
@@ -29,16 +27,19 @@ class Encoder {
   Encoder(const Encoder&) = delete;
   Encoder& operator=(const Encoder&) = delete;
 
-  base::Status Init(int channels, int rate, float quality) {
+  base::Status Init(int channels, int rate, float quality, int serial, std::string_view encoder) {
     if (vorbis_encode_init_vbr(&vi_, channels, rate, quality) != 0) {
       return base::Failf("vorbis: encoder set-up failed ({} channels, {} Hz, quality {})", channels,
                          rate, quality);
+    }
+    if (!encoder.empty()) {
+      vorbis_comment_add_tag(&vc_, "ENCODER", std::string(encoder).c_str());
     }
     if (vorbis_analysis_init(&vd_, &vi_) != 0 || vorbis_block_init(&vd_, &vb_) != 0) {
       return base::Fail(base::Error::New("vorbis: analysis set-up failed"));
     }
     analysisReady_ = true;
-    if (ogg_stream_init(&os_, kSerial) != 0) {
+    if (ogg_stream_init(&os_, serial) != 0) {
       return base::Fail(base::Error::New("vorbis: ogg stream set-up failed"));
     }
     streamReady_ = true;
@@ -105,10 +106,11 @@ class Encoder {
 }  // namespace
 
 base::Result<std::vector<uint8_t>> EncodeVorbis(std::span<const float> samples, int channels,
-                                                int rate, float quality) {
+                                                int rate, float quality, int serial,
+                                                std::string_view encoder) {
   if (channels < 1 || channels > 255) return base::Failf("vorbis: {} channels", channels);
   Encoder enc;
-  HV_TRY(enc.Init(channels, rate, quality));
+  HV_TRY(enc.Init(channels, rate, quality, serial, encoder));
   enc.Encode(samples, channels);
   return enc.Take();
 }
