@@ -90,6 +90,19 @@ class AppTest : public ::testing::Test {
   testing::TempDir dir_;
 };
 
+// The disk audio driver's file (raw float32 samples) holds sound, not just silence.
+void ExpectAudible(const std::string& raw) {
+  auto bytes = base::ReadFile(raw);
+  ASSERT_TRUE(bytes);
+  float peak = 0;
+  for (size_t i = 0; i + 4 <= bytes->size(); i += 4) {
+    float v;
+    std::memcpy(&v, bytes->data() + i, 4);
+    peak = std::max(peak, std::abs(v));
+  }
+  EXPECT_GT(peak, 0.1f) << bytes->size() << " bytes";
+}
+
 TEST_F(AppTest, HelpPrintsTheListing) {
   std::string out;
   EXPECT_EQ(Run("-gamedata game -help", &out), 0);
@@ -229,15 +242,7 @@ TEST_F(AppTest, SkipMenuPlaysTheZoneMusic) {
   EXPECT_NE(out.find(" music zone \"Village Green\": playing \"Theme\" (volume 1.00)\n"),
             std::string::npos)
       << out;
-  auto bytes = base::ReadFile(raw);
-  ASSERT_TRUE(bytes);
-  float peak = 0;
-  for (size_t i = 0; i + 4 <= bytes->size(); i += 4) {
-    float v;
-    std::memcpy(&v, bytes->data() + i, 4);
-    peak = std::max(peak, std::abs(v));
-  }
-  EXPECT_GT(peak, 0.1f) << bytes->size() << " bytes";
+  ExpectAudible(raw);
 }
 
 // A normal start is the title screen: the backdrop falls back to the gradient, the title
@@ -266,15 +271,7 @@ TEST_F(AppTest, NormalStartShowsTheTitleScreenWithItsMusic) {
             std::string::npos)
       << out;
   EXPECT_EQ(lines.find("region 0"), std::string::npos) << out;
-  auto bytes = base::ReadFile(raw);
-  ASSERT_TRUE(bytes);
-  float peak = 0;
-  for (size_t i = 0; i + 4 <= bytes->size(); i += 4) {
-    float v;
-    std::memcpy(&v, bytes->data() + i, 4);
-    peak = std::max(peak, std::abs(v));
-  }
-  EXPECT_GT(peak, 0.1f) << bytes->size() << " bytes";
+  ExpectAudible(raw);
 }
 
 }  // namespace
