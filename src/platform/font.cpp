@@ -84,6 +84,24 @@ struct FaceData {
     if (FT_Get_Kerning(face, left, right, FT_KERNING_DEFAULT, &delta) != 0) return 0;
     return roundPixel(delta.x);
   }
+  // Lays out `text` from pen position `pen` (26.6): for each glyph that loads, calls
+  // visit(pen) with the glyph in the face's slot, then advances by its rounded advance.
+  // Returns the pen after the last glyph. Measuring and drawing share it, so the two agree.
+  template <typename Visit>
+  int64_t layout(std::string_view text, int64_t pen, Visit visit) const {
+    FT_UInt prev = 0;
+    for (size_t i = 0; i < text.size();) {
+      auto [glyph, size] = glyphAt(text, i);
+      if (i > 0) pen += kerning(prev, glyph);
+      i += size;
+      prev = glyph;
+      if (FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT) != 0) continue;
+      const int64_t advance = roundPixel(face->glyph->advance.x);
+      visit(pen);
+      pen += advance;
+    }
+    return pen;
+  }
 };
 
 }  // namespace detail
@@ -142,17 +160,7 @@ int64_t FontFace::Descent() const noexcept {
 
 int64_t FontFace::MeasureString(std::string_view text) {
   if (!data_) return 0;
-  int64_t advance = 0;
-  FT_UInt prev = 0;
-  for (size_t i = 0; i < text.size();) {
-    auto [glyph, size] = data_->glyphAt(text, i);
-    if (i > 0) advance += data_->kerning(prev, glyph);
-    i += size;
-    prev = glyph;
-    if (FT_Load_Glyph(data_->face, glyph, FT_LOAD_DEFAULT) != 0) continue;
-    advance += roundPixel(data_->face->glyph->advance.x);
-  }
-  return advance;
+  return data_->layout(text, 0, [](int64_t) {});
 }
 
 namespace {
@@ -195,15 +203,7 @@ void FontFace::DrawString(Bitmap& dst, std::string_view text, int x, int y, Colo
     return;
   }
   FT_Face face = data_->face;
-  int64_t pen = static_cast<int64_t>(x) * 64;
-  FT_UInt prev = 0;
-  for (size_t i = 0; i < text.size();) {
-    auto [glyph, size] = data_->glyphAt(text, i);
-    if (i > 0) pen += data_->kerning(prev, glyph);
-    i += size;
-    prev = glyph;
-    if (FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT) != 0) continue;
-    const int64_t advance = roundPixel(face->glyph->advance.x);
+  data_->layout(text, static_cast<int64_t>(x) * 64, [&](int64_t pen) {
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
       const FT_Bitmap& bm = face->glyph->bitmap;
       const int64_t left = (pen >> 6) + face->glyph->bitmap_left;
@@ -220,8 +220,7 @@ void FontFace::DrawString(Bitmap& dst, std::string_view text, int x, int y, Colo
         }
       }
     }
-    pen += advance;
-  }
+  });
 }
 
 }  // namespace halvenrook::platform
