@@ -233,10 +233,17 @@ struct colorOver {
   }
 };
 
+// Source-over of one premultiplied colour by blend(), in the form the stroke functions take.
+struct blendOver {
+  std::array<uint8_t, 4> p;
+  void operator()(uint8_t* d) const { blend(d, p.data()); }
+};
+
 // The segment from (x0, y0) to (x1, y1) cut to where a stroke of the width can show in a
 // w x h image; false when nothing of it can.
-bool clipStroke(float x0, float y0, float x1, float y1, float width, int w, int h, double& ax,
-                double& ay, double& bx, double& by) {
+[[gnu::always_inline]] inline bool clipStroke(float x0, float y0, float x1, float y1, float width,
+                                              int w, int h, double& ax, double& ay, double& bx,
+                                              double& by) {
   if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) {
     return false;
   }
@@ -245,25 +252,60 @@ bool clipStroke(float x0, float y0, float x1, float y1, float width, int w, int 
   return detail::clipSegment(ax, ay, bx, by, -margin, -margin, w + margin, h + margin);
 }
 
+// The one-pixel line of a clipped segment: its end pixels, and whether any of its pixels
+// may lie outside the w x h image (a line whose ends are both in the image has all its
+// pixels there).
+[[gnu::always_inline]] inline SoftwareRenderer::PixelLine pixelLine(double ax, double ay, double bx,
+                                                                    double by, int w, int h) {
+  SoftwareRenderer::PixelLine l{.x0 = detail::FloorInt(ax),
+                                .y0 = detail::FloorInt(ay),
+                                .x1 = detail::FloorInt(bx),
+                                .y1 = detail::FloorInt(by)};
+  const auto uw = static_cast<unsigned>(w), uh = static_cast<unsigned>(h);
+  l.checked = (static_cast<unsigned>(l.x0) >= uw) | (static_cast<unsigned>(l.x1) >= uw) |
+              (static_cast<unsigned>(l.y0) >= uh) | (static_cast<unsigned>(l.y1) >= uh);
+  return l;
+}
+
+// Puts each pixel of the one-pixel line that lies in the w x h premultiplied pixels through
+// `over` once.
+template <class Over>
+void strokePixelLine(uint8_t* px, int w, int h, const SoftwareRenderer::PixelLine& l,
+                     const Over& over) {
+  if (l.checked) {
+    detail::forEachLinePixel(l.x0, l.y0, l.x1, l.y1, [&](int x, int y) {
+      if (x >= 0 && y >= 0 && x < w && y < h) over(px + (static_cast<size_t>(y) * w + x) * 4);
+    });
+    return;
+  }
+  // The same steps as forEachLinePixel, taken by a pointer: a step right or left moves it
+  // by a pixel, a step up or down by a row.
+  const auto row = static_cast<ptrdiff_t>(w) * 4;
+  uint8_t* at = px + (static_cast<ptrdiff_t>(l.y0) * w + l.x0) * 4;
+  uint8_t* const end = px + (static_cast<ptrdiff_t>(l.y1) * w + l.x1) * 4;
+  const int dx = std::abs(l.x1 - l.x0), dy = -std::abs(l.y1 - l.y0);
+  const ptrdiff_t sx = l.x0 < l.x1 ? 4 : -4, sy = l.y0 < l.y1 ? row : -row;
+  int err = dx + dy;
+  while (true) {
+    over(at);
+    if (at == end) break;
+    const int e2 = 2 * err;
+    const int mx = -static_cast<int>(e2 >= dy), my = -static_cast<int>(e2 <= dx);
+    err += (dy & mx) + (dx & my);
+    at += (sx & static_cast<ptrdiff_t>(mx)) + (sy & static_cast<ptrdiff_t>(my));
+  }
+}
+
 // Strokes the clipped segment into the w x h premultiplied pixels, putting each covered
 // pixel through `over` once.
 template <class Over>
 void strokeClipped(uint8_t* px, int w, int h, double ax, double ay, double bx, double by,
                    float width, const Over& over) {
-  auto at = [&](int x, int y) { return px + (static_cast<size_t>(y) * w + x) * 4; };
   if (width <= 1) {
-    // A line whose ends are both in the image has all its pixels there.
-    const double left = std::floor(std::min(ax, bx)), right = std::floor(std::max(ax, bx));
-    const double top = std::floor(std::min(ay, by)), bottom = std::floor(std::max(ay, by));
-    if (left >= 0 && right < w && top >= 0 && bottom < h) {
-      detail::forEachLinePixel(ax, ay, bx, by, [&](int x, int y) { over(at(x, y)); });
-    } else {
-      detail::forEachLinePixel(ax, ay, bx, by, [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < w && y < h) over(at(x, y));
-      });
-    }
+    strokePixelLine(px, w, h, pixelLine(ax, ay, bx, by, w, h), over);
     return;
   }
+  auto at = [&](int x, int y) { return px + (static_cast<size_t>(y) * w + x) * 4; };
   // The pixels whose centres lie in the rectangle of the given width around the segment.
   const double half = std::max<double>(width, 1) / 2;
   const double dx = bx - ax, dy = by - ay;
@@ -295,8 +337,7 @@ void SoftwareRenderer::StrokeLine(detail::ImageState& dst, float x0, float y0, f
   Pixels* to = pixelsOf(this, attached_, dst);
   dst.gpuNewer = true;
   const auto p = premultiplied(color);
-  strokeClipped(to->px.data(), dst.width, dst.height, ax, ay, bx, by, width,
-                [&p](uint8_t* d) { blend(d, p.data()); });
+  strokeClipped(to->px.data(), dst.width, dst.height, ax, ay, bx, by, width, blendOver{p});
 }
 
 void SoftwareRenderer::StrokeLines(detail::ImageState& dst, std::span<const LineSegment> segments,
@@ -305,42 +346,82 @@ void SoftwareRenderer::StrokeLines(detail::ImageState& dst, std::span<const Line
       dst.height <= 0) {
     return;
   }
+  const int w = dst.width, h = dst.height;
   Pixels* to = nullptr;
   std::optional<colorOver> over;
-  auto draw = [&](const LineSegment& s) {
-    double ax, ay, bx, by;
-    if (!clipStroke(s.x0, s.y0, s.x1, s.y1, width, dst.width, dst.height, ax, ay, bx, by)) {
-      return;
-    }
-    if (to == nullptr) {
-      to = pixelsOf(this, attached_, dst);
-      dst.gpuNewer = true;
-      over.emplace(color);
-    }
-    strokeClipped(to->px.data(), dst.width, dst.height, ax, ay, bx, by, width, *over);
+  auto begin = [&] {
+    if (to != nullptr) return;
+    to = pixelsOf(this, attached_, dst);
+    dst.gpuNewer = true;
+    over.emplace(color);
   };
-  if (segments.size() < kBandedFrom) {
-    for (const LineSegment& s : segments) draw(s);
+  auto clip = [&](const LineSegment& s, double& ax, double& ay, double& bx, double& by) {
+    return clipStroke(s.x0, s.y0, s.x1, s.y1, width, w, h, ax, ay, bx, by);
+  };
+  if (width > 1 || segments.size() < kBandedFrom) {
+    for (const LineSegment& s : segments) {
+      double ax, ay, bx, by;
+      if (!clip(s, ax, ay, bx, by)) continue;
+      begin();
+      strokeClipped(to->px.data(), w, h, ax, ay, bx, by, width, *over);
+    }
     return;
   }
   // Every pixel takes the same blend as often as the lines cover it, whatever their order.
-  // So a long batch is drawn band by band of rows (by the top of each line): the pixels of a
-  // band stay in the cache while its lines are drawn, where lines in the caller's order
-  // would fetch much of the image from memory again for every few of them. The lines are
-  // copied into band order, so that they are read in sequence too.
-  const int bands = (dst.height + kBandRows - 1) / kBandRows;
-  auto bandOf = [&](const LineSegment& s) -> size_t {
-    const float top = std::min(s.y0, s.y1);
-    if (!(top > 0)) return 0;
-    if (top >= static_cast<float>(dst.height)) return static_cast<size_t>(bands) - 1;
-    return static_cast<size_t>(top) / kBandRows;
-  };
+  // So a long batch of one-pixel lines is drawn band by band of rows (by the top of each
+  // line): the pixels of a band stay in the cache while its lines are drawn, where lines in
+  // the caller's order would fetch much of the image from memory again for every few of
+  // them. The lines are reduced to their end pixels first and copied into band order, so
+  // that they are read in sequence too, and the next band's rows are fetched while a band
+  // is drawn.
+  const int bands = (h + kBandRows - 1) / kBandRows;
+  pixelLines_.clear();
+  bandOf_.clear();
   bandStart_.assign(static_cast<size_t>(bands) + 1, 0);
-  for (const LineSegment& s : segments) ++bandStart_[bandOf(s) + 1];
+  bandBox_.assign(static_cast<size_t>(bands), {w, h, -1, -1});
+  for (const LineSegment& s : segments) {
+    double ax, ay, bx, by;
+    if (!clip(s, ax, ay, bx, by)) continue;
+    const PixelLine l = pixelLine(ax, ay, bx, by, w, h);
+    const int top = std::clamp(std::min(l.y0, l.y1), 0, h - 1);
+    const int band = top / kBandRows;
+    pixelLines_.push_back(l);
+    bandOf_.push_back(band);
+    ++bandStart_[static_cast<size_t>(band) + 1];
+    rowBox& box = bandBox_[static_cast<size_t>(band)];
+    box.left = std::min({box.left, l.x0, l.x1});
+    box.right = std::max({box.right, l.x0, l.x1});
+    box.top = std::min(box.top, top);
+    box.bottom = std::max({box.bottom, l.y0, l.y1});
+  }
+  if (pixelLines_.empty()) return;
+  begin();
   for (int b = 0; b < bands; ++b) bandStart_[b + 1] += bandStart_[b];
-  bandedLines_.resize(segments.size());
-  for (const LineSegment& s : segments) bandedLines_[bandStart_[bandOf(s)]++] = s;
-  for (const LineSegment& s : bandedLines_) draw(s);
+  bandedLines_.resize(pixelLines_.size());
+  {
+    std::vector<size_t>& next = bandNext_;
+    next.assign(bandStart_.begin(), bandStart_.end() - 1);
+    for (size_t i = 0; i < pixelLines_.size(); ++i)
+      bandedLines_[next[bandOf_[i]]++] = pixelLines_[i];
+  }
+  uint8_t* px = to->px.data();
+  auto prefetch = [&](const rowBox& box) {
+    const int left = std::max(box.left, 0), right = std::min(box.right, w - 1);
+    const int top = std::max(box.top, 0), bottom = std::min(box.bottom, h - 1);
+    for (int y = top; y <= bottom; ++y) {
+      const uint8_t* row = px + static_cast<size_t>(y) * w * 4;
+      for (int x = left; x <= right + 15; x += 16) {
+        __builtin_prefetch(row + static_cast<size_t>(std::min(x, right)) * 4, 1);
+      }
+    }
+  };
+  prefetch(bandBox_[0]);
+  for (int b = 0; b < bands; ++b) {
+    if (b + 1 < bands) prefetch(bandBox_[static_cast<size_t>(b) + 1]);
+    for (size_t i = bandStart_[b]; i < bandStart_[b + 1]; ++i) {
+      strokePixelLine(px, w, h, bandedLines_[i], *over);
+    }
+  }
 }
 
 void SoftwareRenderer::DebugPrint(detail::ImageState& dst, std::string_view text, int x, int y) {

@@ -29,12 +29,28 @@ class SoftwareRenderer final : public detail::Backend {
   void Detach(detail::ImageState& image) override;
   void Release(detail::ImageState& image) override;
 
+  // A one-pixel line by its end pixels; `checked` is 1 when some of its pixels may lie
+  // outside the image, else 0. It is a whole word rather than a bool: the lines are copied
+  // in words, and a word read of a byte just written would wait for the write.
+  struct PixelLine {
+    int x0, y0, x1, y1;
+    int checked;
+  };
+
  private:
+  struct rowBox {
+    int left, top, right, bottom;
+  };
+
   std::unordered_set<detail::ImageState*> attached_;
-  // StrokeLines' scratch, kept to reuse its storage: the lines in drawing order, and where
-  // each band of rows starts in it.
-  std::vector<LineSegment> bandedLines_;
-  std::vector<size_t> bandStart_;
+  // StrokeLines' scratch, kept to reuse its storage: the lines in the caller's order with
+  // their bands, the lines in drawing order, where each band of rows starts in it, and the
+  // pixels each band's lines reach.
+  std::vector<PixelLine> pixelLines_;
+  std::vector<int> bandOf_;
+  std::vector<PixelLine> bandedLines_;
+  std::vector<size_t> bandStart_, bandNext_;
+  std::vector<rowBox> bandBox_;
 };
 
 }  // namespace halvenrook::platform
