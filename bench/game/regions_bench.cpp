@@ -80,8 +80,10 @@ struct drawLoop final : platform::Game {
 };
 
 // 8 tables x 200 polygons x 50 vertices, zoom 1/64 in a 1920 x 1080 window: the whole
-// partition (512 x 1024 screen pixels) in view.
-void BM_DrawNamedRegions(benchmark::State& state) {
+// partition (512 x 1024 screen pixels) in view. Standing still, every frame draws the same
+// outlines; `moving` shifts the view by a quarter of a screen pixel every frame, as walking
+// does, so that no frame's outlines are those of the frame before.
+void drawNamedRegions(benchmark::State& state, bool moving) {
   base::SetLogSink([](std::string_view) {});
   auto g = New(testing::ConfigFor(regionWorld(), 16384, 32768));
   if (!g) {
@@ -94,9 +96,16 @@ void BM_DrawNamedRegions(benchmark::State& state) {
   (*g)->Layout(1920, 1080);
   regionsAccess::view(**g, 16384, 32768, 1.0 / 64);
   size_t textBytes = 0;
+  double shift = 0;
   drawLoop loop;
   loop.draw = [&](platform::Image& screen) {
-    for (auto _ : state) textBytes = regionsAccess::draw(**g, screen).size();
+    for (auto _ : state) {
+      if (moving) {
+        shift = shift >= 16384 ? 0 : shift + 16;  // more views than are remembered
+        regionsAccess::view(**g, 16384 + shift, 32768, 1.0 / 64);
+      }
+      textBytes = regionsAccess::draw(**g, screen).size();
+    }
   };
   auto frame = platform::Headless::New(loop, 1920, 1080);
   if (!frame) {
@@ -107,7 +116,12 @@ void BM_DrawNamedRegions(benchmark::State& state) {
   state.counters["edges"] = kTables * kPolygons * kVertices;
   state.counters["textBytes"] = static_cast<double>(textBytes);
 }
+
+void BM_DrawNamedRegions(benchmark::State& state) { drawNamedRegions(state, false); }
 BENCHMARK(BM_DrawNamedRegions)->Unit(benchmark::kMillisecond);
+
+void BM_DrawNamedRegionsMoving(benchmark::State& state) { drawNamedRegions(state, true); }
+BENCHMARK(BM_DrawNamedRegionsMoving)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace halvenrook::game::detail

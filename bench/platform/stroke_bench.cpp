@@ -36,14 +36,26 @@ struct drawLoop final : platform::Game {
   platform::Size Layout(int w, int h) override { return {w, h}; }
 };
 
-// Arg 0: a StrokeLine call per line; arg 1: one StrokeLines call.
+// Arg 0: a StrokeLine call per line; arg 1: one StrokeLines call, the same lines every
+// time; arg 2: one StrokeLines call, the lines moved by a quarter pixel every time (up to
+// 256 pixels, then back).
 void BM_StrokeShortLines(benchmark::State& state) {
-  const std::vector<LineSegment> lines = shortLines();
+  const std::vector<LineSegment> original = shortLines();
+  std::vector<LineSegment> lines = original;
+  int step = 0;
   const platform::Color color{48, 192, 255, 192};
   drawLoop loop;
   loop.draw = [&](platform::Image& screen) {
     for (auto _ : state) {
-      if (state.range(0) == 1) {
+      if (state.range(0) == 2) {
+        step = (step + 1) % 1024;  // more views than are remembered
+        const float shift = static_cast<float>(step) / 4;
+        for (size_t i = 0; i < lines.size(); ++i) {
+          lines[i] = {original[i].x0 + shift, original[i].y0, original[i].x1 + shift,
+                      original[i].y1};
+        }
+      }
+      if (state.range(0) >= 1) {
         screen.StrokeLines(lines, 1, color);
         continue;
       }
@@ -58,6 +70,6 @@ void BM_StrokeShortLines(benchmark::State& state) {
   (*frame)->DrawFrame();
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lines.size()));
 }
-BENCHMARK(BM_StrokeShortLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrokeShortLines)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

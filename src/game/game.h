@@ -172,7 +172,10 @@ class Game final : public platform::Game {
     double left, right, top, bottom;
   };
   view viewRect() const;
-  std::pair<double, double> worldToScreen(double x, double y) const;
+  std::pair<double, double> worldToScreen(double x, double y) const {
+    return {(x - camX) * zoom + static_cast<double>(winW) * 0.5,
+            (y - camY) * zoom + static_cast<double>(winH) * 0.5};
+  }
   void drawFloors(platform::Image& screen, const view& v);
   void drawFloorsPlain(platform::Image& screen, const view& v, size_t first);
   void drawObjects(platform::Image& screen, const view& v, bool& heroDrawn);

@@ -28,11 +28,6 @@ Game::view Game::viewRect() const {
   return {camX - halfW, camX + halfW, camY - halfH, camY + halfH};
 }
 
-std::pair<double, double> Game::worldToScreen(double x, double y) const {
-  return {(x - camX) * zoom + static_cast<double>(winW) * 0.5,
-          (y - camY) * zoom + static_cast<double>(winH) * 0.5};
-}
-
 void Game::Draw(platform::Image& screen) {
   const view v = viewRect();
   prescale_.BeginFrame();

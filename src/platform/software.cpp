@@ -8,6 +8,10 @@
 #include <optional>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/clip.h"
 #include "platform/debugfont.h"
 
@@ -203,9 +207,17 @@ void SoftwareRenderer::FillRect(detail::ImageState& dst, float x, float y, float
 
 namespace {
 
-// Batches from this many lines on are drawn in bands of this many rows.
-constexpr size_t kBandedFrom = 256;
-constexpr int kBandRows = 32;
+// Batches of this many lines are remembered, the last few of them: drawn again unchanged
+// onto the same image, such a batch puts the pixels it covered through the same blends
+// again, without working out which pixels those are.
+constexpr size_t kRememberedFrom = 32;
+constexpr size_t kRememberedUpTo = size_t{1} << 20;
+// Only on images up to this many pixels, which keeps the counts cover() works with small.
+constexpr size_t kRememberedArea = size_t{1} << 24;
+// How many batches are remembered, and how many bytes their lines and pixels may take in
+// all; the batch drawn longest ago is forgotten first.
+constexpr size_t kMemos = 256;
+constexpr size_t kMemoBytes = size_t{48} << 20;
 
 // Source-over of one colour, as blend() of its premultiplied form gives, looked up per
 // channel: cheaper than the arithmetic when many pixels take the same colour. Each table
@@ -252,60 +264,66 @@ struct blendOver {
   return detail::clipSegment(ax, ay, bx, by, -margin, -margin, w + margin, h + margin);
 }
 
+// A one-pixel line by its end pixels; `checked` when some of its pixels may lie outside the
+// image.
+struct endPixels {
+  int x0, y0, x1, y1;
+  bool checked;
+};
+
 // The one-pixel line of a clipped segment: its end pixels, and whether any of its pixels
 // may lie outside the w x h image (a line whose ends are both in the image has all its
 // pixels there).
-[[gnu::always_inline]] inline SoftwareRenderer::PixelLine pixelLine(double ax, double ay, double bx,
-                                                                    double by, int w, int h) {
-  SoftwareRenderer::PixelLine l{.x0 = detail::FloorInt(ax),
-                                .y0 = detail::FloorInt(ay),
-                                .x1 = detail::FloorInt(bx),
-                                .y1 = detail::FloorInt(by)};
+[[gnu::always_inline]] inline endPixels pixelLine(double ax, double ay, double bx, double by, int w,
+                                                  int h) {
+  endPixels l{.x0 = detail::FloorInt(ax),
+              .y0 = detail::FloorInt(ay),
+              .x1 = detail::FloorInt(bx),
+              .y1 = detail::FloorInt(by)};
   const auto uw = static_cast<unsigned>(w), uh = static_cast<unsigned>(h);
   l.checked = (static_cast<unsigned>(l.x0) >= uw) | (static_cast<unsigned>(l.x1) >= uw) |
               (static_cast<unsigned>(l.y0) >= uh) | (static_cast<unsigned>(l.y1) >= uh);
   return l;
 }
 
-// Puts each pixel of the one-pixel line that lies in the w x h premultiplied pixels through
-// `over` once.
-template <class Over>
-void strokePixelLine(uint8_t* px, int w, int h, const SoftwareRenderer::PixelLine& l,
-                     const Over& over) {
+// Calls visit(i) with the index (y * w + x) of each pixel of the one-pixel line that lies in
+// a w x h image, once each.
+template <class Visit>
+void strokePixelLine(int w, int h, const endPixels& l, const Visit& visit) {
   if (l.checked) {
     detail::forEachLinePixel(l.x0, l.y0, l.x1, l.y1, [&](int x, int y) {
-      if (x >= 0 && y >= 0 && x < w && y < h) over(px + (static_cast<size_t>(y) * w + x) * 4);
+      if (x >= 0 && y >= 0 && x < w && y < h) visit(static_cast<size_t>(y) * w + x);
     });
     return;
   }
-  // The same steps as forEachLinePixel, taken by a pointer: a step right or left moves it
-  // by a pixel, a step up or down by a row.
-  const auto row = static_cast<ptrdiff_t>(w) * 4;
-  uint8_t* at = px + (static_cast<ptrdiff_t>(l.y0) * w + l.x0) * 4;
-  uint8_t* const end = px + (static_cast<ptrdiff_t>(l.y1) * w + l.x1) * 4;
+  // The same steps as forEachLinePixel, taken by the index: a step right or left moves it
+  // by one, a step up or down by a row.
+  size_t at = static_cast<size_t>(l.y0) * w + l.x0;
+  const size_t end = static_cast<size_t>(l.y1) * w + l.x1;
   const int dx = std::abs(l.x1 - l.x0), dy = -std::abs(l.y1 - l.y0);
-  const ptrdiff_t sx = l.x0 < l.x1 ? 4 : -4, sy = l.y0 < l.y1 ? row : -row;
+  const size_t sx = l.x0 < l.x1 ? 1 : ~size_t{0};
+  const size_t sy = l.y0 < l.y1 ? static_cast<size_t>(w) : 0 - static_cast<size_t>(w);
   int err = dx + dy;
   while (true) {
-    over(at);
+    visit(at);
     if (at == end) break;
     const int e2 = 2 * err;
     const int mx = -static_cast<int>(e2 >= dy), my = -static_cast<int>(e2 <= dx);
     err += (dy & mx) + (dx & my);
-    at += (sx & static_cast<ptrdiff_t>(mx)) + (sy & static_cast<ptrdiff_t>(my));
+    at += (sx & static_cast<size_t>(static_cast<ptrdiff_t>(mx))) +
+          (sy & static_cast<size_t>(static_cast<ptrdiff_t>(my)));
   }
 }
 
-// Strokes the clipped segment into the w x h premultiplied pixels, putting each covered
-// pixel through `over` once.
-template <class Over>
-void strokeClipped(uint8_t* px, int w, int h, double ax, double ay, double bx, double by,
-                   float width, const Over& over) {
+// Calls visit(i) with the index of each pixel of a w x h image that a stroke of the width
+// along the clipped segment covers, once each.
+template <class Visit>
+void strokeClipped(int w, int h, double ax, double ay, double bx, double by, float width,
+                   const Visit& visit) {
   if (width <= 1) {
-    strokePixelLine(px, w, h, pixelLine(ax, ay, bx, by, w, h), over);
+    strokePixelLine(w, h, pixelLine(ax, ay, bx, by, w, h), visit);
     return;
   }
-  auto at = [&](int x, int y) { return px + (static_cast<size_t>(y) * w + x) * 4; };
   // The pixels whose centres lie in the rectangle of the given width around the segment.
   const double half = std::max<double>(width, 1) / 2;
   const double dx = bx - ax, dy = by - ay;
@@ -320,9 +338,39 @@ void strokeClipped(uint8_t* px, int w, int h, double ax, double ay, double bx, d
       double rx = x + 0.5 - ax, ry = y + 0.5 - ay;
       double along = rx * ux + ry * uy;
       double across = -rx * uy + ry * ux;
-      if (along >= 0 && along <= len && std::abs(across) <= half) over(at(x, y));
+      if (along >= 0 && along <= len && std::abs(across) <= half) {
+        visit(static_cast<size_t>(y) * w + x);
+      }
     }
   }
+}
+
+// Blends with `over` each pixel a stroke visits, in the w-wide premultiplied pixels px.
+template <class Over>
+auto blendAt(uint8_t* px, const Over& over) {
+  return [px, &over](size_t i) { over(px + i * 4); };
+}
+
+// A hash of the lines' bytes: four independent multiply-mix lanes over 8-byte words.
+uint64_t hashLines(std::span<const LineSegment> lines) {
+  const auto* p = reinterpret_cast<const unsigned char*>(lines.data());
+  const size_t n = lines.size_bytes();
+  constexpr uint64_t kMul = 0x9E3779B97F4A7C15u;
+  uint64_t h[4] = {1, 2, 3, 4};
+  const auto mix = [](uint64_t& lane, const unsigned char* at) {
+    uint64_t word;
+    std::memcpy(&word, at, 8);
+    lane = (lane ^ word) * kMul;
+    lane ^= lane >> 31;
+  };
+  size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    for (int l = 0; l < 4; ++l) mix(h[l], p + i + 8 * l);
+  }
+  for (; i + 8 <= n; i += 8) mix(h[0], p + i);
+  uint64_t out = n;
+  for (uint64_t lane : h) out = (out ^ lane) * kMul, out ^= out >> 29;
+  return out;
 }
 
 }  // namespace
@@ -337,7 +385,8 @@ void SoftwareRenderer::StrokeLine(detail::ImageState& dst, float x0, float y0, f
   Pixels* to = pixelsOf(this, attached_, dst);
   dst.gpuNewer = true;
   const auto p = premultiplied(color);
-  strokeClipped(to->px.data(), dst.width, dst.height, ax, ay, bx, by, width, blendOver{p});
+  const blendOver over{p};
+  strokeClipped(dst.width, dst.height, ax, ay, bx, by, width, blendAt(to->px.data(), over));
 }
 
 void SoftwareRenderer::StrokeLines(detail::ImageState& dst, std::span<const LineSegment> segments,
@@ -346,81 +395,184 @@ void SoftwareRenderer::StrokeLines(detail::ImageState& dst, std::span<const Line
       dst.height <= 0) {
     return;
   }
+  if (segments.size() >= kRememberedFrom && segments.size() <= kRememberedUpTo &&
+      static_cast<size_t>(dst.width) * static_cast<size_t>(dst.height) <= kRememberedArea) {
+    // Seen once, a batch is remembered by a hash of its lines; seen again, by the lines
+    // themselves; from then on, drawing it again replays it once the lines compare equal.
+    // So a view that changes every frame costs a hash per batch, and only what is drawn
+    // unchanged is copied.
+    const uint64_t hash = hashLines(segments);
+    if (strokeMemo* memo = findMemo(dst, segments.size(), width, color, hash)) {
+      memo->lastUse = ++useClock_;
+      if (memo->lines.empty()) {
+        memo->lines.assign(segments.begin(), segments.end());
+      } else if (std::memcmp(memo->lines.data(), segments.data(), segments.size_bytes()) == 0) {
+        if (!memo->covered) cover(*memo);
+        replay(dst, *memo);
+        return;
+      }
+    } else {
+      remember(dst, segments.size(), width, color, hash);
+    }
+  }
   const int w = dst.width, h = dst.height;
   Pixels* to = nullptr;
   std::optional<colorOver> over;
-  auto begin = [&] {
-    if (to != nullptr) return;
-    to = pixelsOf(this, attached_, dst);
-    dst.gpuNewer = true;
-    over.emplace(color);
-  };
-  auto clip = [&](const LineSegment& s, double& ax, double& ay, double& bx, double& by) {
-    return clipStroke(s.x0, s.y0, s.x1, s.y1, width, w, h, ax, ay, bx, by);
-  };
-  if (width > 1 || segments.size() < kBandedFrom) {
-    for (const LineSegment& s : segments) {
-      double ax, ay, bx, by;
-      if (!clip(s, ax, ay, bx, by)) continue;
-      begin();
-      strokeClipped(to->px.data(), w, h, ax, ay, bx, by, width, *over);
-    }
-    return;
-  }
-  // Every pixel takes the same blend as often as the lines cover it, whatever their order.
-  // So a long batch of one-pixel lines is drawn band by band of rows (by the top of each
-  // line): the pixels of a band stay in the cache while its lines are drawn, where lines in
-  // the caller's order would fetch much of the image from memory again for every few of
-  // them. The lines are reduced to their end pixels first and copied into band order, so
-  // that they are read in sequence too, and the next band's rows are fetched while a band
-  // is drawn.
-  const int bands = (h + kBandRows - 1) / kBandRows;
-  pixelLines_.clear();
-  bandOf_.clear();
-  bandStart_.assign(static_cast<size_t>(bands) + 1, 0);
-  bandBox_.assign(static_cast<size_t>(bands), {w, h, -1, -1});
   for (const LineSegment& s : segments) {
     double ax, ay, bx, by;
-    if (!clip(s, ax, ay, bx, by)) continue;
-    const PixelLine l = pixelLine(ax, ay, bx, by, w, h);
-    const int top = std::clamp(std::min(l.y0, l.y1), 0, h - 1);
-    const int band = top / kBandRows;
-    pixelLines_.push_back(l);
-    bandOf_.push_back(band);
-    ++bandStart_[static_cast<size_t>(band) + 1];
-    rowBox& box = bandBox_[static_cast<size_t>(band)];
-    box.left = std::min({box.left, l.x0, l.x1});
-    box.right = std::max({box.right, l.x0, l.x1});
-    box.top = std::min(box.top, top);
-    box.bottom = std::max({box.bottom, l.y0, l.y1});
+    if (!clipStroke(s.x0, s.y0, s.x1, s.y1, width, w, h, ax, ay, bx, by)) continue;
+    if (to == nullptr) {
+      to = pixelsOf(this, attached_, dst);
+      dst.gpuNewer = true;
+      over.emplace(color);
+    }
+    strokeClipped(w, h, ax, ay, bx, by, width, blendAt(to->px.data(), *over));
   }
-  if (pixelLines_.empty()) return;
-  begin();
-  for (int b = 0; b < bands; ++b) bandStart_[b + 1] += bandStart_[b];
-  bandedLines_.resize(pixelLines_.size());
-  {
-    std::vector<size_t>& next = bandNext_;
-    next.assign(bandStart_.begin(), bandStart_.end() - 1);
-    for (size_t i = 0; i < pixelLines_.size(); ++i)
-      bandedLines_[next[bandOf_[i]]++] = pixelLines_[i];
+}
+
+SoftwareRenderer::strokeMemo* SoftwareRenderer::findMemo(const detail::ImageState& dst,
+                                                         size_t count, float width, Color color,
+                                                         uint64_t hash) {
+  for (strokeMemo& m : memos_) {
+    if (m.hash == hash && m.count == count && m.w == dst.width && m.h == dst.height &&
+        m.width == width && m.color == color) {
+      return &m;
+    }
   }
-  uint8_t* px = to->px.data();
-  auto prefetch = [&](const rowBox& box) {
-    const int left = std::max(box.left, 0), right = std::min(box.right, w - 1);
-    const int top = std::max(box.top, 0), bottom = std::min(box.bottom, h - 1);
-    for (int y = top; y <= bottom; ++y) {
-      const uint8_t* row = px + static_cast<size_t>(y) * w * 4;
-      for (int x = left; x <= right + 15; x += 16) {
-        __builtin_prefetch(row + static_cast<size_t>(std::min(x, right)) * 4, 1);
+  return nullptr;
+}
+
+void SoftwareRenderer::remember(const detail::ImageState& dst, size_t count, float width,
+                                Color color, uint64_t hash) {
+  const auto bytes = [](const strokeMemo& m) {
+    return m.lines.capacity() * sizeof(LineSegment) + m.pixels.capacity() * sizeof(uint32_t) +
+           m.again.capacity() * sizeof(m.again[0]);
+  };
+  const auto oldest = [&](size_t except) {
+    size_t at = memos_.size();
+    for (size_t i = 0; i < memos_.size(); ++i) {
+      if (i != except && (at == memos_.size() || memos_[i].lastUse < memos_[at].lastUse)) at = i;
+    }
+    return at;
+  };
+  size_t total = 0;
+  for (const strokeMemo& m : memos_) total += bytes(m);
+  // The batch drawn longest ago makes room, its storage taken over rather than given back:
+  // a view that changes every frame remembers every frame's lines.
+  size_t slot = memos_.size();
+  if (memos_.size() >= kMemos || total > kMemoBytes) {
+    slot = oldest(memos_.size());
+    total -= bytes(memos_[slot]);
+  }
+  while (total > kMemoBytes) {
+    const size_t drop = oldest(slot);
+    if (drop == memos_.size()) break;
+    total -= bytes(memos_[drop]);
+    if (drop != memos_.size() - 1) std::swap(memos_[drop], memos_.back());
+    if (slot == memos_.size() - 1) slot = drop;
+    memos_.pop_back();
+  }
+  if (slot == memos_.size()) memos_.emplace_back();
+  strokeMemo& m = memos_[slot];
+  m.w = dst.width;
+  m.h = dst.height;
+  m.width = width;
+  m.color = color;
+  m.count = count;
+  m.hash = hash;
+  m.lines.clear();
+  m.covered = false;
+  m.pixels.clear();
+  m.again.clear();
+  m.lastUse = ++useClock_;
+}
+
+void SoftwareRenderer::cover(strokeMemo& m) {
+  const int w = m.w, h = m.h;
+  const size_t area = static_cast<size_t>(w) * static_cast<size_t>(h);
+  if (coverCount_.size() < area) coverCount_.resize(area);
+  uint8_t* count = coverCount_.data();
+  size_t lo = area, hi = 0;
+  const auto counter = [&](size_t i) {
+    count[i] = static_cast<uint8_t>(count[i] + (count[i] != 255));
+    lo = std::min(lo, i);
+    hi = std::max(hi, i + 1);
+  };
+  for (const LineSegment& s : m.lines) {
+    double ax, ay, bx, by;
+    if (!clipStroke(s.x0, s.y0, s.x1, s.y1, m.width, w, h, ax, ay, bx, by)) continue;
+    strokeClipped(w, h, ax, ay, bx, by, m.width, counter);
+  }
+  m.pixels.clear();
+  m.again.clear();
+  for (size_t i = lo; i < hi; ++i) {
+    // Most of the image is not covered: whole words of zero counts are passed over at once.
+    if (i % 8 == 0 && i + 8 <= hi) {
+      uint64_t word;
+      std::memcpy(&word, count + i, 8);
+      if (word == 0) {
+        i += 7;
+        continue;
       }
     }
+    if (count[i] == 0) continue;
+    m.pixels.push_back(static_cast<uint32_t>(i));
+    if (count[i] > 1) m.again.push_back({static_cast<uint32_t>(i), count[i]});
+    count[i] = 0;
+  }
+  m.covered = true;
+}
+
+void SoftwareRenderer::replay(detail::ImageState& dst, const strokeMemo& m) {
+  if (m.pixels.empty()) return;
+  Pixels* to = pixelsOf(this, attached_, dst);
+  dst.gpuNewer = true;
+  const colorOver over(m.color);
+  uint8_t* px = to->px.data();
+  const uint32_t* at = m.pixels.data();
+  const size_t n = m.pixels.size();
+  size_t k = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time, by the arithmetic of blend() in 16-bit lanes: x × inv + 128 is
+  // at most 65,153 and adding its high byte at most 65,407, so no lane overflows, and the
+  // saturating byte add gives the min(255, …).
+  const auto p = premultiplied(m.color);
+  uint32_t p32;
+  std::memcpy(&p32, p.data(), 4);
+  const __m128i color = _mm_set1_epi32(static_cast<int>(p32));
+  const __m128i inv = _mm_set1_epi16(static_cast<short>(255 - p[3]));
+  const __m128i half = _mm_set1_epi16(128), zero = _mm_setzero_si128();
+  const auto load = [px](uint32_t i) {
+    int v;
+    std::memcpy(&v, px + static_cast<size_t>(i) * 4, 4);
+    return _mm_cvtsi32_si128(v);
   };
-  prefetch(bandBox_[0]);
-  for (int b = 0; b < bands; ++b) {
-    if (b + 1 < bands) prefetch(bandBox_[static_cast<size_t>(b) + 1]);
-    for (size_t i = bandStart_[b]; i < bandStart_[b + 1]; ++i) {
-      strokePixelLine(px, w, h, bandedLines_[i], *over);
-    }
+  const auto store = [px](uint32_t i, __m128i v) {
+    const int out = _mm_cvtsi128_si32(v);
+    std::memcpy(px + static_cast<size_t>(i) * 4, &out, 4);
+  };
+  const auto scale = [&](__m128i x) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, inv), half);
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  // The pixels are in address order but spread out: each is fetched well before its turn.
+  constexpr size_t kAhead = 32;
+  for (; k + 4 <= n; k += 4) {
+    if (k + kAhead < n) __builtin_prefetch(px + static_cast<size_t>(at[k + kAhead]) * 4, 1);
+    const __m128i d = _mm_unpacklo_epi64(_mm_unpacklo_epi32(load(at[k]), load(at[k + 1])),
+                                         _mm_unpacklo_epi32(load(at[k + 2]), load(at[k + 3])));
+    const __m128i lo = scale(_mm_unpacklo_epi8(d, zero)), hi = scale(_mm_unpackhi_epi8(d, zero));
+    const __m128i out = _mm_adds_epu8(_mm_packus_epi16(lo, hi), color);
+    store(at[k], out);
+    store(at[k + 1], _mm_shuffle_epi32(out, 1));
+    store(at[k + 2], _mm_shuffle_epi32(out, 2));
+    store(at[k + 3], _mm_shuffle_epi32(out, 3));
+  }
+#endif
+  for (; k < n; ++k) over(px + static_cast<size_t>(at[k]) * 4);
+  // One colour's blends commute: the pixels covered more than once take the rest now.
+  for (const auto& [i, times] : m.again) {
+    for (unsigned t = 1; t < times; ++t) over(px + static_cast<size_t>(i) * 4);
   }
 }
 

@@ -2,7 +2,10 @@
 // drawing gives the same pixels on every machine. The headless frame draws with it.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
@@ -29,28 +32,37 @@ class SoftwareRenderer final : public detail::Backend {
   void Detach(detail::ImageState& image) override;
   void Release(detail::ImageState& image) override;
 
-  // A one-pixel line by its end pixels; `checked` is 1 when some of its pixels may lie
-  // outside the image, else 0. It is a whole word rather than a bool: the lines are copied
-  // in words, and a word read of a byte just written would wait for the write.
-  struct PixelLine {
-    int x0, y0, x1, y1;
-    int checked;
+ private:
+  // A long batch of lines drawn before, kept so that drawing it again need not work out
+  // again which pixels it covers: those pixels by index, in order, and how often the batch
+  // blends those it blends more than once (at most 255 times: after as many blends of one
+  // colour, every channel value is at its fixed point, since the blend of one value is a
+  // rising function of it).
+  struct strokeMemo {
+    int w = 0, h = 0;
+    float width = 0;
+    Color color;
+    size_t count = 0;                // lines in the batch
+    uint64_t hash = 0;               // of the lines' bytes
+    std::vector<LineSegment> lines;  // empty until the batch is drawn a second time
+    bool covered = false;
+    std::vector<uint32_t> pixels;
+    std::vector<std::pair<uint32_t, uint8_t>> again;  // the pixels blended more than once
+    uint64_t lastUse = 0;
   };
 
- private:
-  struct rowBox {
-    int left, top, right, bottom;
-  };
+  strokeMemo* findMemo(const detail::ImageState& dst, size_t count, float width, Color color,
+                       uint64_t hash);
+  void remember(const detail::ImageState& dst, size_t count, float width, Color color,
+                uint64_t hash);
+  void cover(strokeMemo& m);
+  void replay(detail::ImageState& dst, const strokeMemo& m);
 
   std::unordered_set<detail::ImageState*> attached_;
-  // StrokeLines' scratch, kept to reuse its storage: the lines in the caller's order with
-  // their bands, the lines in drawing order, where each band of rows starts in it, and the
-  // pixels each band's lines reach.
-  std::vector<PixelLine> pixelLines_;
-  std::vector<int> bandOf_;
-  std::vector<PixelLine> bandedLines_;
-  std::vector<size_t> bandStart_, bandNext_;
-  std::vector<rowBox> bandBox_;
+  std::vector<strokeMemo> memos_;
+  uint64_t useClock_ = 0;
+  // Per-pixel counts while a memo's pixels are worked out; all zero in between.
+  std::vector<uint8_t> coverCount_;
 };
 
 }  // namespace halvenrook::platform

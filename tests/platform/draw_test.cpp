@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -255,6 +256,62 @@ TEST(StrokeLines, DrawsWhatTheSeparateStrokesDraw) {
           }
         }
         EXPECT_GT(drawn, 100u);
+      }
+    }
+  }
+}
+
+// A long batch drawn again is not worked out again; its pixels must not tell. Each scene
+// draws the same batches three times, with other batches and another image in between.
+TEST(StrokeLines, DrawnAgainGivesTheSamePixels) {
+  const Color background{20, 40, 60, 255};
+  const std::vector<LineSegment> many = manySegments(40, 30);
+  std::vector<LineSegment> others = manySegments(23, 30);
+  std::reverse(others.begin(), others.end());
+  const Color colors[] = {{48, 192, 255, 192}, {255, 224, 48, 255}, {200, 10, 90, 3}};
+  const float widths[] = {1, 2, 3.5f};
+  for (const Color& color : colors) {
+    for (float width : widths) {
+      SCOPED_TRACE(::testing::Message() << "width " << width << " alpha " << int{color.a});
+      auto scene = [&](bool batched, Bitmap& narrowPixels, Bitmap& lowPixels) {
+        // As tall as the screen but narrower, and as wide but lower.
+        Image narrow(23, 30), low(40, 17);
+        const auto stroke = [&](Image& target, const std::vector<LineSegment>& lines, float wd,
+                                Color c) {
+          if (batched) {
+            target.StrokeLines(lines, wd, c);
+            return;
+          }
+          for (const LineSegment& s : lines) target.StrokeLine(s.x0, s.y0, s.x1, s.y1, wd, c);
+        };
+        Bitmap screen = drawOnce(40, 30, [&](Image& target) {
+          target.Fill(background);
+          narrow.Fill(background);
+          low.Fill(background);
+          for (int round = 0; round < 3; ++round) {
+            stroke(target, many, width, color);
+            stroke(target, others, 1, kRed);
+            // The same lines on images of other sizes, and in another colour.
+            stroke(narrow, many, width, color);
+            stroke(low, many, width, color);
+            stroke(target, many, width, {color.r, color.g, color.b, 128});
+          }
+        });
+        narrowPixels = narrow.ReadPixels();
+        lowPixels = low.ReadPixels();
+        return screen;
+      };
+      Bitmap wantNarrow, gotNarrow, wantLow, gotLow;
+      const Bitmap want = scene(false, wantNarrow, wantLow), got = scene(true, gotNarrow, gotLow);
+      using pair = std::pair<const Bitmap*, const Bitmap*>;
+      for (const auto& [w, g] :
+           {pair{&want, &got}, pair{&wantNarrow, &gotNarrow}, pair{&wantLow, &gotLow}}) {
+        ASSERT_EQ(g->width, w->width);
+        for (int y = 0; y < w->height; ++y) {
+          for (int x = 0; x < w->width; ++x) {
+            ASSERT_EQ(g->At(x, y), w->At(x, y)) << "at " << x << "," << y;
+          }
+        }
       }
     }
   }
