@@ -207,9 +207,9 @@ void SoftwareRenderer::FillRect(detail::ImageState& dst, float x, float y, float
 
 namespace {
 
-// Batches of this many lines are remembered, the last few of them: drawn again unchanged
-// onto the same image, such a batch puts the pixels it covered through the same blends
-// again, without working out which pixels those are.
+// Batches of kRememberedFrom to kRememberedUpTo lines are remembered, the last few of them:
+// drawn again unchanged onto an image of the same size, such a batch puts the pixels it
+// covered through the same blends again, without working out which pixels those are.
 constexpr size_t kRememberedFrom = 32;
 constexpr size_t kRememberedUpTo = size_t{1} << 20;
 // Only on images up to this many pixels, which keeps the counts cover() works with small.
