@@ -56,38 +56,52 @@ bool floorCompositor::Draw(Game& g, platform::Image& screen, double left, double
     buf_.height = H;
     buf_.rgba.assign(static_cast<size_t>(W) * H * 4, 0);
 
+    // Where a tile lands across the screen depends only on its column, and down it only on
+    // its row: each is worked out once per picture, the columns when first needed and the
+    // row whenever the (sorted) cells reach a new one.
+    ++spanEpoch_;
+    if (columns_.empty()) columns_.resize(size_t{1} << 10);
+    const auto across = [&](span& out, double origin, int limit) {
+      const int from = firstCovered(origin), to = firstCovered(origin + kTile * g.zoom);
+      out.start = std::max(from, 0);
+      out.count = std::max(std::min(to, limit) - out.start, 0);
+      for (int q = 0; q < out.count; ++q) {
+        out.texels[q] = static_cast<uint8_t>(texel(out.start + q, origin, g.zoom));
+      }
+    };
+    span rowSpan;
+    int64_t rowY = -1;
     for (size_t i = first; i < g.cells.size(); ++i) {
       const floorCell c = g.cells[i];
       const double cx = c.CellX, cy = c.CellY;
       if (cy > bottom) break;
       if (left > cx + kTile || cx > right) continue;
+      span& col = columns_[c.CellX / kTile];
+      if (col.epoch != spanEpoch_) {
+        across(col, g.worldToScreen(cx, 0).first, W);
+        col.epoch = spanEpoch_;
+      }
+      if (col.count == 0) continue;
+      if (c.CellY != rowY) {
+        across(rowSpan, g.worldToScreen(0, cy).second, H);
+        rowY = c.CellY;
+      }
+      if (rowSpan.count == 0) continue;
       const floorImage* tiles[2] = {c.FloorID != kNoFloor ? tile(g, c.FloorID) : nullptr,
                                     c.OverlayID >= 0 ? tile(g, c.OverlayID) : nullptr};
-      const auto [sx, sy] = g.worldToScreen(cx, cy);
-      for (int layer = 0; layer < 2; ++layer) {
-        const floorImage* t = tiles[layer];
+      for (const floorImage* t : tiles) {
         if (t == nullptr) continue;
         if (t->pixels.width != kTile || t->pixels.height != kTile) {
           key_.reset();
           return false;  // a tile of another size: leave the whole pass to the renderer
         }
-        const int x0 = firstCovered(sx), x1 = firstCovered(sx + kTile * g.zoom);
-        const int y0 = firstCovered(sy), y1 = firstCovered(sy + kTile * g.zoom);
-        // Only the part on the screen.
-        const int cx0 = std::max(x0, 0), cx1 = std::min(x1, W);
-        const int cy0 = std::max(y0, 0), cy1 = std::min(y1, H);
-        if (cx1 <= cx0 || cy1 <= cy0) continue;
-        const int dw = cx1 - cx0, dh = cy1 - cy0;
         // The texel under each covered pixel's centre.
-        std::array<int, kMaxSide + 1> cols, rows;
-        for (int q = 0; q < dw; ++q) cols[q] = texel(cx0 + q, sx, g.zoom);
-        for (int r = 0; r < dh; ++r) rows[r] = texel(cy0 + r, sy, g.zoom);
         const uint8_t* src = t->pixels.rgba.data();
-        for (int r = 0; r < dh; ++r) {
-          uint8_t* out = &buf_.rgba[(static_cast<size_t>(cy0 + r) * W + cx0) * 4];
-          const uint8_t* row = src + static_cast<size_t>(rows[r]) * kTile * 4;
-          for (int q = 0; q < dw; ++q) {
-            const uint8_t* px = row + static_cast<size_t>(cols[q]) * 4;
+        for (int r = 0; r < rowSpan.count; ++r) {
+          uint8_t* out = &buf_.rgba[(static_cast<size_t>(rowSpan.start + r) * W + col.start) * 4];
+          const uint8_t* row = src + static_cast<size_t>(rowSpan.texels[r]) * kTile * 4;
+          for (int q = 0; q < col.count; ++q) {
+            const uint8_t* px = row + static_cast<size_t>(col.texels[q]) * 4;
             if (px[3] != 0) std::memcpy(out + 4 * q, px, 4);
           }
         }

@@ -51,6 +51,15 @@ class floorCompositor {
     bool operator==(const viewKey&) const = default;
   };
   std::optional<viewKey> key_;
+  // The screen pixels a tile covers along one axis, from `start`, and the texel under each;
+  // per column of cells (CellX / 64), good for the picture of `epoch`.
+  struct span {
+    int start = 0, count = 0;
+    std::array<uint8_t, kMaxSide + 1> texels{};
+    uint64_t epoch = 0;
+  };
+  std::vector<span> columns_;
+  uint64_t spanEpoch_ = 0;
   // Tile number (as unsigned) to its cache entry, and whether it was asked for yet.
   std::vector<std::pair<const floorImage*, bool>> tiles_;
   const floorImage* tile(Game& g, int16_t t);

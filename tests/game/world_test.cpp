@@ -592,7 +592,7 @@ TEST_F(World, FarZoomFloorsMatchTileByTileDrawing) {
   auto g = make(d);
   ASSERT_TRUE(g);
   gameAccess::showObjects(*g, false);
-  for (double zoom : {1.0 / 64, 1.0 / 40, 0.05, 1.0 / 17}) {
+  for (double zoom : {1.0 / 64, 1.0 / 40, 0.05, 1.0 / 17, 0.3, 0.5}) {
     for (double cx : {7680.0, 7701.3, 7699.5}) {
       gameAccess::setCamera(*g, cx, 14000.25, zoom);
       gameAccess::plainFloors(*g, true);
