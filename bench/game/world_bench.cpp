@@ -245,6 +245,9 @@ class softwareWindow {
     video_ = true;
     window_ = SDL_CreateWindow("bench", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) return;
+    // As the game's window does on such a machine: the picture reaches the window surface
+    // directly, not through OpenGL on the same rasteriser.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (sdl_ == nullptr) return;
     renderer_ = std::make_unique<platform::sdl::Renderer>(sdl_);
