@@ -527,7 +527,8 @@ void SoftwareRenderer::replay(detail::ImageState& dst, const strokeMemo& m) {
   if (m.pixels.empty()) return;
   Pixels* to = pixelsOf(this, attached_, dst);
   dst.gpuNewer = true;
-  const colorOver over(m.color);
+  const auto p = premultiplied(m.color);
+  const blendOver over{p};
   uint8_t* px = to->px.data();
   const uint32_t* at = m.pixels.data();
   const size_t n = m.pixels.size();
@@ -536,7 +537,6 @@ void SoftwareRenderer::replay(detail::ImageState& dst, const strokeMemo& m) {
   // Four pixels at a time, by the arithmetic of blend() in 16-bit lanes: x × inv + 128 is
   // at most 65,153 and adding its high byte at most 65,407, so no lane overflows, and the
   // saturating byte add gives the min(255, …).
-  const auto p = premultiplied(m.color);
   uint32_t p32;
   std::memcpy(&p32, p.data(), 4);
   const __m128i color = _mm_set1_epi32(static_cast<int>(p32));
