@@ -103,6 +103,26 @@ struct regionOverlay {
   bool containsPlayer = false;  // the polygon contains the hero's position
 };
 
+// The region overlay's edges on the screen, in batches of one colour and width, and the view
+// and polygons they were worked out for: a frame that shows the same draws them again.
+struct regionEdges {
+  struct key {
+    double camX = 0, camY = 0, zoom = 0;
+    int64_t winW = 0, winH = 0, region = 0;
+    unsigned tables = 0;               // which tables had loaded, one bit each
+    std::vector<bool> containsPlayer;  // per listed polygon
+    bool operator==(const key&) const = default;
+  };
+  struct batch {
+    size_t end;  // the batch's lines end here in `lines`
+    platform::Color color;
+    float width;
+  };
+  std::optional<key> shows;
+  std::vector<platform::LineSegment> lines;
+  std::vector<batch> batches;
+};
+
 // What the collider overlay's picture shows: it is made again only when this changes.
 struct overlayKey {
   double camX, camY, zoom;
@@ -209,6 +229,7 @@ class Game final : public platform::Game {
   // block that lists those containing the hero.
   std::vector<detail::regionOverlay> regionOverlays() const;
   std::string drawNamedRegions(platform::Image& screen);
+  void mapRegionEdges(const std::vector<detail::regionOverlay>& overlays);
 
   // Object use (interact.cpp).
   bool tryInteract(double x, double y);
@@ -252,8 +273,10 @@ class Game final : public platform::Game {
   bool showRegions = false;
   bool wantShot = false;
   std::string shotPath;
-  // The named region tables: slot i holds global/region.00i once it has loaded.
+  // The named region tables: slot i holds global/region.00i once it has loaded, and its
+  // records' bounding boxes.
   std::array<std::optional<assets::region::File>, 8> namedRegions;
+  std::array<std::vector<assets::region::Box>, 8> namedRegionBounds;
   bool namedRegionsLoaded = false;            // every named region table has been tried once
   std::unique_ptr<audio::RegionMusic> music;  // none: the world is silent
 
@@ -272,10 +295,10 @@ class Game final : public platform::Game {
   platform::Image overlayImage_;  // the marks as drawn, one texture updated in place
   std::optional<detail::overlayKey> overlayKey_;
   bool overlayMarked_ = false;
-  std::vector<platform::LineSegment> regionLines_;  // the region overlay's edges, reused
+  detail::regionEdges regionEdges_;  // the region overlay's edges as last drawn
   detail::prescaler prescale_;
   bool plainFloors_ = false;  // draw every floor tile even far out (tests compare the two)
-  bool mapView_ = false;  // a map of the partition: no hero, markers, text or screenshots
+  bool mapView_ = false;      // a map of the partition: no hero, markers, text or screenshots
 };
 
 // Builds the world: image lists, catalogue, animations, colliders, hero, then the

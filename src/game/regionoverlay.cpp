@@ -1,8 +1,10 @@
 // The named region overlay: the outlines of the region tables' polygons on the current
 // partition, and the heads-up text block that names those the hero stands in.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -61,55 +63,83 @@ bool clipToRect(double& ax, double& ay, double& bx, double& by, double x0, doubl
 std::vector<detail::regionOverlay> Game::regionOverlays() const {
   std::vector<detail::regionOverlay> out;
   const auto partition = static_cast<uint32_t>(region);
-  for (const std::optional<assets::region::File>& table : namedRegions) {
+  for (size_t t = 0; t < namedRegions.size(); ++t) {
+    const std::optional<assets::region::File>& table = namedRegions[t];
     if (!table) continue;
+    const std::vector<assets::region::Box>& bounds = namedRegionBounds[t];
     for (size_t i = 0; i < table->Records.size(); ++i) {
       const assets::region::Record& rec = table->Records[i];
       if (rec.WorldID != partition || rec.Vertices.size() < 2) continue;
+      const bool near = i >= bounds.size() || bounds[i].Holds(player.X, player.Y);
       out.push_back({.tag = table->Tag,
                      .index = static_cast<int64_t>(i),
                      .record = &rec,
-                     .containsPlayer = rec.Contains(player.X, player.Y)});
+                     .containsPlayer = near && rec.Contains(player.X, player.Y)});
     }
   }
   return out;
 }
 
 std::string Game::drawNamedRegions(platform::Image& screen) {
-  const auto tables = std::count_if(namedRegions.begin(), namedRegions.end(),
-                                    [](const auto& t) { return t.has_value(); });
+  unsigned tables = 0;
+  for (size_t t = 0; t < namedRegions.size(); ++t) tables |= namedRegions[t] ? 1u << t : 0u;
+  const int loaded = std::popcount(tables);
   std::string text = fmt::format("\nregions[F11]: {}/{} tables; cyan outlines, yellow at player",
-                                 tables, namedRegions.size());
-  if (tables != static_cast<std::ptrdiff_t>(namedRegions.size())) {
-    text += " (load errors: see log)";
-  }
+                                 loaded, namedRegions.size());
+  if (loaded != static_cast<int>(namedRegions.size())) text += " (load errors: see log)";
 
-  const double w = static_cast<double>(winW), h = static_cast<double>(winH);
-  bool anyContaining = false;
-  // Edges go to the screen in batches of one colour, each batch drawn when the colour
-  // changes, so that the outlines overlap in the order of the list.
-  std::vector<platform::LineSegment>& lines = regionLines_;
-  lines.clear();
-  platform::Color lineColor = kOther;
-  float lineWidth = kOtherWidth;
-  const auto flush = [&] {
-    if (!lines.empty()) screen.StrokeLines(lines, lineWidth, lineColor);
-    lines.clear();
-  };
-  for (const detail::regionOverlay& o : regionOverlays()) {
-    platform::Color color = kOther;
-    float width = kOtherWidth;
+  const std::vector<detail::regionOverlay> overlays = regionOverlays();
+  detail::regionEdges::key key{.camX = camX,
+                               .camY = camY,
+                               .zoom = zoom,
+                               .winW = winW,
+                               .winH = winH,
+                               .region = region,
+                               .tables = tables};
+  key.containsPlayer.reserve(overlays.size());
+  for (const detail::regionOverlay& o : overlays) {
+    key.containsPlayer.push_back(o.containsPlayer);
     if (o.containsPlayer) {
       fmt::format_to(std::back_inserter(text), "\n  {} #{} {}", o.tag, o.index,
                      base::Quote(o.record->Name));
-      anyContaining = true;
-      color = kContaining;
-      width = kContainingWidth;
     }
-    if (color != lineColor || width != lineWidth) {
-      flush();
-      lineColor = color;
-      lineWidth = width;
+  }
+  if (std::find(key.containsPlayer.begin(), key.containsPlayer.end(), true) ==
+      key.containsPlayer.end()) {
+    text += "\n  no containing polygons in loaded tables";
+  }
+
+  detail::regionEdges& edges = regionEdges_;
+  if (!(edges.shows && *edges.shows == key)) {
+    mapRegionEdges(overlays);
+    edges.shows = std::move(key);
+  }
+  size_t begin = 0;
+  for (const detail::regionEdges::batch& b : edges.batches) {
+    screen.StrokeLines(std::span(edges.lines).subspan(begin, b.end - begin), b.width, b.color);
+    begin = b.end;
+  }
+  return text;
+}
+
+void Game::mapRegionEdges(const std::vector<detail::regionOverlay>& overlays) {
+  const double w = static_cast<double>(winW), h = static_cast<double>(winH);
+  detail::regionEdges& edges = regionEdges_;
+  edges.lines.clear();
+  edges.batches.clear();
+  // Edges go to the screen in batches of one colour, a new batch where the colour changes,
+  // so that the outlines overlap in the order of the list.
+  for (const detail::regionOverlay& o : overlays) {
+    const platform::Color color = o.containsPlayer ? kContaining : kOther;
+    const float width = o.containsPlayer ? kContainingWidth : kOtherWidth;
+    if (edges.batches.empty() || edges.batches.back().color != color ||
+        edges.batches.back().width != width) {
+      const auto& b = edges.batches;
+      const size_t lastBegin = b.size() >= 2 ? b[b.size() - 2].end : 0;
+      if (!b.empty() && b.back().end == lastBegin) {
+        edges.batches.pop_back();  // no edge of that batch is on the screen
+      }
+      edges.batches.push_back({.end = edges.lines.size(), .color = color, .width = width});
     }
     const std::vector<assets::region::Vertex>& vs = o.record->Vertices;
     auto [px, py] = worldToScreen(vs.back().X, vs.back().Y);
@@ -123,17 +153,15 @@ std::string Game::drawNamedRegions(platform::Image& screen) {
             std::max({std::abs(x0), std::abs(y0), std::abs(x1), std::abs(y1)}) < kDirectBound;
         if (direct || clipToRect(x0, y0, x1, y1, -kClipMargin, -kClipMargin, w + kClipMargin,
                                  h + kClipMargin)) {
-          lines.push_back({static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
-                           static_cast<float>(y1)});
+          edges.lines.push_back({static_cast<float>(x0), static_cast<float>(y0),
+                                 static_cast<float>(x1), static_cast<float>(y1)});
         }
       }
       px = cx;
       py = cy;
     }
+    edges.batches.back().end = edges.lines.size();
   }
-  flush();
-  if (!anyContaining) text += "\n  no containing polygons in loaded tables";
-  return text;
 }
 
 }  // namespace halvenrook::game

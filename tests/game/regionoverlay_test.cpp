@@ -184,6 +184,40 @@ TEST_F(RegionOverlay, FollowsThePartitionAndTheHero) {
             (std::vector<std::string>{"StoryV1.0 #1 A1", "MusicV1.0 #0 B1 *", "MusicV1.0 #2 D1"}));
 }
 
+// Frame after frame, the outlines show the hero's polygons and the view of that frame; a
+// frame where neither changed shows the same outlines again.
+TEST_F(RegionOverlay, OutlinesFollowTheHeroAndTheViewFromFrameToFrame) {
+  Game& g = startWith("frames", {std::vector<Record>{RegionRect(0, "A", 924, 800, 1124, 1000),
+                                                     RegionRect(0, "B", 1224, 800, 1324, 1000)}});
+  const platform::Bitmap first = pressF11();
+  EXPECT_EQ(at(first, 250, 140), kYellow);  // A, top edge
+  EXPECT_EQ(at(first, 520, 200), kCyan);    // B, left edge
+  const platform::Bitmap again = frame_->DrawFrame();
+  for (int y = 60; y < again.height; ++y) {
+    for (int x = 0; x < again.width; ++x)
+      ASSERT_EQ(at(again, x, y), at(first, x, y)) << x << "," << y;
+  }
+
+  // The hero walks into B; the view stays.
+  const double camX = gameAccess::camX(g), camY = gameAccess::camY(g);
+  gameAccess::placeHero(g, 1274, 900);
+  gameAccess::setCamera(g, camX, camY);
+  const platform::Bitmap moved = frame_->DrawFrame();
+  EXPECT_EQ(at(moved, 250, 140), kCyan);
+  EXPECT_EQ(at(moved, 250, 139), kBlack);
+  EXPECT_EQ(at(moved, 520, 200), kYellow);
+  EXPECT_EQ(at(moved, 519, 200), kYellow);
+
+  // The view moves ten pixels right; so does nothing else.
+  gameAccess::setCamera(g, camX + 10, camY);
+  const platform::Bitmap panned = frame_->DrawFrame();
+  EXPECT_EQ(at(panned, 510, 200), kYellow);
+  EXPECT_EQ(at(panned, 509, 200), kYellow);
+  EXPECT_EQ(at(panned, 520, 200), kBlack);
+  EXPECT_EQ(at(panned, 240, 140), kCyan);
+  EXPECT_EQ(at(panned, 215, 200), kBlack);  // where A's left edge was
+}
+
 // In a 960 x 480 window the world point (x, y) shows at (x - 544, y - 660).
 TEST_F(RegionOverlay, EdgesOffTheWindowAreLeftOutAndCrossingOnesDrawn) {
   auto screenRect = [](const char* name, double x0, double y0, double x1, double y1) {

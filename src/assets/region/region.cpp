@@ -103,6 +103,15 @@ base::Result<File> Decode(base::Stream& stream) {
   return file;
 }
 
+Box Record::Bounds() const noexcept {
+  if (Vertices.size() < 3) return {};
+  Box b{Vertices[0].X, Vertices[0].Y, Vertices[0].X, Vertices[0].Y};
+  for (const Vertex& v : Vertices) {
+    b = {std::min(b.X0, v.X), std::min(b.Y0, v.Y), std::max(b.X1, v.X), std::max(b.Y1, v.Y)};
+  }
+  return b;
+}
+
 bool Record::Contains(double px, double py) const noexcept {
   if (Vertices.size() < 3 || !std::isfinite(px) || !std::isfinite(py)) return false;
   int64_t winding = 0;

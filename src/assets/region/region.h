@@ -42,6 +42,13 @@ struct Vertex {
   std::array<uint8_t, 8> Opaque{};
 };
 
+// An axis-aligned rectangle of world points, edges included; empty when X0 > X1 or Y0 > Y1.
+struct Box {
+  double X0 = 1, Y0 = 1, X1 = 0, Y1 = 0;
+
+  bool Holds(double x, double y) const noexcept { return x >= X0 && x <= X1 && y >= Y0 && y <= Y1; }
+};
+
 struct Record {
   uint32_t Var0 = 0;
   uint32_t Var1 = 0;
@@ -55,6 +62,9 @@ struct Record {
   // its boundary; never for fewer than three vertices or a non-finite point. Allocates
   // nothing.
   bool Contains(double x, double y) const noexcept;
+  // The smallest box around the vertices, outside which Contains is always false: empty
+  // for fewer than three vertices.
+  Box Bounds() const noexcept;
 };
 
 struct File {

@@ -47,16 +47,7 @@ base::Result<std::unique_ptr<RegionMusic>> newRegionMusic(
   rm->regions = regions;
   for (const assets::musicdat::Zone& z : zones) rm->zones.insert_or_assign(z.Label, z.Lists[0]);
   rm->bounds_.reserve(regions->Records.size());
-  for (const assets::region::Record& r : regions->Records) {
-    RegionMusic::box b{1, 1, 0, 0};  // empty
-    if (r.Vertices.size() >= 3) {
-      b = {r.Vertices[0].X, r.Vertices[0].Y, r.Vertices[0].X, r.Vertices[0].Y};
-      for (const assets::region::Vertex& v : r.Vertices) {
-        b = {std::min(b.x0, v.X), std::min(b.y0, v.Y), std::max(b.x1, v.X), std::max(b.y1, v.Y)};
-      }
-    }
-    rm->bounds_.push_back(b);
-  }
+  for (const assets::region::Record& r : regions->Records) rm->bounds_.push_back(r.Bounds());
   return rm;
 }
 
@@ -69,10 +60,7 @@ base::Status RegionMusic::Update(uint32_t partition, double x, double y) {
   const std::string* name = nullptr;
   const std::vector<assets::region::Record>& records = regions->Records;
   for (size_t i = 0; i < records.size(); ++i) {
-    const box& b = bounds_[i];
-    if (records[i].WorldID != partition || !(x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1)) {
-      continue;
-    }
+    if (records[i].WorldID != partition || !bounds_[i].Holds(x, y)) continue;
     if (records[i].Contains(x, y)) {
       name = &records[i].Name;
       break;

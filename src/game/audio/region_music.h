@@ -39,11 +39,8 @@ class RegionMusic {
   std::string track;
 
   // Each record's bounding box, so that the search tests a polygon only where it can hold
-  // the point; a record that can hold no point has an empty box.
-  struct box {
-    double x0, y0, x1, y1;
-  };
-  std::vector<box> bounds_;
+  // the point.
+  std::vector<assets::region::Box> bounds_;
 };
 
 // Region music over the music manager's zones and a music region table, which must outlive

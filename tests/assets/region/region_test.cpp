@@ -267,9 +267,30 @@ struct Probe {
   bool inside;
 };
 
+// Checks Contains at each probe, and that the record's bounding box holds every point it
+// contains (the callers skip the polygon test outside the box).
 void expectContains(const Record& rec, std::initializer_list<Probe> probes, const char* what) {
+  const Box box = rec.Bounds();
   for (const Probe& p : probes) {
     EXPECT_EQ(rec.Contains(p.x, p.y), p.inside) << what << " (" << p.x << ", " << p.y << ")";
+    if (p.inside) {
+      EXPECT_TRUE(box.Holds(p.x, p.y)) << what << " (" << p.x << ", " << p.y << ")";
+    }
+  }
+}
+
+TEST(RegionBounds, TightBoxAndEmptyForTooFewVertices) {
+  const Box ell = polygon({{0, -3}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {-4, 20}}).Bounds();
+  EXPECT_EQ(std::vector<double>({ell.X0, ell.Y0, ell.X1, ell.Y1}),
+            std::vector<double>({-4, -3, 20, 20}));
+  EXPECT_TRUE(ell.Holds(-4, 20));
+  EXPECT_FALSE(ell.Holds(-4.001, 0));
+  EXPECT_FALSE(ell.Holds(0, 20.001));
+  for (const Record& few : {polygon({{0, 0}, {10, 10}}), polygon({{3, 3}}), Record{}}) {
+    const Box b = few.Bounds();
+    for (auto [x, y] : std::vector<std::pair<double, double>>{{0, 0}, {5, 5}, {3, 3}, {1, 0}}) {
+      EXPECT_FALSE(b.Holds(x, y)) << x << " " << y;
+    }
   }
 }
 
