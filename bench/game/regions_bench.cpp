@@ -15,6 +15,7 @@
 #include "platform/frame.h"
 #include "platform/headless.h"
 #include "tests/game/worldfix.h"
+#include "tests/platform/test_game.h"
 
 namespace halvenrook::game::detail {
 
@@ -72,13 +73,6 @@ std::string regionWorld() {
   return dir;
 }
 
-struct drawLoop final : platform::Game {
-  std::function<void(platform::Image&)> draw;
-  base::Status Update() override { return base::Ok(); }
-  void Draw(platform::Image& s) override { draw(s); }
-  platform::Size Layout(int w, int h) override { return {w, h}; }
-};
-
 // 8 tables x 200 polygons x 50 vertices, zoom 1/64 in a 1920 x 1080 window: the whole
 // partition (512 x 1024 screen pixels) in view. Standing still, every frame draws the same
 // outlines; `moving` shifts the view by a quarter of a screen pixel every frame, as walking
@@ -97,8 +91,8 @@ void drawNamedRegions(benchmark::State& state, bool moving) {
   regionsAccess::view(**g, 16384, 32768, 1.0 / 64);
   size_t textBytes = 0;
   double shift = 0;
-  drawLoop loop;
-  loop.draw = [&](platform::Image& screen) {
+  platform::testing::TestGame loop;
+  loop.onDraw = [&](platform::Image& screen) {
     for (auto _ : state) {
       if (moving) {
         shift = shift >= 16384 ? 0 : shift + 16;  // more views than are remembered

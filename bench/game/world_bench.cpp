@@ -22,6 +22,7 @@
 #include "platform/sdl/frame.h"
 #include "platform/sdl/renderer.h"
 #include "tests/game/worldfix.h"
+#include "tests/platform/test_game.h"
 
 namespace halvenrook::game::detail {
 
@@ -132,13 +133,6 @@ void BM_LoadRegionDense(benchmark::State& state) {
 BENCHMARK(BM_LoadRegionDense)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A game object whose draw runs the benchmark loop over the world's Draw.
-struct drawLoop final : platform::Game {
-  std::function<void(platform::Image&)> draw;
-  base::Status Update() override { return base::Ok(); }
-  void Draw(platform::Image& s) override { draw(s); }
-  platform::Size Layout(int w, int h) override { return {w, h}; }
-};
-
 void drawBench(benchmark::State& state, double zoom, double camX, double camY, bool dense = false) {
   auto g = open(dense ? denseWorld("dense", 200000) : denseWorld("demo", 20000));
   if (!g) {
@@ -147,8 +141,8 @@ void drawBench(benchmark::State& state, double zoom, double camX, double camY, b
   }
   g->Layout(1280, 720);
   gameAccess::setCamera(*g, camX, camY, zoom);
-  drawLoop loop;
-  loop.draw = [&](platform::Image& screen) {
+  platform::testing::TestGame loop;
+  loop.onDraw = [&](platform::Image& screen) {
     g->Draw(screen);  // the first frame fills the caches
     for (auto _ : state) g->Draw(screen);
   };
@@ -181,8 +175,8 @@ void BM_DrawZoom1_64Moving(benchmark::State& state) {
   if (!g) return;
   g->Layout(1280, 720);
   double x = 16384;
-  drawLoop loop;
-  loop.draw = [&](platform::Image& screen) {
+  platform::testing::TestGame loop;
+  loop.onDraw = [&](platform::Image& screen) {
     for (auto _ : state) {
       x += 4;
       gameAccess::setCamera(*g, x, 32768, 1.0 / 64);

@@ -11,6 +11,7 @@
 #include "platform/frame.h"
 #include "platform/headless.h"
 #include "platform/image.h"
+#include "tests/platform/test_game.h"
 
 namespace {
 
@@ -29,13 +30,6 @@ std::vector<LineSegment> shortLines() {
   return out;
 }
 
-struct drawLoop final : platform::Game {
-  std::function<void(platform::Image&)> draw;
-  base::Status Update() override { return base::Ok(); }
-  void Draw(platform::Image& s) override { draw(s); }
-  platform::Size Layout(int w, int h) override { return {w, h}; }
-};
-
 // Arg 0: a StrokeLine call per line; arg 1: one StrokeLines call, the same lines every
 // time; arg 2: one StrokeLines call, the lines moved by a quarter pixel every time (up to
 // 256 pixels, then back).
@@ -44,8 +38,8 @@ void BM_StrokeShortLines(benchmark::State& state) {
   std::vector<LineSegment> lines = original;
   int step = 0;
   const platform::Color color{48, 192, 255, 192};
-  drawLoop loop;
-  loop.draw = [&](platform::Image& screen) {
+  platform::testing::TestGame loop;
+  loop.onDraw = [&](platform::Image& screen) {
     for (auto _ : state) {
       if (state.range(0) == 2) {
         step = (step + 1) % 1024;  // more views than are remembered
