@@ -134,11 +134,6 @@ void Game::mapRegionEdges(const std::vector<detail::regionOverlay>& overlays) {
     const float width = o.containsPlayer ? kContainingWidth : kOtherWidth;
     if (edges.batches.empty() || edges.batches.back().color != color ||
         edges.batches.back().width != width) {
-      const auto& b = edges.batches;
-      const size_t lastBegin = b.size() >= 2 ? b[b.size() - 2].end : 0;
-      if (!b.empty() && b.back().end == lastBegin) {
-        edges.batches.pop_back();  // no edge of that batch is on the screen
-      }
       edges.batches.push_back({.end = edges.lines.size(), .color = color, .width = width});
     }
     const std::vector<assets::region::Vertex>& vs = o.record->Vertices;
