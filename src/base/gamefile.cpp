@@ -138,15 +138,17 @@ std::string Absolute(const std::string& path) {
   return std::string(buf) + "/" + path;
 }
 
+// The game file as asked for: the game directory and rel joined by one separator and
+// cleaned, however the directory was typed ("/games/tv/" names /games/tv/static/back.tga).
 std::string Asked(const std::string& gameDir, std::string_view rel) {
-  return gameDir + "/" + std::string(rel);
+  return CleanPath(gameDir + "/" + std::string(rel));
 }
 
 // Resolves rel below gameDir one component at a time through the cached listings; none
 // when a component matches nothing. The directories looked into are added to `keys`.
 std::optional<std::string> resolve(const std::string& gameDir, std::string_view rel,
                                    std::vector<std::string>& keys) {
-  std::string shown = gameDir.empty() ? "/" : gameDir;
+  std::string shown = gameDir.empty() ? "/" : CleanPath(gameDir);
   std::string key = Absolute(shown);
   size_t i = 0;
   while (i <= rel.size()) {
@@ -164,7 +166,7 @@ std::optional<std::string> resolve(const std::string& gameDir, std::string_view 
       if (!found) return std::nullopt;
       entry = std::move(*found);
     }
-    shown += "/" + entry;
+    shown = JoinPath({shown, entry});
     key += "/" + entry;
   }
   return shown;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/file.h"
 #include "base/log.h"
 #include "tests/fixtures/tempdir.h"
 
@@ -81,7 +82,8 @@ TEST_F(GameFiles, FoundInAnyLetterCase) {
       EXPECT_EQ(st.error().Message(), "stat " + g + "/" + c.rel + ": no such file or directory");
     } else {
       ASSERT_TRUE(f) << c.rel;
-      EXPECT_EQ(f->Path(), g + "/" + c.rel);  // later read errors name the file as asked
+      // Later read errors name the file as asked, cleaned.
+      EXPECT_EQ(f->Path(), CleanPath(g + "/" + c.rel));
       EXPECT_TRUE(StatGameFile(g, c.rel)) << c.rel;
     }
   }

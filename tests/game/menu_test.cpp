@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -271,6 +273,50 @@ class MenuMusicTest : public MenuScreenTest {
   std::unique_ptr<platform::NullAudioContext> ctx_;
   std::unique_ptr<audio::MusicManager> manager_;
 };
+
+// However the game directory was typed (here with a trailing separator, doubled or with a
+// "." in it), messages name its files with one separator, as a person would type them.
+TEST_F(MenuMusicTest, MessagesNameGameFilesByCleanPaths) {
+  const std::string root = dir_->Path();
+  smallWorld().WriteTo(root + "/plain");  // no menu pictures, region tables or music
+  manager("halfmusic", {"Title"});
+  std::filesystem::remove(root + "/halfmusic/dat/sound.cmp");
+  (void)manager_->Close();
+  manager_.reset();
+
+  using message = std::function<std::string(const std::string& given)>;
+  const message backdrop = [](const std::string& given) {
+    auto img = loadMenuBackdrop(given, 1280);
+    return img ? "loaded" : img.error().Message();
+  };
+  const message regionTable = [](const std::string& given) {
+    auto g = New(testing::ConfigFor(given, 1056, 1056));
+    if (!g) return "world: " + g.error().Message();
+    auto st = detail::regionsAccess::loadNamedRegion(**g, 1);
+    return st ? "loaded" : st.error().Message();
+  };
+  const message music = [this](const std::string& given) {
+    auto m = audio::newMusicManager(given, ctx_.get());
+    return m ? "loaded" : m.error().Message();
+  };
+  const struct {
+    std::string game;
+    const message& of;
+    std::string want;  // {} is the game directory
+  } cases[] = {
+      {"plain", backdrop, "open {}/static/back.tga: no such file or directory"},
+      {"plain", regionTable,
+       "read region.001: open {}/global/region.001: no such file or directory"},
+      {"plain", music, "open music.dat: open {}/sound/music.dat: no such file or directory"},
+      {"halfmusic", music, "open sound.cmp: open {}/dat/sound.cmp: no such file or directory"},
+  };
+  for (const auto& c : cases) {
+    const std::string dir = root + "/" + c.game;
+    for (const std::string& typed : {dir + "/", dir + "//", dir + "/./", root + "//" + c.game}) {
+      EXPECT_EQ(c.of(typed), fmt::format(fmt::runtime(c.want), dir)) << typed;
+    }
+  }
+}
 
 TEST_F(MenuMusicTest, PicksTheTitleTrackOrTheOneAskedFor) {
   const struct {
