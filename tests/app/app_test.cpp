@@ -112,9 +112,40 @@ TEST_F(AppTest, HelpPrintsTheListing) {
   EXPECT_EQ(out, kListing);
 }
 
+// -help or --help anywhere on the command line prints the listing and ends with status 0,
+// even without a game (the defaults from the spawn point are then the world centre's), and
+// whatever else the command line holds.
+TEST_F(AppTest, HelpNeedsNoGame) {
+  std::string noGame = kListing;
+  const std::pair<std::string, std::string> centre[] = {
+      {" (default \"game\")", ""},
+      {"(default 20000)", "(default 16384)"},
+      {"(default 30000)", "(default 32768)"},
+      {"world partition (0..4) (default 3)", "world partition (0..4)"}};
+  for (const auto& [from, to] : centre) {
+    const size_t at = noGame.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    noGame.replace(at, from.size(), to);
+  }
+  const std::pair<std::string, std::string> cases[] = {
+      {"-help", noGame},
+      {"--help", noGame},
+      {"-zoom 2 -help", noGame},
+      {"-w nope --help", noGame},
+      {"-skipmenu leftover -help", noGame},
+      {"-gamedata game -w nope -help", kListing},
+      {"-gamedata game rest --help", kListing},
+  };
+  for (const auto& [args, want] : cases) {
+    std::string out;
+    EXPECT_EQ(Run(args, &out), 0) << args;
+    EXPECT_EQ(out, want) << args;
+  }
+}
+
 TEST_F(AppTest, NoGameDirectoryIsFatal) {
   std::string out;
-  EXPECT_EQ(Run("-help", &out), 1) << out;
+  EXPECT_EQ(Run("-skipmenu", &out), 1) << out;
   EXPECT_EQ(StripPrefixes(out),
             "Tried: gamedata\n"
             "Tried: C:\\Program Files (x86)\\Steam/steamapps/common/thalor_veltrane\n"
