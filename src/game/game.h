@@ -134,6 +134,15 @@ struct overlayKey {
   bool operator==(const overlayKey&) const = default;
 };
 
+// A partition as a load builds it, aside from the current one.
+struct partition {
+  std::vector<floorCell> cells;
+  std::vector<objectInst> insts;
+  std::vector<collider> colliders;
+  std::shared_ptr<collision::Grid> grid;
+  collision::HeightCounts heights;  // what the height map marked, for the log
+};
+
 struct gameAccess;     // tests reach into the world through this
 struct regionsAccess;  // the region cache's and overlay's tests and benchmarks
 class floorCompositor;
@@ -167,9 +176,12 @@ class Game final : public platform::Game {
   friend class detail::floorCompositor;
   Game();
 
-  // Loading (new.cpp).
+  // Loading (new.cpp). loadRegion makes partition p the current one, or leaves the world
+  // as it was and returns why not.
   base::Status loadRegion(int64_t p);
-  base::Status loadHeights(int64_t p);
+  base::Result<detail::partition> buildPartition(int64_t p) const;
+  // Fills the grid from partition p's height map.
+  base::Result<collision::HeightCounts> loadHeights(int64_t p, collision::Grid& grid) const;
   const platform::Image* floorTile(int16_t t);  // the image of floorTileEntry
   const detail::floorImage* floorTileEntry(int16_t t);
   const detail::sprite* objectSprite(int64_t s);
@@ -280,9 +292,10 @@ class Game final : public platform::Game {
   bool namedRegionsLoaded = false;            // every named region table has been tried once
   std::unique_ptr<audio::RegionMusic> music;  // none: the world is silent
 
-  // The grid the mover steers over: the previous partition's while a load that failed
-  // half-way left a new walkGrid behind.
-  std::shared_ptr<collision::Grid> moverGrid_;
+  // Per partition key: its load failed while the key was down. It is tried again only once
+  // the key has been released and pressed anew, so a key held on a broken partition logs
+  // one line, not one per tick.
+  std::array<bool, 5> partitionKeyFailed_{};
   // Per-frame scratch of the depth ordering, kept to reuse its storage.
   std::vector<detail::sortRecord> sortRecords_;
   std::vector<int64_t> sortOrder_;
