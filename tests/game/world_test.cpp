@@ -13,7 +13,7 @@
 #include "game/game.h"
 #include "game/screenshot.h"
 #include "platform/frame.h"
-#include "platform/sdl/frame.h"
+#include "platform/headless.h"
 #include "tests/fixtures/tempdir.h"
 #include "tests/game/character/herodata.h"
 #include "tests/game/worldfix.h"
@@ -394,8 +394,12 @@ TEST_F(World, FailedPartitionSwitchLeavesTheWorldAsItWas) {
   for (const auto& c : cases) {
     std::filesystem::remove(world3);
     std::filesystem::remove(height3);
-    if (!c.world.empty()) ASSERT_TRUE(base::WriteFile(world3, c.world));
-    if (!c.heights.empty()) ASSERT_TRUE(base::WriteFile(height3, c.heights));
+    if (!c.world.empty()) {
+      ASSERT_TRUE(base::WriteFile(world3, c.world));
+    }
+    if (!c.heights.empty()) {
+      ASSERT_TRUE(base::WriteFile(height3, c.heights));
+    }
     log_.clear();
     auto st = gameAccess::loadRegion(*g, 3);
     ASSERT_FALSE(st.has_value()) << c.want;
