@@ -1,5 +1,5 @@
-// The entry point: finds the game, reads the hero's start, parses the options and hands
-// the configuration to the run loop.
+// The entry point: reads the player's settings, finds the game, reads the hero's start,
+// parses the options and hands the configuration to the run loop.
 #include <string>
 #include <vector>
 
@@ -8,6 +8,8 @@
 #include "game/config.h"
 #include "game/gamedata/gamedata.h"
 #include "game/run.h"
+#include "game/settings/apply.h"
+#include "game/settings/settings.h"
 #include "game/spawn.h"
 
 using namespace halvenrook;
@@ -26,7 +28,9 @@ int main(int argc, char** argv) {
     (void)pre.Parse(args);
   }
 
-  auto dir = game::gamedata::Resolve(gamedata_flag);
+  // The player's settings come after the command line and HALVENROOK_GAMEDATA.
+  const game::settings::File saved = game::settings::Read(game::settings::DefaultPath());
+  auto dir = game::gamedata::Resolve(game::settings::GamedataChoice(saved, gamedata_flag));
   if (!dir) base::Fatalf("gamedata: {}", dir.error().Message());
 
   game::SpawnDefaults spawn;
@@ -39,6 +43,7 @@ int main(int argc, char** argv) {
   base::FlagSet fs(argc > 0 ? argv[0] : "halvenrook", base::FlagSet::Mode::kExitOnError);
   game::DefineOptions(fs, cfg, spawn, &gamedata_flag);
   (void)fs.Parse(args);
+  game::settings::Apply(saved, fs, cfg);
 
   if (auto st = game::Run(cfg); !st) base::Fatal(st.error().Message());
   return 0;
