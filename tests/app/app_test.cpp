@@ -104,6 +104,16 @@ void ExpectAudible(const std::string& raw) {
   EXPECT_GT(peak, 0.1f) << bytes->size() << " bytes";
 }
 
+// The width and height of a PNG file (IHDR, big-endian, at bytes 16 and 20).
+std::pair<int, int> pngSize(const std::string& path) {
+  auto png = base::ReadFile(path);
+  if (!png || png->size() < 24) return {0, 0};
+  auto be32 = [&](size_t at) {
+    return ((*png)[at] << 24) | ((*png)[at + 1] << 16) | ((*png)[at + 2] << 8) | (*png)[at + 3];
+  };
+  return {be32(16), be32(20)};
+}
+
 TEST_F(AppTest, HelpPrintsTheListing) {
   std::string out;
   EXPECT_EQ(Run("-gamedata game -help", &out), 0);
@@ -190,22 +200,7 @@ TEST_F(AppTest, ScreenshotModeNeedsNoDisplay) {
   ASSERT_TRUE(png);
   ASSERT_GT(png->size(), 24u);
   EXPECT_EQ(std::string(png->begin() + 1, png->begin() + 4), "PNG");
-  // IHDR: width and height, big-endian, at bytes 16 and 20.
-  auto be32 = [&](size_t at) {
-    return ((*png)[at] << 24) | ((*png)[at + 1] << 16) | ((*png)[at + 2] << 8) | (*png)[at + 3];
-  };
-  EXPECT_EQ(be32(16), 320);
-  EXPECT_EQ(be32(20), 200);
-}
-
-// The width and height of a PNG file (IHDR, big-endian, at bytes 16 and 20).
-std::pair<int, int> pngSize(const std::string& path) {
-  auto png = base::ReadFile(path);
-  if (!png || png->size() < 24) return {0, 0};
-  auto be32 = [&](size_t at) {
-    return ((*png)[at] << 24) | ((*png)[at + 1] << 16) | ((*png)[at + 2] << 8) | (*png)[at + 3];
-  };
-  return {be32(16), be32(20)};
+  EXPECT_EQ(pngSize(dir_.Path() + "/shot.png"), (std::pair{320, 200}));
 }
 
 // The settings file supplies the game directory and the window size where the command line
