@@ -1,5 +1,5 @@
-// The entry point: finds the game, reads the hero's start, parses the options and hands
-// the configuration to the run loop.
+// The entry point: reads the player's settings, finds the game, reads the hero's start,
+// parses the options and hands the configuration to the run loop.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -10,6 +10,8 @@
 #include "base/log.h"
 #include "game/config.h"
 #include "game/gamedata/gamedata.h"
+#include "game/settings/apply.h"
+#include "game/settings/settings.h"
 #include "game/spawn.h"
 
 using namespace halvenrook;
@@ -33,7 +35,11 @@ int main(int argc, char** argv) {
   // the world centre's.
   const bool help =
       std::ranges::any_of(args, [](const std::string& a) { return a == "-help" || a == "--help"; });
-  auto dir = help ? game::gamedata::Find(gamedata_flag) : game::gamedata::Resolve(gamedata_flag);
+
+  // The player's settings come after the command line and HALVENROOK_GAMEDATA.
+  const game::settings::File saved = game::settings::Read(game::settings::DefaultPath());
+  const std::string choice = game::settings::GamedataChoice(saved, gamedata_flag);
+  auto dir = help ? game::gamedata::Find(choice) : game::gamedata::Resolve(choice);
   if (!dir && !help) base::Fatalf("gamedata: {}", dir.error().Message());
 
   game::SpawnDefaults spawn;
@@ -53,6 +59,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   (void)fs.Parse(args);
+  game::settings::Apply(saved, fs, cfg);
 
   if (auto st = game::Run(cfg); !st) base::Fatal(st.error().Message());
   return 0;

@@ -10,11 +10,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "assets/tga/writer.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "game/mainmenu/mainmenu.h"
 #include "game/screen.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
@@ -100,6 +102,16 @@ class MenuScreenTest : public ::testing::Test {
     return tick({.left = true, .cursorX = x, .cursorY = y});
   }
   bool onMenu() { return dynamic_cast<menuScreen*>(&shell_->Current()) != nullptr; }
+  // Ticks while New Game builds the world (on its thread), at most about ten seconds.
+  void finishLoading() {
+    for (int i = 0; i < 2000; ++i) {
+      auto* m = dynamic_cast<menuScreen*>(&shell_->Current());
+      if (m == nullptr || !m->loading()) return;
+      std::this_thread::sleep_for(5ms);
+      ASSERT_TRUE(tick());
+    }
+    FAIL() << "the world took too long to build";
+  }
 
   static inline halvenrook::testing::TempDir* dir_ = nullptr;
   std::vector<std::string> log_;
@@ -111,6 +123,7 @@ class MenuScreenTest : public ::testing::Test {
 constexpr int kNewGameY = 305 + 26;
 constexpr int kQuitY = 623 + 26;
 constexpr int kResumeY = 252 + 26;
+constexpr int kOptionsY = 464 + 26;
 
 TEST_F(MenuScreenTest, BackdropIsChosenByTheConfiguredWidth) {
   const struct {
@@ -168,6 +181,21 @@ TEST_F(MenuScreenTest, MissingOrBadBackdropFallsBackToTheGradient) {
 TEST_F(MenuScreenTest, NewGameStartsTheWorld) {
   start(newMenuScreen(config(), nullptr));
   ASSERT_TRUE(clickAt(640, kNewGameY));
+  // The world is built on its own thread: the menu goes on, lit New Game and all, and says
+  // that the world is loading along its foot.
+  ASSERT_TRUE(onMenu());
+  EXPECT_TRUE(dynamic_cast<menuScreen&>(shell_->Current()).loading());
+  const platform::Bitmap b = frame_->DrawFrame();
+  int lit = 0, loadingLine = 0;
+  for (int y = 305; y < 358; ++y) {
+    for (int x = 320; x < 960; ++x) lit += b.At(x, y) == mainmenu::kHoverColor;
+  }
+  for (int y = 680; y < 720; ++y) {
+    for (int x = 320; x < 960; ++x) loadingLine += b.At(x, y) == mainmenu::kHoverColor;
+  }
+  EXPECT_GT(lit, 100);
+  EXPECT_GT(loadingLine, 50);
+  finishLoading();
   EXPECT_NE(dynamic_cast<gameScreen*>(&shell_->Current()), nullptr);
   // The world runs and draws its floor (red) in the frame from now on.
   ASSERT_TRUE(tick());
@@ -184,6 +212,7 @@ TEST_F(MenuScreenTest, FailedNewGameKeepsTheMenuWorking) {
                            "/static/imagelists/CPackedi.2c: no such file or directory";
   for (int attempt = 1; attempt <= 2; ++attempt) {
     ASSERT_TRUE(clickAt(640, kNewGameY));
+    finishLoading();
     EXPECT_TRUE(onMenu());
     ASSERT_EQ(log_.size(), static_cast<size_t>(attempt));
     EXPECT_EQ(log_.back(), line);
@@ -200,7 +229,7 @@ TEST_F(MenuScreenTest, QuitEscapeAndDisabledButtons) {
   start(newMenuScreen(config(), nullptr));
   // Disabled buttons and clicks beside the column do nothing and log nothing.
   for (int y = kResumeY; y < kQuitY; y += 53) {
-    if (y == kNewGameY) continue;
+    if (y == kNewGameY || y == kOptionsY) continue;
     ASSERT_TRUE(clickAt(640, y));
   }
   ASSERT_TRUE(clickAt(100, kNewGameY));
@@ -218,16 +247,19 @@ TEST_F(MenuScreenTest, QuitEscapeAndDisabledButtons) {
 }
 
 TEST_F(MenuScreenTest, ActionsNotBuiltYetOnlyLog) {
-  // The same screen with every action on an enabled button.
+  // The same screen with every action on an enabled button (Options opens its screen).
   std::vector<mainmenu::Button> buttons;
-  for (int a = 2; a <= 7; ++a) buttons.push_back({"Action " + std::to_string(a), a, false});
+  for (int a = 2; a <= 7; ++a) {
+    if (a != kActionOptions) buttons.push_back({"Action " + std::to_string(a), a, false});
+  }
+  buttons.push_back({"Action 9", 9, false});  // an action no button has: nothing at all
   start(std::make_unique<menuScreen>(mainmenu::New(buttons), nullptr, config()));
   // Six buttons at 720: labels of 51 pixels on lines of 71 from 252.
   for (int i = 0; i < 6; ++i) {
     ASSERT_TRUE(clickAt(640, 252 + 71 * i + 35));
     EXPECT_TRUE(onMenu());
   }
-  EXPECT_EQ(log_, std::vector<std::string>(6, "menu action not implemented yet"));
+  EXPECT_EQ(log_, std::vector<std::string>(5, "menu action not implemented yet"));
 }
 
 // The music of the title screen: the track it picks, what it logs, and the hand-over to the
@@ -363,6 +395,9 @@ TEST_F(MenuMusicTest, NewGameHandsOverToTheWorldsMusic) {
 
   log_.clear();
   ASSERT_TRUE(clickAt(640, kNewGameY));
+  // While the world is built the title plays on at full volume.
+  EXPECT_EQ(voices(), "Title*->1 ");
+  finishLoading();
   ASSERT_NE(dynamic_cast<gameScreen*>(&shell_->Current()), nullptr);
   EXPECT_EQ(voices(), "Title->0 Fountain*->0.5 ");
   EXPECT_NE(std::find(log_.begin(), log_.end(),
