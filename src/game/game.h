@@ -36,6 +36,7 @@
 namespace halvenrook::game {
 
 struct MapOptions;
+struct PartitionMap;
 
 namespace detail {
 
@@ -161,7 +162,7 @@ class Game final : public platform::Game {
 
  private:
   friend base::Result<std::unique_ptr<Game>> New(Config cfg);
-  friend base::Result<platform::Bitmap> RenderPartition(Config cfg, const MapOptions& opts);
+  friend base::Result<PartitionMap> RenderPartition(Config cfg, const MapOptions& opts);
   friend struct detail::gameAccess;
   friend struct detail::regionsAccess;
   friend class detail::floorCompositor;
