@@ -32,6 +32,7 @@ base::Result<platform::Image> loadMenuBackdrop(const std::string& gamedataDir, i
   if (!file) return base::Fail(file.error());
   auto img = assets::tga::Decode(*file);
   if (!img) return base::Fail(img.error());
+  HV_TRY(assets::tga::RequirePixels(img->Width, img->Height));
   return platform::Image(img->Width, img->Height, img->Pix);
 }
 

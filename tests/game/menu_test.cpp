@@ -142,10 +142,15 @@ TEST_F(MenuScreenTest, BackdropIsChosenByTheConfiguredWidth) {
 }
 
 TEST_F(MenuScreenTest, MissingOrBadBackdropFallsBackToTheGradient) {
-  halvenrook::testing::TempDir bad;
+  halvenrook::testing::TempDir bad, narrow, flat;
   bad.Write("static/back.tga",
             std::vector<uint8_t>{0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 24, 0});
+  // Pictures without a pixel: the menu shows the gradient, never a black screen.
+  narrow.Write("static/back.tga", solidTGA(0, 720, kBack));
+  flat.Write("static/back.tga", solidTGA(1280, 0, kBack));
   const std::pair<std::string, std::string> cases[] = {
+      {narrow.Path(), "menu backdrop: tga: empty picture (0x720) (using gradient fallback)"},
+      {flat.Path(), "menu backdrop: tga: empty picture (1280x0) (using gradient fallback)"},
       {dir_->Path() + "/nowhere", "menu backdrop: open " + dir_->Path() +
                                       "/nowhere/static/back.tga: no such file or directory "
                                       "(using gradient fallback)"},

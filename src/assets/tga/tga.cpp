@@ -108,4 +108,9 @@ base::Result<Image> Decode(base::Stream& stream) {
   return img;
 }
 
+base::Status RequirePixels(int width, int height) {
+  if (width > 0 && height > 0) return base::Ok();
+  return base::Failf("tga: empty picture ({}x{})", width, height);
+}
+
 }  // namespace halvenrook::assets::tga

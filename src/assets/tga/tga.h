@@ -28,4 +28,8 @@ struct Image {
 // (such as a footer) is read. Other kinds of TGA are refused with an error.
 base::Result<Image> Decode(base::Stream& stream);
 
+// An error when a picture has no pixels (a width or a height of 0): such a file decodes, but
+// there is nothing to show.
+base::Status RequirePixels(int width, int height);
+
 }  // namespace halvenrook::assets::tga
