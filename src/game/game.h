@@ -18,6 +18,7 @@
 #include "assets/collide/collide.h"
 #include "assets/cpacked/cpacked.h"
 #include "assets/objects/objects.h"
+#include "assets/region/edges.h"
 #include "assets/region/region.h"
 #include "base/error.h"
 #include "base/file.h"
@@ -36,6 +37,7 @@
 namespace halvenrook::game {
 
 struct MapOptions;
+struct PartitionMap;
 
 namespace detail {
 
@@ -170,7 +172,7 @@ class Game final : public platform::Game {
 
  private:
   friend base::Result<std::unique_ptr<Game>> New(Config cfg);
-  friend base::Result<platform::Bitmap> RenderPartition(Config cfg, const MapOptions& opts);
+  friend base::Result<PartitionMap> RenderPartition(Config cfg, const MapOptions& opts);
   friend struct detail::gameAccess;
   friend struct detail::regionsAccess;
   friend class detail::floorCompositor;
@@ -288,7 +290,8 @@ class Game final : public platform::Game {
   // The named region tables: slot i holds global/region.00i once it has loaded, and its
   // records' bounding boxes.
   std::array<std::optional<assets::region::File>, 8> namedRegions;
-  std::array<std::vector<assets::region::Box>, 8> namedRegionBounds;
+  // Each record's edges in bands, for the test of where the hero stands.
+  std::array<std::vector<assets::region::EdgeBands>, 8> namedRegionEdges;
   bool namedRegionsLoaded = false;            // every named region table has been tried once
   std::unique_ptr<audio::RegionMusic> music;  // none: the world is silent
 
