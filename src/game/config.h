@@ -24,6 +24,9 @@ struct Config {
   int64_t Dir = -1;            // forced hero facing 0..7, -1 = none
   int64_t WalkFrame = -1;      // forced walk frame, -1 = none
   int64_t Slot = -1;           // forced animation slot, -1 = none
+  std::string Record;          // when set: write the session's input to this file
+  std::string Replay;          // when set: play back this recording instead of the user's input
+  bool Timedemo = false;       // with Replay: every tick's frame as fast as possible, then figures
 };
 
 // The window sides the options accept, in pixels: the screen image of the largest is 1 GiB.

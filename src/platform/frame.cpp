@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace halvenrook::platform {
 
 namespace {
 int tps = 40;
 double actualFPS = 0;
+std::string& rendererName() {
+  static std::string name;
+  return name;
+}
 }  // namespace
+
+const std::string& RendererName() noexcept { return rendererName(); }
 
 const base::Error& Termination() {
   static const base::Error err = base::Error::New("regular termination");
@@ -23,6 +30,7 @@ double ActualFPS() noexcept { return actualFPS; }
 namespace detail {
 
 void SetActualFPS(double fps) noexcept { actualFPS = fps; }
+void SetRendererName(std::string name) { rendererName() = std::move(name); }
 
 Size LayoutScreen(Game& game, int outsideWidth, int outsideHeight, Image& screen) {
   // Larger screens are refused by every renderer anyway.
