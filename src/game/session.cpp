@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <random>
 #include <utility>
 
@@ -184,12 +185,20 @@ platform::Size sessionPlayer::Layout(int, int) {
 base::Status sessionPlayer::Update() {
   if (measure_) {
     const int64_t now = nowNs();
+    const double cpu = 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
     if (lastNs_ >= 0) {
       const double ms = static_cast<double>(now - lastNs_) / 1e6;
-      (lastSwitched_ ? times_.switchMs : times_.ms).push_back(ms);
       times_.seconds += ms / 1000;
+      if (lastSwitched_) {
+        times_.switchMs.push_back(ms);
+      } else {
+        times_.ms.push_back(ms);
+        times_.cpuMs.push_back(cpu - lastCpuMs_);
+        times_.ticks.push_back(done_);
+      }
     }
     lastNs_ = now;
+    lastCpuMs_ = cpu;
   }
   replay::Tick t;
   if (!ticks_.Next(t)) return base::Fail(platform::Termination());
@@ -243,6 +252,28 @@ std::string timedemoLine(const frameTimes& t, int64_t peakBytes, const std::stri
       "{:.2f} ms, worst partition switch {:.2f} ms ({}), peak RSS {} MiB, renderer {}",
       frames, t.seconds, avg, low, worst, worstSwitch, t.switchMs.size(),
       (peakBytes + (1 << 19)) >> 20, renderer);
+}
+
+std::string timedemoDetail(const frameTimes& t) {
+  double sum = 0, worst = 0;
+  for (double ms : t.cpuMs) {
+    sum += ms;
+    worst = std::max(worst, ms);
+  }
+  std::vector<size_t> order(t.ms.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const size_t n = std::min<size_t>(5, order.size());
+  std::partial_sort(
+      order.begin(), order.begin() + static_cast<ptrdiff_t>(n), order.end(),
+      [&](size_t a, size_t b) { return t.ms[a] != t.ms[b] ? t.ms[a] > t.ms[b] : a < b; });
+  std::string slowest;
+  for (size_t i = 0; i < n; ++i) {
+    slowest +=
+        fmt::format("{}tick {} {:.2f} ms", i > 0 ? ", " : "", t.ticks[order[i]], t.ms[order[i]]);
+  }
+  return fmt::format(
+      "timedemo: processor time per frame {:.2f} ms average, {:.2f} ms worst; slowest frames: {}",
+      t.cpuMs.empty() ? 0.0 : sum / static_cast<double>(t.cpuMs.size()), worst, slowest);
 }
 
 namespace {
@@ -318,6 +349,7 @@ base::Status replayWindow(const Config& cfg, const replay::Recording& rec) {
   }
   HV_TRY(replayDone(player, rec));
   if (cfg.Timedemo) {
+    base::Logf("{}", timedemoDetail(player.Times()));
     std::printf("%s\n", timedemoLine(player.Times(), platform::PeakResidentBytes(),
                                      platform::RendererName())
                             .c_str());

@@ -65,6 +65,10 @@ struct frameTimes {
   std::vector<double> ms;  // per frame, outside partition switches
   std::vector<double> switchMs;
   double seconds = 0;
+  // The processor time of each frame outside partition switches (the time taken from other
+  // programs on a busy machine left out), and the tick each frame began with.
+  std::vector<double> cpuMs;
+  std::vector<int64_t> ticks;
 };
 
 // Plays a recording back through the game object it wraps.
@@ -94,6 +98,7 @@ class sessionPlayer final : public platform::Game {
   bool measure_ = false;
   frameTimes times_;
   int64_t lastNs_ = -1;
+  double lastCpuMs_ = 0;
   bool lastSwitched_ = false;
 };
 
@@ -104,5 +109,7 @@ base::Status runReplay(const Config& cfg);
 
 // The one line a timedemo prints.
 std::string timedemoLine(const frameTimes& t, int64_t peakBytes, const std::string& renderer);
+// The log line beside it: processor time per frame and the slowest frames' ticks.
+std::string timedemoDetail(const frameTimes& t);
 
 }  // namespace halvenrook::game
