@@ -57,8 +57,14 @@ uint64_t Game::StateChecksum() const {
   d << hasDest << destX << destY << cameraFollow;
   d << showFloors << showObjects << showColliders << showRegions << namedRegionsLoaded;
   d << insts.size();
-  for (const detail::objectInst& in : insts) {
-    d << in.Open << in.AnimationFrame << in.AnimationTick;
+  // Only what can change: the open state of what can be used, the frame of what animates.
+  // One value per such object keeps the walk over a large partition short.
+  for (size_t i = 0; i < insts.size(); ++i) {
+    const detail::objectInst& in = insts[i];
+    if (!in.Interactive && in.AnimationIndex < 0) continue;
+    d << (i ^ (static_cast<uint64_t>(in.Open) << 63) ^
+          (static_cast<uint64_t>(in.AnimationFrame) << 24) ^
+          (static_cast<uint64_t>(in.AnimationTick) << 56));
   }
   return d.Sum();
 }
