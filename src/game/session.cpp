@@ -191,6 +191,7 @@ base::Status sessionPlayer::Update() {
       times_.seconds += ms / 1000;
       if (lastSwitched_) {
         times_.switchMs.push_back(ms);
+        times_.switchCpuMs.push_back(cpu - lastCpuMs_);
       } else {
         times_.ms.push_back(ms);
         times_.cpuMs.push_back(cpu - lastCpuMs_);
@@ -271,9 +272,13 @@ std::string timedemoDetail(const frameTimes& t) {
     slowest +=
         fmt::format("{}tick {} {:.2f} ms", i > 0 ? ", " : "", t.ticks[order[i]], t.ms[order[i]]);
   }
+  double worstSwitch = 0;
+  for (double ms : t.switchCpuMs) worstSwitch = std::max(worstSwitch, ms);
   return fmt::format(
-      "timedemo: processor time per frame {:.2f} ms average, {:.2f} ms worst; slowest frames: {}",
-      t.cpuMs.empty() ? 0.0 : sum / static_cast<double>(t.cpuMs.size()), worst, slowest);
+      "timedemo: processor time per frame {:.2f} ms average, {:.2f} ms worst, {:.2f} ms worst "
+      "partition switch; slowest frames: {}",
+      t.cpuMs.empty() ? 0.0 : sum / static_cast<double>(t.cpuMs.size()), worst, worstSwitch,
+      slowest);
 }
 
 namespace {

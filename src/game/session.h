@@ -69,6 +69,7 @@ struct frameTimes {
   // programs on a busy machine left out), and the tick each frame began with.
   std::vector<double> cpuMs;
   std::vector<int64_t> ticks;
+  std::vector<double> switchCpuMs;
 };
 
 // Plays a recording back through the game object it wraps.

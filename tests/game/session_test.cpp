@@ -16,12 +16,14 @@ TEST(Timedemo, LineGivesTheFiguresOfTheFrames) {
     t.ticks.push_back(i + 1);
   }
   t.switchMs = {30, 45};
+  t.switchCpuMs = {28, 40};
   t.seconds = (197 * 4 + 3 * 20 + 30 + 45) / 1000.0;
   EXPECT_EQ(timedemoLine(t, 300 << 20, "software"),
             "timedemo: 202 frames, 0.92 s, 218.9 fps average, 50.0 fps 1% low, worst frame "
             "20.00 ms, worst partition switch 45.00 ms (2), peak RSS 300 MiB, renderer software");
   EXPECT_EQ(timedemoDetail(t),
-            "timedemo: processor time per frame 3.09 ms average, 9.00 ms worst; slowest frames: "
+            "timedemo: processor time per frame 3.09 ms average, 9.00 ms worst, 40.00 ms worst "
+            "partition switch; slowest frames: "
             "tick 51 20.00 ms, tick 101 20.00 ms, tick 200 20.00 ms, tick 1 4.00 ms, tick 2 "
             "4.00 ms");
   EXPECT_EQ(timedemoLine(frameTimes{}, 0, "headless"),
