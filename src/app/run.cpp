@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/replay.h"
 #include "base/file.h"
 #include "base/log.h"
 #include "game/audio/music.h"
@@ -59,14 +60,6 @@ std::unique_ptr<audio::MusicManager> startMusic(const std::string& gameDir) {
   return std::move(*m);
 }
 
-base::Result<std::unique_ptr<Screen>> firstScreen(const Config& cfg, audio::MusicManager* music) {
-  if (!cfg.SkipMenu) return newMenuScreen(cfg, music);
-  auto g = New(cfg);
-  if (!g) return base::Fail(g.error());
-  (*g)->startRegionMusic(music);
-  return std::make_unique<gameScreen>(std::move(*g));
-}
-
 }  // namespace detail
 
 base::Status Run(Config cfg) {
@@ -102,7 +95,7 @@ base::Status Run(Config cfg) {
     }
   } closeMusic{music};
 
-  auto first = detail::firstScreen(cfg, music.get());
+  auto first = firstScreen(cfg, music.get());
   if (!first) return base::Fail(first.error());
   shell s(std::move(*first), music.get());
   if (!recorder) return platform::RunGame(s, opts);

@@ -11,8 +11,6 @@
 
 namespace halvenrook::game {
 
-class Screen;
-
 // Sets up the frame (40 ticks per second, the window), builds the first screen for the
 // start-up mode and runs until the program ends. Returns the error that ended it, or none
 // for a normal end (quit, Escape, window closed).
@@ -24,8 +22,6 @@ namespace detail {
 platform::RunOptions windowOptions(const Config& cfg);
 // The music manager of the game directory with its audio output open, or none (logged).
 std::unique_ptr<audio::MusicManager> startMusic(const std::string& gameDir);
-// The first screen: the menu, or with SkipMenu the world with its region music started.
-base::Result<std::unique_ptr<Screen>> firstScreen(const Config& cfg, audio::MusicManager* music);
 
 }  // namespace detail
 

@@ -11,13 +11,11 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "game/audio/region_music.h"
-#include "game/run.h"
+#include "game/menu.h"
 #include "game/screen.h"
 #include "game/screenshot.h"
 #include "platform/headless.h"
 #include "platform/input.h"
-#include "platform/process.h"
-#include "platform/sdl/frame.h"
 
 #ifndef HALVENROOK_VERSION
 #define HALVENROOK_VERSION "unknown"
@@ -281,8 +279,6 @@ std::string timedemoDetail(const frameTimes& t) {
       slowest);
 }
 
-namespace {
-
 base::Result<replay::Recording> loadRecording(const Config& cfg) {
   auto bytes = base::ReadFile(cfg.Replay);
   if (!bytes) return base::Failf("replay: {}", bytes.error());
@@ -300,18 +296,16 @@ base::Result<replay::Recording> loadRecording(const Config& cfg) {
   return rec;
 }
 
-// The end of a replay that played to its end: one line that says so.
 base::Status replayDone(const sessionPlayer& p, const replay::Recording& rec) {
   if (!p.Complete()) return base::Failf("replay: diverged at tick {}", p.TicksDone());
   base::Logf("replay: {} ticks, {} checksums match", rec.Ticks, rec.Checks.size());
   return base::Ok();
 }
 
-// Headless, as fast as the machine can: every tick, then the last frame saved.
 base::Status replayHeadless(const Config& cfg, const replay::Recording& rec) {
   Config world = cfg;
   world.Screenshot.clear();
-  auto first = HV_TRY(detail::firstScreen(world, nullptr));
+  auto first = HV_TRY(firstScreen(world, nullptr));
   shell s(std::move(first), nullptr);
   sessionPlayer player(rec, s, [&s] { return s.Current().World(); });
   auto frame = HV_TRY(platform::Headless::New(player, static_cast<int>(rec.Head.Opts.WindowW),
@@ -332,49 +326,12 @@ base::Status replayHeadless(const Config& cfg, const replay::Recording& rec) {
   return base::Ok();
 }
 
-// In a window: at normal speed, or every tick drawn as fast as possible for the timedemo.
-base::Status replayWindow(const Config& cfg, const replay::Recording& rec) {
-  platform::RunOptions opts = detail::windowOptions(cfg);
-  opts.unpaced = cfg.Timedemo;
-  std::unique_ptr<audio::MusicManager> music = detail::startMusic(cfg.GamedataDir);
-  struct closer {
-    std::unique_ptr<audio::MusicManager>& m;
-    ~closer() {
-      if (m) (void)m->Close();
-    }
-  } closeMusic{music};
-  auto first = HV_TRY(detail::firstScreen(cfg, music.get()));
-  shell s(std::move(first), music.get());
-  sessionPlayer player(rec, s, [&s] { return s.Current().World(); });
-  if (cfg.Timedemo) player.MeasureFrames();
-  HV_TRY(platform::RunGame(player, opts));
-  if (!player.Complete() && player.TicksDone() < rec.Ticks) {
-    base::Logf("replay: window closed at tick {} of {}", player.TicksDone(), rec.Ticks);
-    return base::Ok();
-  }
-  HV_TRY(replayDone(player, rec));
-  if (cfg.Timedemo) {
-    base::Logf("{}", timedemoDetail(player.Times()));
-    std::printf("%s\n", timedemoLine(player.Times(), platform::PeakResidentBytes(),
-                                     platform::RendererName())
-                            .c_str());
-    std::fflush(stdout);
-  }
-  return base::Ok();
-}
-
-}  // namespace
-
-base::Status runReplay(const Config& cfg) {
-  if (!cfg.Record.empty()) return base::Failf("replay: -record and -replay do not go together");
-  replay::Recording rec = HV_TRY(loadRecording(cfg));
-  const Config played = replayConfig(cfg, rec.Head.Opts);
-  audio::SeedTrackChoice(rec.Head.Seed);
-  if (!cfg.Screenshot.empty()) {
-    if (cfg.Timedemo) return base::Failf("replay: -timedemo needs a window, not -screenshot");
-    return replayHeadless(played, rec);
-  }
-  return replayWindow(played, rec);
+base::Result<std::unique_ptr<Screen>> firstScreen(const Config& cfg, audio::MusicManager* music) {
+  if (!cfg.SkipMenu) return newMenuScreen(cfg, music);
+  auto g = New(cfg);
+  if (!g) return base::Fail(g.error());
+  (*g)->startRegionMusic(music);
+  return std::make_unique<gameScreen>(std::move(*g));
 }
 
 }  // namespace halvenrook::game

@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "game/replay/fingerprint.h"
 #include "game/replay/recording.h"
+#include "game/screen.h"
 #include "platform/frame.h"
 
 namespace halvenrook::game {
@@ -103,10 +104,18 @@ class sessionPlayer final : public platform::Game {
   bool lastSwitched_ = false;
 };
 
-// -replay: checks the recording and the game data, then plays it in a window at normal
-// speed, headless as fast as possible with -screenshot (saving the last frame), or with
-// -timedemo in a window as fast as possible, printing the frame figures.
-base::Status runReplay(const Config& cfg);
+// The first screen of a run: the menu, or with SkipMenu the world with its region music
+// started (music may be null).
+base::Result<std::unique_ptr<Screen>> firstScreen(const Config& cfg, audio::MusicManager* music);
+
+// The recording of cfg.Replay, checked whole and against the game data ("replay: ...").
+base::Result<replay::Recording> loadRecording(const Config& cfg);
+// After a replay that ran to its end: logs "replay: N ticks, M checksums match", or fails
+// with "replay: diverged at tick N" where the world ended before the recording did.
+base::Status replayDone(const sessionPlayer& p, const replay::Recording& rec);
+// Headless, as fast as the machine can: every recorded tick, then the last frame saved to
+// cfg.Screenshot.
+base::Status replayHeadless(const Config& cfg, const replay::Recording& rec);
 
 // The one line a timedemo prints.
 std::string timedemoLine(const frameTimes& t, int64_t peakBytes, const std::string& renderer);

@@ -12,7 +12,6 @@
 #include "base/flags.h"
 #include "base/log.h"
 #include "game/config.h"
-#include "game/run.h"
 #include "game/screen.h"
 #include "game/screenshot.h"
 #include "game/session.h"
@@ -35,7 +34,7 @@ base::Status play(game::Config cfg, const std::string& scriptPath) {
   platform::SetTPS(40);
   const std::string shot = std::exchange(cfg.Screenshot, "");
   auto recorder = HV_TRY(game::sessionRecorder::Start(cfg));
-  auto first = HV_TRY(game::detail::firstScreen(cfg, nullptr));
+  auto first = HV_TRY(game::firstScreen(cfg, nullptr));
   game::shell s(std::move(first), nullptr);
   recorder->Attach(s, [&s] { return s.Current().World(); });
   {
