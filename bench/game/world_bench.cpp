@@ -133,6 +133,19 @@ void BM_LoadRegionDense(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadRegionDense)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The world's checksum, which a recording takes every 40 ticks, on a partition of 200,000
+// objects.
+void BM_StateChecksumDense(benchmark::State& state) {
+  auto g = open(denseWorld("dense", 200000));
+  if (!g) {
+    state.SkipWithError("no world");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(g->StateChecksum());
+  state.counters["objects"] = static_cast<double>(gameAccess::insts(*g));
+}
+BENCHMARK(BM_StateChecksumDense)->Unit(benchmark::kMicrosecond);
+
 // A game object whose draw runs the benchmark loop over the world's Draw.
 void drawBench(benchmark::State& state, double zoom, double camX, double camY, bool dense = false) {
   auto g = open(dense ? denseWorld("dense", 200000) : denseWorld("demo", 20000));

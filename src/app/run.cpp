@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/replay.h"
 #include "base/file.h"
 #include "base/log.h"
 #include "game/audio/music.h"
@@ -9,6 +10,7 @@
 #include "game/icon.h"
 #include "game/menu.h"
 #include "game/screen.h"
+#include "game/session.h"
 #include "platform/frame.h"
 #include "platform/png.h"
 #include "platform/sdl/frame.h"
@@ -27,7 +29,26 @@ base::Status runScreenshot(const Config& cfg) {
   return base::Ok();
 }
 
-// The music manager of the game directory with its audio output open, or none (logged).
+}  // namespace
+
+namespace detail {
+
+platform::RunOptions windowOptions(const Config& cfg) {
+  platform::RunOptions opts;
+  opts.width = static_cast<int>(cfg.WindowW);
+  opts.height = static_cast<int>(cfg.WindowH);
+  opts.title = "Halvenrook";
+  opts.resizable = true;
+  opts.fullscreen = cfg.Fullscreen;
+  opts.renderer = cfg.Renderer;
+  if (auto icon = WindowIcon()) {
+    opts.icon = std::move(*icon);
+  } else {
+    base::Logf("window icon: {}", icon.error().Message());
+  }
+  return opts;
+}
+
 std::unique_ptr<audio::MusicManager> startMusic(const std::string& gameDir) {
   auto m = audio::NewMusicManager(gameDir);
   if (!m) {
@@ -41,30 +62,34 @@ std::unique_ptr<audio::MusicManager> startMusic(const std::string& gameDir) {
   return std::move(*m);
 }
 
-}  // namespace
+}  // namespace detail
 
 base::Status Run(Config cfg) {
   platform::SetTPS(40);
 
-  if (!cfg.Screenshot.empty()) return runScreenshot(cfg);
-
-  platform::RunOptions opts;
-  opts.width = static_cast<int>(cfg.WindowW);
-  opts.height = static_cast<int>(cfg.WindowH);
-  opts.title = "Halvenrook";
-  opts.resizable = true;
-  opts.fullscreen = cfg.Fullscreen;
-  opts.renderer = cfg.Renderer;
-  if (auto icon = WindowIcon()) {
-    opts.icon = std::move(*icon);
-  } else {
-    base::Logf("window icon: {}", icon.error().Message());
+  if (!cfg.Replay.empty()) return runReplay(cfg);
+  if (cfg.Timedemo) return base::Failf("timedemo: needs -replay FILE");
+  if (!cfg.Screenshot.empty()) {
+    if (!cfg.Record.empty()) {
+      return base::Failf("record: -screenshot takes one picture, there is no input to record");
+    }
+    return runScreenshot(cfg);
   }
+
+  // The recorder starts first: it lists every game file the session reads.
+  std::unique_ptr<sessionRecorder> recorder;
+  if (!cfg.Record.empty()) {
+    auto r = sessionRecorder::Start(cfg);
+    if (!r) return base::Fail(r.error());
+    recorder = std::move(*r);
+  }
+
+  platform::RunOptions opts = detail::windowOptions(cfg);
 
   // The one music manager, on the shared output opened now; without one (no music table,
   // no sound archive, no audio device) the program runs silently. It is closed on every
   // way out of the run.
-  std::unique_ptr<audio::MusicManager> music = startMusic(cfg.GamedataDir);
+  std::unique_ptr<audio::MusicManager> music = detail::startMusic(cfg.GamedataDir);
   struct closer {
     std::unique_ptr<audio::MusicManager>& m;
     ~closer() {
@@ -73,16 +98,15 @@ base::Status Run(Config cfg) {
   } closeMusic{music};
   if (music) music->SetMasterVolume(static_cast<double>(cfg.MusicVolume) / 100);
 
-  if (!cfg.SkipMenu) {
-    shell s(newMenuScreen(cfg, music.get()), music.get());
-    return platform::RunGame(s, opts);
-  }
+  auto first = firstScreen(cfg, music.get());
+  if (!first) return base::Fail(first.error());
+  shell s(std::move(*first), music.get());
+  if (!recorder) return platform::RunGame(s, opts);
 
-  auto g = New(cfg);
-  if (!g) return base::Fail(g.error());
-  (*g)->startRegionMusic(music.get());
-  shell s(std::make_unique<gameScreen>(std::move(*g)), music.get());
-  return platform::RunGame(s, opts);
+  recorder->Attach(s, [&s] { return s.Current().World(); });
+  base::Status st = platform::RunGame(*recorder, opts);
+  base::Status fin = recorder->Finish();
+  return st ? fin : st;
 }
 
 }  // namespace halvenrook::game

@@ -212,11 +212,24 @@ std::string GamePath(const std::string& gameDir, std::string_view rel) {
   return resolve(gameDir, rel, keys).value_or(asked);
 }
 
+namespace {
+std::function<void(const std::string&, std::string_view)>& observer() {
+  static std::function<void(const std::string&, std::string_view)> f;
+  return f;
+}
+}  // namespace
+
+void SetGameFileObserver(std::function<void(const std::string& gameDir, std::string_view rel)> f) {
+  observer() = std::move(f);
+}
+
 Result<File> OpenGameFile(const std::string& gameDir, std::string_view rel) {
+  if (observer()) observer()(gameDir, rel);
   return File::Open(GamePath(gameDir, rel), Asked(gameDir, rel));
 }
 
 Result<std::vector<uint8_t>> ReadGameFile(const std::string& gameDir, std::string_view rel) {
+  if (observer()) observer()(gameDir, rel);
   return ReadFile(GamePath(gameDir, rel), Asked(gameDir, rel));
 }
 

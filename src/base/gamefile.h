@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,11 @@ Result<File> OpenGameFile(const std::string& gameDir, std::string_view rel);
 
 // ReadFile of the game file rel; messages name gameDir/rel.
 Result<std::vector<uint8_t>> ReadGameFile(const std::string& gameDir, std::string_view rel);
+
+// Called with gameDir and rel by every OpenGameFile and ReadGameFile from now on, before the
+// file is opened; an empty function stops the calls. A recording lists the game files a
+// session read this way.
+void SetGameFileObserver(std::function<void(const std::string& gameDir, std::string_view rel)> f);
 
 // Stat of the game file rel (any kind of entry); messages name gameDir/rel.
 Status StatGameFile(const std::string& gameDir, std::string_view rel);

@@ -44,6 +44,13 @@ void DefineOptions(base::FlagSet& fs, Config& cfg, const SpawnDefaults& spawn,
   fs.String(&cfg.MenuMusic, "Title", "",
             "force a specific music.dat label for menu playback (e.g. \"1\", \"forest\"); empty = "
             "first menu track");
+  fs.String(&cfg.Record, "record", "",
+            "record the session's input to this file (for a bug report, or to replay it)");
+  fs.String(&cfg.Replay, "replay", "",
+            "play back a recording made with -record (with -screenshot: headless, as fast as "
+            "possible, saving the last frame)");
+  fs.Bool(&cfg.Timedemo, "timedemo", false,
+          "with -replay: draw every tick's frame as fast as possible and print the frame rate");
 }
 
 }  // namespace halvenrook::game

@@ -170,6 +170,13 @@ class Game final : public platform::Game {
   // stays silent.
   void startRegionMusic(audio::MusicManager* manager);
 
+  // A checksum of the world's state between ticks: partition, hero (position, facing,
+  // animation), mover, destination, camera, zoom, debug toggles and every object's open
+  // state and animation frame. Two runs of the same input give the same sums.
+  uint64_t StateChecksum() const;
+  // The partition on show.
+  int64_t Partition() const noexcept { return region; }
+
  private:
   friend base::Result<std::unique_ptr<Game>> New(Config cfg);
   friend base::Result<PartitionMap> RenderPartition(Config cfg, const MapOptions& opts);

@@ -103,7 +103,14 @@ void menuScreen::drawLoading(platform::Image& screen) {
 base::Result<std::unique_ptr<Screen>> menuScreen::Update() {
   if (loading_.valid()) {
     ++loadingTicks_;
-    if (loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    // A session being recorded or replayed must see the world arrive at the same tick on
+    // every machine, so there the next tick waits for it.
+    const bool replayable = !cfg_.Record.empty() || !cfg_.Replay.empty();
+    if (replayable) {
+      loading_.wait();
+    } else if (loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      return nullptr;
+    }
     return newGame();
   }
   if (options_) {

@@ -22,6 +22,8 @@ class Screen {
   virtual void Draw(platform::Image& screen) = 0;
   // Outside size in, logical size out; the logical screen is always the window's size.
   virtual platform::Size Layout(int outsideWidth, int outsideHeight) = 0;
+  // The world this screen runs, if it runs one.
+  virtual const Game* World() const { return nullptr; }
 };
 
 // Returned as the next screen, it ends the program without an error. It never becomes the
@@ -43,6 +45,7 @@ class gameScreen final : public Screen {
   }
   void Draw(platform::Image& screen) override { g_->Draw(screen); }
   platform::Size Layout(int w, int h) override { return g_->Layout(w, h); }
+  const Game* World() const override { return g_.get(); }
 
  private:
   std::unique_ptr<Game> g_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/windowhost.h"
 
@@ -14,6 +15,13 @@ WindowHost* windowHost = nullptr;
 }  // namespace
 
 WindowHost* CurrentWindowHost() noexcept { return windowHost; }
+std::string& rendererName() {
+  static std::string name;
+  return name;
+}
+}  // namespace
+
+const std::string& RendererName() noexcept { return rendererName(); }
 
 const base::Error& Termination() {
   static const base::Error err = base::Error::New("regular termination");
@@ -29,6 +37,7 @@ namespace detail {
 
 void SetActualFPS(double fps) noexcept { actualFPS = fps; }
 void SetCurrentWindowHost(WindowHost* host) noexcept { windowHost = host; }
+void SetRendererName(std::string name) { rendererName() = std::move(name); }
 
 Size LayoutScreen(Game& game, int outsideWidth, int outsideHeight, Image& screen) {
   // Larger screens are refused by every renderer anyway.

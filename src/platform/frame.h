@@ -3,6 +3,8 @@
 // platform/sdl/frame.h and the headless one of platform/headless.h.
 #pragma once
 
+#include <string>
+
 #include "base/error.h"
 #include "platform/image.h"
 
@@ -58,7 +60,12 @@ class Ticker {
   bool started_ = false;
 };
 
+// The name of the renderer that draws the frame's screen: the SDL renderer's ("software",
+// "opengl", ...) in a window, "headless" without one; empty before a frame started.
+const std::string& RendererName() noexcept;
+
 namespace detail {
+void SetRendererName(std::string name);
 // Sets the frame rate that ActualFPS reports (the window frame's measurement).
 void SetActualFPS(double fps) noexcept;
 // Asks the game for its logical size (held between 0 and 16384 per side) and keeps the

@@ -70,6 +70,7 @@ base::Result<std::unique_ptr<Headless>> Headless::New(Game& game, int width, int
   auto impl = std::make_unique<Impl>(game, std::max(width, 0), std::max(height, 0));
   detail::SetCurrentBackend(&impl->renderer);
   detail::SetCurrentWindowHost(&impl->host);
+  detail::SetRendererName("headless");
   return std::unique_ptr<Headless>(new Headless(std::move(impl)));
 }
 

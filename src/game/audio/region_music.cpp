@@ -10,17 +10,22 @@
 namespace halvenrook::game::audio {
 namespace {
 
-// The process's random source for picking a zone's track, seeded anew at every start.
-size_t pickIndex(size_t n) {
+// The process's random source for picking a zone's track, seeded anew at every start unless
+// a recording gives the seed.
+std::mt19937_64& trackRng() {
   static std::mt19937_64 rng{std::random_device{}()};
-  return std::uniform_int_distribution<size_t>(0, n - 1)(rng);
+  return rng;
 }
+
+size_t pickIndex(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(trackRng()); }
 
 bool keptInLabel(char c) noexcept {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 }  // namespace
+
+void SeedTrackChoice(uint64_t seed) { trackRng().seed(seed); }
 
 std::string musicZoneLabel(std::string_view name) {
   std::string label;

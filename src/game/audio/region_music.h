@@ -56,6 +56,10 @@ base::Result<std::unique_ptr<RegionMusic>> newRegionMusic(
     musicPlayer* player, std::span<const assets::musicdat::Zone> zones,
     const assets::region::File* regions);
 
+// Seeds the choice among a zone's tracks, so that a replayed session picks what the recorded
+// one picked.
+void SeedTrackChoice(uint64_t seed);
+
 // The music table's zone label for a region name: every character that is not an ASCII
 // letter, digit or "_" becomes one "_" (a byte outside valid UTF-8 counts as a character).
 std::string musicZoneLabel(std::string_view name);

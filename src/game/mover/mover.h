@@ -65,6 +65,14 @@ class Mover {
   // The grid cell index of the landing point, and whether it is inside the grid.
   std::pair<int64_t, bool> CellIndex() const noexcept;
 
+  // The step under way, for checksums of the world's state.
+  struct StepState {
+    int Dir;
+    int64_t Remain;
+    double VX, VY, OccX, OccY;
+  };
+  StepState Step() const noexcept { return {dir, remain, vx, vy, occX, occY}; }
+
  private:
   friend Mover New(double x, double y, double speed, const collision::Grid* grid,
                    uint16_t mask) noexcept;

@@ -78,10 +78,12 @@ base::Status openWindow(Window& w, const RunOptions& options, bool& vsync) {
                               std::max(options.width, 1), std::max(options.height, 1), flags);
   if (w.window == nullptr) return base::Fail(sdlError("window"));
   sdl::SetWindowIcon(w.window, options.icon);
+  if (options.unpaced) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   w.sdlRenderer = sdl::CreateWindowRenderer(w.window, options.renderer);
   if (w.sdlRenderer == nullptr) return base::Fail(sdlError("renderer"));
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(w.sdlRenderer, &info);
+  detail::SetRendererName(info.name != nullptr ? info.name : "");
   // SDL's software renderer claims vsync but presents at once.
   vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
           std::string_view(info.name != nullptr ? info.name : "") != "software";
@@ -136,7 +138,8 @@ base::Status RunGame(Game& game, const RunOptions& options) {
     Size logical = detail::LayoutScreen(game, ww, wh, w.screen);
 
     uint64_t now = SDL_GetPerformanceCounter();
-    int ticks = ticker.Advance(static_cast<double>(now - last) / frequency, TPS());
+    int ticks =
+        options.unpaced ? 1 : ticker.Advance(static_cast<double>(now - last) / frequency, TPS());
     last = now;
     for (int i = 0; i < ticks; ++i) {
       SetCurrentInput(input.TakeTick(sdl::FitViewport(ww, wh, logical.width, logical.height)));
@@ -157,7 +160,7 @@ base::Status RunGame(Game& game, const RunOptions& options) {
       w.renderer->Present(*w.screen.State(), where);
       fps.Frame(SDL_GetPerformanceCounter(), frequency);
     }
-    if (!vsync || minimized) {
+    if (!options.unpaced && (!vsync || minimized)) {
       // Without vsync pacing the frames, draw at the display's rate (once per tick while
       // minimized) instead of spinning.
       double wait = ticker.UntilNextTick(TPS());

@@ -20,6 +20,9 @@ struct RunOptions {
   std::string renderer;     // the player's renderer choice (auto, software, gpu); the
                             // environment's HALVENROOK_RENDERER overrides it
   Bitmap icon;              // the window's icon; none when empty
+  // One update per drawn frame, drawn as fast as the machine can: no vsync, no frame pacing,
+  // no clock. A timedemo measures the window this way.
+  bool unpaced = false;
 };
 
 // Opens the window and runs the game until it ends: TPS() updates per second with catch-up

@@ -1,0 +1,337 @@
+#include "game/session.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <random>
+#include <utility>
+
+#include "base/file.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "game/audio/region_music.h"
+#include "game/menu.h"
+#include "game/screen.h"
+#include "game/screenshot.h"
+#include "platform/headless.h"
+#include "platform/input.h"
+
+#ifndef HALVENROOK_VERSION
+#define HALVENROOK_VERSION "unknown"
+#endif
+
+namespace halvenrook::game {
+
+namespace {
+
+int64_t nowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+base::Result<std::vector<replay::FileFingerprint>> fingerprints(
+    const std::string& gameDir, const std::vector<std::string>& names) {
+  std::vector<replay::FileFingerprint> out;
+  for (const std::string& n : names) {
+    auto fp = replay::FingerprintFile(gameDir, n);
+    // A file that was asked for but could not be opened is no part of the session's data.
+    if (fp) out.push_back(std::move(*fp));
+  }
+  return out;
+}
+
+}  // namespace
+
+replay::Header recordingHeader(const Config& cfg, uint64_t seed) {
+  replay::Header h;
+  h.Engine = HALVENROOK_VERSION;
+  h.Seed = seed;
+  replay::Options& o = h.Opts;
+  o.Region = cfg.Region;
+  o.PosX = cfg.PosX;
+  o.PosY = cfg.PosY;
+  o.Zoom = cfg.Zoom;
+  o.Class = cfg.Class;
+  o.WindowW = cfg.WindowW;
+  o.WindowH = cfg.WindowH;
+  o.Dir = cfg.Dir;
+  o.WalkFrame = cfg.WalkFrame;
+  o.Slot = cfg.Slot;
+  o.SkipMenu = cfg.SkipMenu;
+  o.MenuMusic = cfg.MenuMusic;
+  return h;
+}
+
+Config replayConfig(Config cfg, const replay::Options& o) {
+  cfg.Region = o.Region;
+  cfg.PosX = o.PosX;
+  cfg.PosY = o.PosY;
+  cfg.Zoom = o.Zoom;
+  cfg.Class = o.Class;
+  cfg.WindowW = o.WindowW;
+  cfg.WindowH = o.WindowH;
+  cfg.Dir = o.Dir;
+  cfg.WalkFrame = o.WalkFrame;
+  cfg.Slot = o.Slot;
+  cfg.SkipMenu = o.SkipMenu;
+  cfg.MenuMusic = o.MenuMusic;
+  return cfg;
+}
+
+// ---- recording ----
+
+base::Result<std::unique_ptr<sessionRecorder>> sessionRecorder::Start(const Config& cfg) {
+  std::unique_ptr<sessionRecorder> r(new sessionRecorder());
+  r->cfg_ = cfg;
+  r->out_ = std::fopen(cfg.Record.c_str(), "wb");
+  if (r->out_ == nullptr) {
+    return base::Failf("record: create {}: {}", cfg.Record, base::ErrnoText(errno));
+  }
+  r->seed_ = (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+  audio::SeedTrackChoice(r->seed_);
+  r->files_ = std::make_unique<replay::FileLog>();
+  r->w_ = cfg.WindowW;
+  r->h_ = cfg.WindowH;
+  return r;
+}
+
+sessionRecorder::~sessionRecorder() {
+  if (!finished_) (void)Finish();
+}
+
+void sessionRecorder::Attach(platform::Game& inner, worldOf world) {
+  inner_ = &inner;
+  world_ = std::move(world);
+}
+
+platform::Size sessionRecorder::Layout(int w, int h) {
+  w_ = w;
+  h_ = h;
+  return inner_->Layout(w, h);
+}
+
+base::Status sessionRecorder::flush() {
+  const std::vector<uint8_t> bytes = writer_->Take();
+  if (bytes.empty()) return base::Ok();
+  if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size() || std::fflush(out_) != 0) {
+    return base::Failf("record: write {}: {}", cfg_.Record, base::ErrnoText(errno));
+  }
+  return base::Ok();
+}
+
+base::Status sessionRecorder::Update() {
+  if (!writer_) {
+    replay::Header h = recordingHeader(cfg_, seed_);
+    h.Files = HV_TRY(fingerprints(cfg_.GamedataDir, files_->TakeNew()));
+    writer_.emplace(h);
+  }
+  writer_->Add({platform::CurrentInput(), w_, h_});
+  base::Status st = inner_->Update();
+  const int64_t n = writer_->Ticks();
+  if (n % replay::kCheckInterval == 0) {
+    const game::Game* g = world_();
+    writer_->AddCheck(n, g != nullptr ? g->StateChecksum() : 0);
+    // On disk as it goes, so that a session that ends badly leaves what it had.
+    if (auto fl = flush(); !fl && st) return fl;
+  }
+  return st;
+}
+
+base::Status sessionRecorder::Finish() {
+  if (finished_) return base::Ok();
+  finished_ = true;
+  if (!writer_) writer_.emplace(recordingHeader(cfg_, seed_));
+  const int64_t n = writer_->Ticks();
+  if (n % replay::kCheckInterval != 0) {
+    const game::Game* g = world_ ? world_() : nullptr;
+    writer_->AddCheck(n, g != nullptr ? g->StateChecksum() : 0);
+  }
+  auto late = fingerprints(cfg_.GamedataDir, files_->TakeNew());
+  files_.reset();
+  writer_->Finish(late ? *late : std::vector<replay::FileFingerprint>{});
+  base::Status st = flush();
+  if (std::fclose(out_) != 0 && st) {
+    st = base::Failf("record: write {}: {}", cfg_.Record, base::ErrnoText(errno));
+  }
+  out_ = nullptr;
+  if (st) base::Logf("record: {}: {} ticks", cfg_.Record, n);
+  return st;
+}
+
+// ---- playing back ----
+
+sessionPlayer::sessionPlayer(const replay::Recording& rec, platform::Game& inner, worldOf world)
+    : rec_(rec),
+      ticks_(rec),
+      inner_(inner),
+      world_(std::move(world)),
+      w_(rec.Head.Opts.WindowW),
+      h_(rec.Head.Opts.WindowH) {}
+
+uint64_t sessionPlayer::checksum() const {
+  const game::Game* g = world_();
+  return g != nullptr ? g->StateChecksum() : 0;
+}
+
+platform::Size sessionPlayer::Layout(int, int) {
+  // The recorded window, whatever the size of this one: the frame fits it in.
+  return inner_.Layout(static_cast<int>(w_), static_cast<int>(h_));
+}
+
+base::Status sessionPlayer::Update() {
+  if (measure_) {
+    const int64_t now = nowNs();
+    const double cpu = 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+    if (lastNs_ >= 0) {
+      const double ms = static_cast<double>(now - lastNs_) / 1e6;
+      times_.seconds += ms / 1000;
+      if (lastSwitched_) {
+        times_.switchMs.push_back(ms);
+        times_.switchCpuMs.push_back(cpu - lastCpuMs_);
+      } else {
+        times_.ms.push_back(ms);
+        times_.cpuMs.push_back(cpu - lastCpuMs_);
+        times_.ticks.push_back(done_);
+      }
+    }
+    lastNs_ = now;
+    lastCpuMs_ = cpu;
+  }
+  replay::Tick t;
+  if (!ticks_.Next(t)) return base::Fail(platform::Termination());
+  platform::SetCurrentInput(t.Input);
+  w_ = t.WindowW;
+  h_ = t.WindowH;
+  inner_.Layout(static_cast<int>(w_), static_cast<int>(h_));
+  const game::Game* before = world_();
+  const int64_t partition = before != nullptr ? before->Partition() : -1;
+  base::Status st = inner_.Update();
+  ++done_;
+  const game::Game* after = world_();
+  lastSwitched_ = after != nullptr && (before == nullptr || after->Partition() != partition);
+  const bool ended = !st;
+  if (nextCheck_ < rec_.Checks.size() && rec_.Checks[nextCheck_].Tick == done_) {
+    if (checksum() != rec_.Checks[nextCheck_].Sum) {
+      return base::Failf("replay: diverged at tick {}", done_);
+    }
+    ++nextCheck_;
+  }
+  if (ended) {
+    // The world ended the session (Escape) or failed: only where the recording ends too.
+    if (done_ != rec_.Ticks || !st.error().Is(platform::Termination())) {
+      if (st.error().Is(platform::Termination())) {
+        return base::Failf("replay: diverged at tick {}", done_);
+      }
+      return st;
+    }
+  }
+  return st;
+}
+
+std::string timedemoLine(const frameTimes& t, int64_t peakBytes, const std::string& renderer) {
+  std::vector<double> all = t.ms;
+  all.insert(all.end(), t.switchMs.begin(), t.switchMs.end());
+  const size_t frames = all.size();
+  const double avg = t.seconds > 0 ? static_cast<double>(frames) / t.seconds : 0;
+  std::vector<double> sorted = t.ms;
+  std::sort(sorted.begin(), sorted.end());
+  // The 1 % low: the rate of the frame at the 99th percentile of frame times.
+  double low = 0, worst = 0;
+  if (!sorted.empty()) {
+    const size_t at = std::min(sorted.size() - 1, (sorted.size() * 99) / 100);
+    low = sorted[at] > 0 ? 1000 / sorted[at] : 0;
+    worst = sorted.back();
+  }
+  double worstSwitch = 0;
+  for (double ms : t.switchMs) worstSwitch = std::max(worstSwitch, ms);
+  return fmt::format(
+      "timedemo: {} frames, {:.2f} s, {:.1f} fps average, {:.1f} fps 1% low, worst frame "
+      "{:.2f} ms, worst partition switch {:.2f} ms ({}), peak RSS {} MiB, renderer {}",
+      frames, t.seconds, avg, low, worst, worstSwitch, t.switchMs.size(),
+      (peakBytes + (1 << 19)) >> 20, renderer);
+}
+
+std::string timedemoDetail(const frameTimes& t) {
+  double sum = 0, worst = 0;
+  for (double ms : t.cpuMs) {
+    sum += ms;
+    worst = std::max(worst, ms);
+  }
+  std::vector<size_t> order(t.ms.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const size_t n = std::min<size_t>(5, order.size());
+  std::partial_sort(
+      order.begin(), order.begin() + static_cast<ptrdiff_t>(n), order.end(),
+      [&](size_t a, size_t b) { return t.ms[a] != t.ms[b] ? t.ms[a] > t.ms[b] : a < b; });
+  std::string slowest;
+  for (size_t i = 0; i < n; ++i) {
+    slowest +=
+        fmt::format("{}tick {} {:.2f} ms", i > 0 ? ", " : "", t.ticks[order[i]], t.ms[order[i]]);
+  }
+  double worstSwitch = 0;
+  for (double ms : t.switchCpuMs) worstSwitch = std::max(worstSwitch, ms);
+  return fmt::format(
+      "timedemo: processor time per frame {:.2f} ms average, {:.2f} ms worst, {:.2f} ms worst "
+      "partition switch; slowest frames: {}",
+      t.cpuMs.empty() ? 0.0 : sum / static_cast<double>(t.cpuMs.size()), worst, worstSwitch,
+      slowest);
+}
+
+base::Result<replay::Recording> loadRecording(const Config& cfg) {
+  auto bytes = base::ReadFile(cfg.Replay);
+  if (!bytes) return base::Failf("replay: {}", bytes.error());
+  auto rec = replay::Decode(std::move(*bytes));
+  if (!rec) return base::Failf("replay: {}: {}", cfg.Replay, rec.error());
+  if (auto st = replay::CheckGameData(cfg.GamedataDir, rec->Head.Files); !st) {
+    return base::Failf("replay: {}", st.error());
+  }
+  if (auto st = replay::CheckGameData(cfg.GamedataDir, rec->LateFiles); !st) {
+    return base::Failf("replay: {}", st.error());
+  }
+  if (rec->Head.Engine != HALVENROOK_VERSION) {
+    base::Logf("replay: recorded by engine {}, this is {}", rec->Head.Engine, HALVENROOK_VERSION);
+  }
+  return rec;
+}
+
+base::Status replayDone(const sessionPlayer& p, const replay::Recording& rec) {
+  if (!p.Complete()) return base::Failf("replay: diverged at tick {}", p.TicksDone());
+  base::Logf("replay: {} ticks, {} checksums match", rec.Ticks, rec.Checks.size());
+  return base::Ok();
+}
+
+base::Status replayHeadless(const Config& cfg, const replay::Recording& rec) {
+  Config world = cfg;
+  world.Screenshot.clear();
+  auto first = HV_TRY(firstScreen(world, nullptr));
+  shell s(std::move(first), nullptr);
+  sessionPlayer player(rec, s, [&s] { return s.Current().World(); });
+  auto frame = HV_TRY(platform::Headless::New(player, static_cast<int>(rec.Head.Opts.WindowW),
+                                              static_cast<int>(rec.Head.Opts.WindowH)));
+  // Exactly the recorded ticks: the input of the last one stays current for the frame drawn
+  // after it, as it did when it was recorded.
+  for (int64_t i = 0; i < rec.Ticks; ++i) {
+    base::Status st = frame->Tick();
+    if (!st) {
+      HV_TRY(platform::detail::FrameEnd(st));
+      break;
+    }
+  }
+  HV_TRY(replayDone(player, rec));
+  frame->DrawFrame();
+  HV_TRY(saveScreenshot(frame->Screen(), cfg.Screenshot, cfg.GamedataDir));
+  base::Logf("screenshot: {}", cfg.Screenshot);
+  return base::Ok();
+}
+
+base::Result<std::unique_ptr<Screen>> firstScreen(const Config& cfg, audio::MusicManager* music) {
+  if (!cfg.SkipMenu) return newMenuScreen(cfg, music);
+  auto g = New(cfg);
+  if (!g) return base::Fail(g.error());
+  (*g)->startRegionMusic(music);
+  return std::make_unique<gameScreen>(std::move(*g));
+}
+
+}  // namespace halvenrook::game

@@ -1,0 +1,238 @@
+// Recording and replaying with the real binaries on the generated demo world: the golden
+// runs, record -> replay giving the same checksums and picture (headless and in a window
+// under Xvfb), and recordings that must be refused.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/file.h"
+#include "game/replay/hash.h"
+#include "game/replay/recording.h"
+#include "platform/png.h"
+#include "tests/fixtures/tempdir.h"
+
+namespace halvenrook {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBinary = HALVENROOK_BINARY_DIR "/halvenrook";
+const std::string kPlayscript = HALVENROOK_BINARY_DIR "/halvenrook-playscript";
+const std::string kDemo = std::string(HALVENROOK_DEMO_FIXTURE) + "/a";
+const std::string kGolden = HALVENROOK_SOURCE_DIR "/tests/golden/replay/";
+
+int RunIn(const std::string& dir, const std::string& command, std::string* out) {
+  return testing::RunCommand("cd '" + dir + "' && " + command + " 2>&1", out);
+}
+
+// The pixels of a PNG file, rows from `fromRow` on.
+std::vector<uint8_t> Pixels(const std::string& path, int fromRow = 0) {
+  auto bytes = base::ReadFile(path);
+  if (!bytes) return {};
+  auto png = platform::DecodePNG(*bytes);
+  if (!png) return {};
+  const size_t skip = static_cast<size_t>(fromRow) * static_cast<size_t>(png->width) * 4;
+  if (skip > png->rgba.size()) return {};
+  return std::vector<uint8_t>(png->rgba.begin() + static_cast<ptrdiff_t>(skip), png->rgba.end());
+}
+
+TEST(GoldenRuns, ReplayToTheirPicturesAndChecksums) {
+  testing::TempDir work;
+  for (const std::string name : {"village", "tour", "overlays"}) {
+    std::string out;
+    const int status = RunIn(work.Path(),
+                             kBinary + " -gamedata '" + kDemo + "' -replay '" + kGolden + name +
+                                 ".hvr' -screenshot " + name + ".png",
+                             &out);
+    const std::string hint =
+        "\ngolden run " + name +
+        ": if the world's behaviour changed on purpose, re-record the golden runs with "
+        "scripts/golden.sh, look at the new pictures and commit them";
+    EXPECT_EQ(status, 0) << out << hint;
+    EXPECT_NE(out.find("checksums match"), std::string::npos) << out << hint;
+    const std::vector<uint8_t> got = Pixels(work.Path() + "/" + name + ".png");
+    EXPECT_FALSE(got.empty()) << hint;
+    EXPECT_TRUE(got == Pixels(kGolden + name + ".png"))
+        << "the last frame differs from tests/golden/replay/" << name << ".png" << hint;
+  }
+}
+
+TEST(RecordReplay, HeadlessGivesTheSameChecksumsAndPicture) {
+  testing::TempDir work;
+  std::string out;
+  ASSERT_EQ(RunIn(work.Path(),
+                  kPlayscript + " -gamedata '" + kDemo + "' -skipmenu -zoom 0.5 -w 400 -h 300 " +
+                      "-script '" + kGolden + "village.txt' -record v.hvr -screenshot recorded.png",
+                  &out),
+            0)
+      << out;
+  ASSERT_EQ(
+      RunIn(work.Path(),
+            kBinary + " -gamedata '" + kDemo + "' -replay v.hvr -screenshot replayed.png", &out),
+      0)
+      << out;
+  EXPECT_NE(out.find("replay: 444 ticks, 12 checksums match"), std::string::npos) << out;
+  const std::vector<uint8_t> recorded = Pixels(work.Path() + "/recorded.png");
+  EXPECT_EQ(recorded.size(), 400u * 300 * 4);
+  EXPECT_TRUE(recorded == Pixels(work.Path() + "/replayed.png"));
+}
+
+// Every file of the demo as a link, but one game file replaced by a changed copy.
+std::string DemoWithChangedFile(const testing::TempDir& work, const std::string& rel) {
+  const std::string dir = work.Path() + "/other";
+  for (const auto& e : fs::recursive_directory_iterator(kDemo)) {
+    const fs::path to = dir / fs::relative(e.path(), kDemo);
+    if (e.is_directory()) {
+      fs::create_directories(to);
+    } else {
+      fs::create_symlink(e.path(), to);
+    }
+  }
+  auto bytes = base::ReadFile(kDemo + "/" + rel);
+  EXPECT_TRUE(bytes);
+  bytes->back() ^= 0x01;
+  fs::remove(dir + "/" + rel);
+  EXPECT_TRUE(base::WriteFile(dir + "/" + rel, *bytes));
+  return dir;
+}
+
+TEST(RecordReplay, BadRecordingsAreRefusedWithStatusOne) {
+  testing::TempDir work;
+  auto good = base::ReadFile(kGolden + "village.hvr");
+  ASSERT_TRUE(good);
+  std::vector<uint8_t> newer = *good;
+  newer[8] = 2;
+  const uint64_t seal = game::replay::Hash64(std::span(newer).first(newer.size() - 8));
+  for (int i = 0; i < 8; ++i) newer[newer.size() - 8 + i] = static_cast<uint8_t>(seal >> (8 * i));
+  std::vector<uint8_t> damaged = *good;
+  damaged[12] ^= 0x20;
+  const std::vector<uint8_t> cut(good->begin(), good->begin() + good->size() / 2);
+  ASSERT_TRUE(base::WriteFile(work.Path() + "/newer.hvr", newer));
+  ASSERT_TRUE(base::WriteFile(work.Path() + "/damaged.hvr", damaged));
+  ASSERT_TRUE(base::WriteFile(work.Path() + "/cut.hvr", cut));
+  ASSERT_TRUE(base::WriteFile(work.Path() + "/picture.hvr", *base::ReadFile(kGolden + "tour.png")));
+  const std::string other = DemoWithChangedFile(work, "main/startup/world.x0");
+  struct Case {
+    std::string args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"-replay newer.hvr",
+       "replay: newer.hvr: format version 2 is newer than this engine "
+       "reads (1)"},
+      {"-replay damaged.hvr", "replay: damaged.hvr: damaged (its seal does not match)"},
+      {"-replay cut.hvr", "replay: cut.hvr: truncated"},
+      {"-replay picture.hvr", "replay: picture.hvr: not a recording"},
+      {"-replay missing.hvr", "replay: open missing.hvr: no such file or directory"},
+      {"-replay '" + kGolden + "village.hvr' -gamedata-other",
+       "replay: game data differs from the recording's: main/startup/world.x0 (recorded "},
+  };
+  for (const Case& c : cases) {
+    std::string args = c.args;
+    std::string dir = kDemo;
+    if (const size_t at = args.find(" -gamedata-other"); at != std::string::npos) {
+      args.erase(at);
+      dir = other;
+    }
+    for (const std::string mode : {" -screenshot out.png", ""}) {
+      std::string out;
+      const int status = RunIn(work.Path(),
+                               "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + kBinary +
+                                   " -gamedata '" + dir + "' " + args + mode,
+                               &out);
+      EXPECT_EQ(status, 1) << args << mode << "\n" << out;
+      // The message is the last line, after the date and time.
+      const size_t line = out.rfind('\n', out.size() - 2);
+      const std::string last = out.substr(line == std::string::npos ? 0 : line + 1);
+      EXPECT_EQ(last.substr(20, c.message.size()), c.message) << args << mode << "\n" << out;
+      EXPECT_FALSE(fs::exists(work.Path() + "/out.png"));
+    }
+  }
+}
+
+TEST(RecordReplay, ADivergingWorldStopsAtTheFirstWrongChecksum) {
+  // The golden village walk with its checksum of tick 80 changed (and the file sealed
+  // again): the world the replay runs no longer matches the recording there.
+  testing::TempDir work;
+  auto bytes = base::ReadFile(kGolden + "village.hvr");
+  ASSERT_TRUE(bytes);
+  auto rec = game::replay::Decode(*bytes);
+  ASSERT_TRUE(rec) << rec.error().Message();
+  ASSERT_GE(rec->Checks.size(), 2u);
+  std::vector<uint8_t> pattern = {0x02, 80};
+  for (int i = 0; i < 8; ++i)
+    pattern.push_back(static_cast<uint8_t>(rec->Checks[1].Sum >> (8 * i)));
+  auto at = std::search(bytes->begin(), bytes->end(), pattern.begin(), pattern.end());
+  ASSERT_NE(at, bytes->end());
+  at[2] ^= 0x01;
+  const uint64_t seal = game::replay::Hash64(std::span(*bytes).first(bytes->size() - 8));
+  for (int i = 0; i < 8; ++i)
+    (*bytes)[bytes->size() - 8 + i] = static_cast<uint8_t>(seal >> (8 * i));
+  ASSERT_TRUE(base::WriteFile(work.Path() + "/diverged.hvr", *bytes));
+  std::string out;
+  EXPECT_EQ(
+      RunIn(work.Path(),
+            kBinary + " -gamedata '" + kDemo + "' -replay diverged.hvr -screenshot out.png", &out),
+      1);
+  EXPECT_NE(out.find("replay: diverged at tick 80\n"), std::string::npos) << out;
+  EXPECT_FALSE(fs::exists(work.Path() + "/out.png"));
+}
+
+bool HaveXvfb() {
+  return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") ==
+         0;
+}
+
+// Records in a real window under Xvfb with keys, wheel and clicks sent by xdotool, then
+// replays in a window and headless: the same checksums, and the same picture of the F12
+// screenshot taken at the same tick (the heads-up text, which shows the measured frame rate,
+// left out).
+TEST(RecordReplay, InAWindowUnderXvfb) {
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run and xdotool are not installed";
+  testing::TempDir work;
+  fs::create_directories(work.Path() + "/rec");
+  fs::create_directories(work.Path() + "/play");
+  const std::string engine =
+      kBinary + " -gamedata '" + kDemo + "' -skipmenu -zoom 4 -dir 2 -walk 0 -w 320 -h 200";
+  const std::string session =
+      "xvfb-run -a -s '-screen 0 640x480x24' sh -c '" + engine +
+      " -record ../s.hvr & pid=$!; "
+      "w=$(xdotool search --sync --name Halvenrook | head -1); sleep 1; "
+      "xdotool mousemove --window $w 200 120 key --window $w F10 sleep 0.3 "
+      "click --window $w 5 sleep 0.3 click --window $w 5 sleep 0.5 key --window $w F12 "
+      "sleep 0.5 key --window $w Escape; wait $pid'";
+  std::string out;
+  ASSERT_EQ(RunIn(work.Path() + "/rec", "SDL_AUDIODRIVER=dummy " + session, &out), 0) << out;
+  ASSERT_NE(out.find("record: ../s.hvr: "), std::string::npos) << out;
+
+  ASSERT_EQ(RunIn(work.Path() + "/play",
+                  "SDL_AUDIODRIVER=dummy xvfb-run -a " + kBinary + " -gamedata '" + kDemo +
+                      "' -replay ../s.hvr",
+                  &out),
+            0)
+      << out;
+  EXPECT_NE(out.find("checksums match"), std::string::npos) << out;
+  ASSERT_EQ(RunIn(work.Path(),
+                  kBinary + " -gamedata '" + kDemo + "' -replay s.hvr -screenshot h.png", &out),
+            0)
+      << out;
+  EXPECT_NE(out.find("checksums match"), std::string::npos) << out;
+
+  std::vector<std::string> shots;
+  for (const std::string dir : {"/rec", "/play"}) {
+    for (const auto& e : fs::directory_iterator(work.Path() + dir + "/screenshots")) {
+      shots.push_back(e.path().string());
+    }
+  }
+  ASSERT_EQ(shots.size(), 2u);
+  const std::vector<uint8_t> recorded = Pixels(shots[0], 56);
+  EXPECT_EQ(recorded.size(), 320u * (200 - 56) * 4);
+  EXPECT_TRUE(recorded == Pixels(shots[1], 56));
+}
+
+}  // namespace
+}  // namespace halvenrook
