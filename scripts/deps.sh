@@ -9,7 +9,7 @@ set -euo pipefail
 
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  libfmt-dev liblzo2-dev libsdl2-dev libvorbis-dev libpng-dev libfreetype-dev
+  libfmt-dev liblzo2-dev libsdl2-dev libvorbis-dev libpng-dev libfreetype-dev libinih-dev
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -53,6 +53,8 @@ base::Status Run(Config cfg) {
   opts.height = static_cast<int>(cfg.WindowH);
   opts.title = "Halvenrook";
   opts.resizable = true;
+  opts.fullscreen = cfg.Fullscreen;
+  opts.renderer = cfg.Renderer;
   if (auto icon = WindowIcon()) {
     opts.icon = std::move(*icon);
   } else {
@@ -69,6 +71,7 @@ base::Status Run(Config cfg) {
       if (m) (void)m->Close();
     }
   } closeMusic{music};
+  if (music) music->SetMasterVolume(static_cast<double>(cfg.MusicVolume) / 100);
 
   if (!cfg.SkipMenu) {
     shell s(newMenuScreen(cfg, music.get()), music.get());

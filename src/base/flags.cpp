@@ -332,6 +332,7 @@ bool FlagSet::ParseOne(std::vector<std::string>& args, size_t& pos, Status& err)
     return false;
   }
   const Flag& f = it->second;
+  set_.insert(name);
   if (f.kind == Kind::kBool) {
     if (has_value) {
       if (auto st = SetValue(f, value); !st) {
@@ -362,6 +363,7 @@ bool FlagSet::ParseOne(std::vector<std::string>& args, size_t& pos, Status& err)
 
 Status FlagSet::Parse(const std::vector<std::string>& args_in) {
   std::vector<std::string> args = args_in;
+  set_.clear();
   size_t pos = 0;
   Status err = Ok();
   while (ParseOne(args, pos, err)) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,8 @@ class FlagSet {
   Status Parse(const std::vector<std::string>& args);
   // Arguments left after parsing stopped.
   const std::vector<std::string>& Args() const { return rest_; }
+  // Whether the last Parse set the named option (to any value, its default included).
+  bool IsSet(std::string_view name) const { return set_.contains(name); }
 
   // Where messages and the listing go; an empty function discards them.
   void SetOutput(std::function<void(std::string_view)> out) {
@@ -73,6 +76,7 @@ class FlagSet {
   Mode mode_;
   std::map<std::string, Flag> flags_;
   std::vector<std::string> rest_;
+  std::set<std::string, std::less<>> set_;  // the options the last Parse set
   std::function<void(std::string_view)> output_;
   bool output_set_ = false;
 };

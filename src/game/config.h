@@ -24,6 +24,11 @@ struct Config {
   int64_t Dir = -1;            // forced hero facing 0..7, -1 = none
   int64_t WalkFrame = -1;      // forced walk frame, -1 = none
   int64_t Slot = -1;           // forced animation slot, -1 = none
+  // From the player's settings file only (the Options screen changes them):
+  bool Fullscreen = false;
+  int64_t MusicVolume = 100;      // percent of the music manager's output
+  std::string Renderer = "auto";  // auto, software or gpu; read when the window opens
+  std::string SettingsPath;       // where the Options screen saves; empty: nowhere
 };
 
 // The window sides the options accept, in pixels: the screen image of the largest is 1 GiB.

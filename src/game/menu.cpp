@@ -1,5 +1,7 @@
 #include "game/menu.h"
 
+#include <algorithm>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "base/log.h"
 #include "game/game.h"
 #include "game/gamedata/files.h"
+#include "game/mainmenu/text.h"
 
 namespace halvenrook::game {
 namespace {
@@ -18,7 +21,7 @@ std::vector<mainmenu::Button> menuButtons() {
   return {
       {"Resume", kActionResume, true},      {"New Game", kActionNewGame, false},
       {"Load Game", kActionLoadGame, true}, {"Save Game", kActionSaveGame, true},
-      {"Options", kActionOptions, true},    {"View Intro", kActionViewIntro, true},
+      {"Options", kActionOptions, false},   {"View Intro", kActionViewIntro, true},
       {"Credits", kActionCredits, true},    {"Quit", kActionQuit, false},
   };
 }
@@ -31,9 +34,13 @@ base::Result<platform::Image> loadMenuBackdrop(const std::string& gamedataDir, i
   const char* name = windowW == 640 ? "backs" : windowW == 1024 ? "backe" : "back";
   auto file = base::OpenGameFile(gamedataDir, gamedata::BackdropPath(name));
   if (!file) return base::Fail(file.error());
-  auto img = assets::tga::Decode(*file);
+  // The picture may be large (an 8192 x 8192 one is 256 MB): its pixels are allocated once,
+  // at the size the file holds, and become the image's own.
+  const int64_t size = file->Size().value_or(-1);
+  auto img = assets::tga::Decode(*file, size);
   if (!img) return base::Fail(img.error());
-  return platform::Image(img->Width, img->Height, img->Pix);
+  HV_TRY(assets::tga::RequirePixels(img->Width, img->Height));
+  return platform::Image(img->Width, img->Height, std::move(img->Pix));
 }
 
 void playMenuMusic(const Config& cfg, audio::MusicManager* music) {
@@ -59,14 +66,63 @@ std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* mu
   return std::make_unique<menuScreen>(std::move(menu), music, cfg);
 }
 
+menuScreen::~menuScreen() {
+  // A world still being built is waited for: its thread reads the game's files until done.
+  if (loading_.valid()) loading_.wait();
+}
+
+platform::Size menuScreen::Layout(int w, int h) {
+  w_ = w;
+  h_ = h;
+  if (options_) (void)options_->Layout(w, h);
+  return menu_.Layout(w, h);
+}
+
+void menuScreen::Draw(platform::Image& screen) {
+  if (options_) {
+    options_->Draw(screen);
+    return;
+  }
+  menu_.Draw(screen);
+  if (loading_.valid()) drawLoading(screen);
+}
+
+// The line under the buttons, in the version line's size and colour, with one to three dots
+// going round twice a second so that the player sees the program at work.
+void menuScreen::drawLoading(platform::Image& screen) {
+  const int px = menu_.VersionSize();
+  std::string text(kLoadingText);
+  text.append(static_cast<size_t>(1 + loadingTicks_ / 10 % 3), '.');
+  const platform::Image& line = mainmenu::detail::textImage(text, px);
+  const platform::Image& widest =
+      mainmenu::detail::textImage(std::string(kLoadingText) + "...", px);
+  mainmenu::detail::drawTinted(screen, line, (w_ - widest.Width()) / 2, h_ - line.Height() - px / 2,
+                               mainmenu::kHoverColor);
+}
+
 base::Result<std::unique_ptr<Screen>> menuScreen::Update() {
+  if (loading_.valid()) {
+    ++loadingTicks_;
+    if (loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    return newGame();
+  }
+  if (options_) {
+    if (options_->Update()) options_.reset();
+    return nullptr;
+  }
   menu_.Update();
   switch (menu_.TakeAction()) {
     case kActionNewGame:
-      return newGame();
+      // The world is built on its own thread; the menu goes on drawing and the music playing.
+      loadingTicks_ = 0;
+      loading_ = std::async(std::launch::async, [cfg = cfg_] { return New(cfg); });
+      return nullptr;
+    case kActionOptions:
+      options_ = std::make_unique<optionsScreen>(cfg_, music_, menu_.Backdrop);
+      (void)options_->Layout(w_, h_);
+      return nullptr;
     case kActionLoadGame:
     case kActionSaveGame:
-    case kActionOptions:
     case kActionViewIntro:
     case kActionCredits:
     case kActionResume:
@@ -79,10 +135,10 @@ base::Result<std::unique_ptr<Screen>> menuScreen::Update() {
   }
 }
 
-// Builds the world and starts its music (which fades the menu's out); on failure the menu
-// stays and the player may try again.
+// Takes the world built on the worker thread and starts its music (which fades the menu's
+// out); on failure the menu stays and the player may try again.
 std::unique_ptr<Screen> menuScreen::newGame() {
-  auto g = New(cfg_);
+  auto g = loading_.get();
   if (!g) {
     base::Logf("new game: {}", g.error().Message());
     return nullptr;

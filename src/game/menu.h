@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "game/audio/music.h"
 #include "game/config.h"
 #include "game/mainmenu/mainmenu.h"
+#include "game/options.h"
 #include "game/screen.h"
 #include "platform/image.h"
 
@@ -27,24 +29,42 @@ enum menuAction : mainmenu::Action {
   kActionQuit = 8,
 };
 
-// The menu as a screen: New Game builds the world, starts its music and hands over to it;
+// The menu as a screen: New Game builds the world (on a worker thread, while the menu
+// keeps drawing, says that the world is loading, and the title music plays on), starts its
+// music and hands over to it; Options opens the Options screen over the menu's picture;
 // Quit (or Escape) ends the program.
 class menuScreen final : public Screen {
  public:
   // `music` (shared with the shell, may be null) is not owned.
   menuScreen(mainmenu::Menu menu, audio::MusicManager* music, Config cfg)
       : menu_(std::move(menu)), music_(music), cfg_(std::move(cfg)) {}
+  ~menuScreen() override;
   base::Result<std::unique_ptr<Screen>> Update() override;
-  void Draw(platform::Image& screen) override { menu_.Draw(screen); }
-  platform::Size Layout(int w, int h) override { return menu_.Layout(w, h); }
+  void Draw(platform::Image& screen) override;
+  platform::Size Layout(int w, int h) override;
+
+  // The configuration New Game builds the world from (the Options screen changes it).
+  const Config& config() const noexcept { return cfg_; }
+  // The Options screen while it is open, else nullptr.
+  optionsScreen* options() noexcept { return options_.get(); }
+  // Whether New Game is building the world.
+  bool loading() const noexcept { return loading_.valid(); }
 
  private:
   std::unique_ptr<Screen> newGame();
+  void drawLoading(platform::Image& screen);
 
   mainmenu::Menu menu_;
   audio::MusicManager* music_;
   Config cfg_;
+  std::unique_ptr<optionsScreen> options_;
+  std::future<base::Result<std::unique_ptr<Game>>> loading_;
+  int loadingTicks_ = 0;
+  int w_ = 0, h_ = 0;  // the last layout's size
 };
+
+// The line the menu shows while New Game builds the world (dots are added as it goes on).
+inline constexpr std::string_view kLoadingText = "Loading the world";
 
 // Menu mode's start: the menu with its buttons and backdrop (falling back to the gradient
 // when the picture cannot be had) and the title music, as the first screen. Without a

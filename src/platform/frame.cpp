@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/windowhost.h"
+
 namespace halvenrook::platform {
 
 namespace {
 int tps = 40;
 double actualFPS = 0;
+WindowHost* windowHost = nullptr;
 }  // namespace
+
+WindowHost* CurrentWindowHost() noexcept { return windowHost; }
 
 const base::Error& Termination() {
   static const base::Error err = base::Error::New("regular termination");
@@ -23,6 +28,7 @@ double ActualFPS() noexcept { return actualFPS; }
 namespace detail {
 
 void SetActualFPS(double fps) noexcept { actualFPS = fps; }
+void SetCurrentWindowHost(WindowHost* host) noexcept { windowHost = host; }
 
 Size LayoutScreen(Game& game, int outsideWidth, int outsideHeight, Image& screen) {
   // Larger screens are refused by every renderer anyway.

@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/software.h"
+#include "platform/windowhost.h"
 
 namespace halvenrook::platform {
 
@@ -12,10 +13,44 @@ namespace {
 constexpr Color kBlack{0, 0, 0, 255};
 }  // namespace
 
+namespace {
+
+// The headless window's fullscreen and size requests change the outside size at once, as a
+// window manager would.
+struct headlessHost final : WindowHost {
+  int& outsideWidth;
+  int& outsideHeight;
+  Size display{1920, 1080};
+  Size windowed;
+  bool full = false;
+
+  headlessHost(int& w, int& h) : outsideWidth(w), outsideHeight(h), windowed{w, h} {}
+  bool Fullscreen() const override { return full; }
+  void SetFullscreen(bool on) override {
+    if (on == full) return;
+    if (on) windowed = {outsideWidth, outsideHeight};
+    full = on;
+    const Size s = on ? display : windowed;
+    outsideWidth = s.width;
+    outsideHeight = s.height;
+  }
+  Size WindowedSize() const override { return full ? windowed : Size{outsideWidth, outsideHeight}; }
+  void SetWindowedSize(int width, int height) override {
+    windowed = {std::max(width, 1), std::max(height, 1)};
+    if (full) return;
+    outsideWidth = windowed.width;
+    outsideHeight = windowed.height;
+  }
+  Size DisplaySize() const override { return display; }
+};
+
+}  // namespace
+
 struct Headless::Impl {
   Game& game;
   int outsideWidth;
   int outsideHeight;
+  headlessHost host{outsideWidth, outsideHeight};
   SoftwareRenderer renderer;
   Image screen;
   InputState input;
@@ -26,6 +61,7 @@ struct Headless::Impl {
   ~Impl() {
     screen = Image();
     if (detail::CurrentBackend() == &renderer) detail::SetCurrentBackend(nullptr);
+    if (CurrentWindowHost() == &host) detail::SetCurrentWindowHost(nullptr);
   }
 };
 
@@ -33,6 +69,7 @@ base::Result<std::unique_ptr<Headless>> Headless::New(Game& game, int width, int
   if (detail::CurrentBackend() != nullptr) return base::Fail(detail::ErrFrameRunning());
   auto impl = std::make_unique<Impl>(game, std::max(width, 0), std::max(height, 0));
   detail::SetCurrentBackend(&impl->renderer);
+  detail::SetCurrentWindowHost(&impl->host);
   return std::unique_ptr<Headless>(new Headless(std::move(impl)));
 }
 
@@ -70,6 +107,10 @@ Bitmap Headless::DrawFrame() {
   m.screen.Fill(kBlack);
   m.game.Draw(m.screen);
   return m.screen.ReadPixels();
+}
+
+void Headless::SetDisplaySize(int width, int height) {
+  impl_->host.display = {std::max(width, 1), std::max(height, 1)};
 }
 
 Image& Headless::Screen() { return impl_->screen; }

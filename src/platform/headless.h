@@ -29,6 +29,9 @@ class Headless {
   void SetInput(std::vector<TickInput> script);
   // Changes the outside size passed to Layout from now on.
   void SetOutsideSize(int width, int height);
+  // The display the headless window stands on (1920 x 1080 unless set): fullscreen takes
+  // its size as the outside size.
+  void SetDisplaySize(int width, int height);
   // One tick: Layout, the next scripted input, then Update. Returns Update's result as is
   // (Termination() included).
   base::Status Tick();

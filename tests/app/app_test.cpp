@@ -80,12 +80,13 @@ class AppTest : public ::testing::Test {
                                  {assets::location::Record{20000, 30000, 3, "stps_hero"}}};
     dir_.Write("game/global/location.000", assets::location::Encode(spawn));
   }
-  // Runs the binary in the temporary directory without HALVENROOK_GAMEDATA.
-  int Run(const std::string& args, std::string* out) {
-    return testing::RunCommand("cd '" + dir_.Path() +
-                                   "' && env -u HALVENROOK_GAMEDATA SDL_VIDEODRIVER=dummy " +
-                                   kBinary + " " + args,
-                               out);
+  // Runs the binary in the temporary directory without HALVENROOK_GAMEDATA, with its
+  // settings folder below the directory (so that no player's settings count).
+  int Run(const std::string& args, std::string* out, const std::string& env = "") {
+    return testing::RunCommand(
+        "cd '" + dir_.Path() + "' && env -u HALVENROOK_GAMEDATA XDG_CONFIG_HOME='" + dir_.Path() +
+            "/config' SDL_VIDEODRIVER=dummy " + env + " " + kBinary + " " + args,
+        out);
   }
   testing::TempDir dir_;
 };
@@ -103,6 +104,16 @@ void ExpectAudible(const std::string& raw) {
   EXPECT_GT(peak, 0.1f) << bytes->size() << " bytes";
 }
 
+// The width and height of a PNG file (IHDR, big-endian, at bytes 16 and 20).
+std::pair<int, int> pngSize(const std::string& path) {
+  auto png = base::ReadFile(path);
+  if (!png || png->size() < 24) return {0, 0};
+  auto be32 = [&](size_t at) {
+    return ((*png)[at] << 24) | ((*png)[at + 1] << 16) | ((*png)[at + 2] << 8) | (*png)[at + 3];
+  };
+  return {be32(16), be32(20)};
+}
+
 TEST_F(AppTest, HelpPrintsTheListing) {
   std::string out;
   EXPECT_EQ(Run("-gamedata game -help", &out), 0);
@@ -112,9 +123,40 @@ TEST_F(AppTest, HelpPrintsTheListing) {
   EXPECT_EQ(out, kListing);
 }
 
+// -help or --help anywhere on the command line prints the listing and ends with status 0,
+// even without a game (the defaults from the spawn point are then the world centre's), and
+// whatever else the command line holds.
+TEST_F(AppTest, HelpNeedsNoGame) {
+  std::string noGame = kListing;
+  const std::pair<std::string, std::string> centre[] = {
+      {" (default \"game\")", ""},
+      {"(default 20000)", "(default 16384)"},
+      {"(default 30000)", "(default 32768)"},
+      {"world partition (0..4) (default 3)", "world partition (0..4)"}};
+  for (const auto& [from, to] : centre) {
+    const size_t at = noGame.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    noGame.replace(at, from.size(), to);
+  }
+  const std::pair<std::string, std::string> cases[] = {
+      {"-help", noGame},
+      {"--help", noGame},
+      {"-zoom 2 -help", noGame},
+      {"-w nope --help", noGame},
+      {"-skipmenu leftover -help", noGame},
+      {"-gamedata game -w nope -help", kListing},
+      {"-gamedata game rest --help", kListing},
+  };
+  for (const auto& [args, want] : cases) {
+    std::string out;
+    EXPECT_EQ(Run(args, &out), 0) << args;
+    EXPECT_EQ(out, want) << args;
+  }
+}
+
 TEST_F(AppTest, NoGameDirectoryIsFatal) {
   std::string out;
-  EXPECT_EQ(Run("-help", &out), 1) << out;
+  EXPECT_EQ(Run("-skipmenu", &out), 1) << out;
   EXPECT_EQ(StripPrefixes(out),
             "Tried: gamedata\n"
             "Tried: C:\\Program Files (x86)\\Steam/steamapps/common/thalor_veltrane\n"
@@ -189,12 +231,40 @@ TEST_F(AppTest, ScreenshotModeNeedsNoDisplay) {
   ASSERT_TRUE(png);
   ASSERT_GT(png->size(), 24u);
   EXPECT_EQ(std::string(png->begin() + 1, png->begin() + 4), "PNG");
-  // IHDR: width and height, big-endian, at bytes 16 and 20.
-  auto be32 = [&](size_t at) {
-    return ((*png)[at] << 24) | ((*png)[at + 1] << 16) | ((*png)[at + 2] << 8) | (*png)[at + 3];
-  };
-  EXPECT_EQ(be32(16), 320);
-  EXPECT_EQ(be32(20), 200);
+  EXPECT_EQ(pngSize(dir_.Path() + "/shot.png"), (std::pair{320, 200}));
+}
+
+// The settings file supplies the game directory and the window size where the command line
+// does not; a bad value is one line and its default; the file is never written by a run
+// that only reads it.
+TEST_F(AppTest, SettingsFileFillsWhatTheCommandLineLeaves) {
+  game::testing::gameDir world;
+  world.floors = {game::testing::SolidTile(0xF800)};
+  world.catalog.resize(1);
+  world.partitions[0] = {{.col = 256, .row = 512, .floor = 0}};
+  world.WriteTo(dir_.Path() + "/game");
+  const std::string text =
+      "; mine\ngamedata = " + dir_.Path() + "/game\nwindow_size = 400x300\nmusic_volume = loud\n";
+  const std::string ini = dir_.Write("config/halvenrook/settings.ini", text);
+  const std::string where = " -region 0 -posx 16384 -posy 32768 -screenshot shot.png";
+  std::string out;
+  ASSERT_EQ(Run(where, &out), 0) << out;
+  EXPECT_EQ(pngSize(dir_.Path() + "/shot.png"), (std::pair{400, 300}));
+  EXPECT_NE(out.find(" settings: " + ini +
+                     ":4: music_volume: \"loud\" is not a whole number from 0 to 100 (using "
+                     "100)\n"),
+            std::string::npos)
+      << out;
+  out.clear();
+  ASSERT_EQ(Run("-gamedata game -h 200" + where, &out), 0) << out;
+  EXPECT_EQ(pngSize(dir_.Path() + "/shot.png"), (std::pair{400, 200}));
+  // HALVENROOK_GAMEDATA comes before the file: a wrong one is not made up for by it.
+  out.clear();
+  EXPECT_EQ(Run(where, &out, "HALVENROOK_GAMEDATA=nowhere"), 1) << out;
+  EXPECT_NE(out.find("Tried: nowhere\n"), std::string::npos) << out;
+  auto after = base::ReadFile(ini);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(std::string(after->begin(), after->end()), text);
 }
 
 TEST_F(AppTest, WithoutMusicTheRunContinuesSilently) {
@@ -233,7 +303,8 @@ TEST_F(AppTest, SkipMenuPlaysTheZoneMusic) {
   EXPECT_EQ(
       testing::RunCommand(
           "cd '" + dir_.Path() +
-              "' && env -u HALVENROOK_GAMEDATA SDL_VIDEODRIVER=dummy "
+              "' && env -u HALVENROOK_GAMEDATA XDG_CONFIG_HOME=\"$PWD/config\" "
+              "SDL_VIDEODRIVER=dummy "
               "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=out.raw timeout --preserve-status -s INT 4 " +
               kBinary + " -gamedata game -region 0 -posx 16384 -posy 32768 -skipmenu",
           &out),
@@ -257,13 +328,15 @@ TEST_F(AppTest, NormalStartShowsTheTitleScreenWithItsMusic) {
 
   std::string out;
   const std::string raw = dir_.Path() + "/title.raw";
-  EXPECT_EQ(testing::RunCommand("cd '" + dir_.Path() +
-                                    "' && env -u HALVENROOK_GAMEDATA SDL_VIDEODRIVER=dummy "
-                                    "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=title.raw timeout "
-                                    "--preserve-status -s INT 4 " +
-                                    kBinary + " -gamedata game",
-                                &out),
-            0)
+  EXPECT_EQ(
+      testing::RunCommand(
+          "cd '" + dir_.Path() +
+              "' && env -u HALVENROOK_GAMEDATA XDG_CONFIG_HOME=\"$PWD/config\" "
+              "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=title.raw timeout "
+              "--preserve-status -s INT 4 " +
+              kBinary + " -gamedata game",
+          &out),
+      0)
       << out;
   const std::string lines = StripPrefixes(out);
   EXPECT_NE(lines.find("menu backdrop: open game/static/back.tga: no such file or directory "

@@ -78,10 +78,10 @@ TEST(DemoInAnyCase, DrawsTheSamePictures) {
     for (const std::string& dir : {kDemo, work.Path() + "/cased"}) {
       const std::string shot = work.Path() + "/shot.png";
       std::string out;
-      const int status =
-          testing::RunCommand("cd '" + work.Path() + "' && '" + kBinary + "' -gamedata '" + dir +
-                                  "' " + view + " -w 320 -h 200 -screenshot shot.png",
-                              &out);
+      const int status = testing::RunCommand(
+          "cd '" + work.Path() + "' && XDG_CONFIG_HOME='" + work.Path() + "/config' '" + kBinary +
+              "' -gamedata '" + dir + "' " + view + " -w 320 -h 200 -screenshot shot.png",
+          &out);
       ASSERT_EQ(status, 0) << dir << " " << view << "\n" << out;
       logs.push_back(WithoutTimes(out));
       auto png = base::ReadFile(shot);

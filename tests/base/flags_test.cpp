@@ -48,8 +48,8 @@ TEST(FlagSet, UsageListing) {
 
 TEST(FlagSet, Syntaxes) {
   Fixture f;
-  ASSERT_TRUE(f.fs.Parse({"-w", "640", "--h=480", "-zoom=0x1p1", "-skipmenu", "--class",
-                          "surm", "-Title=", "rest", "-w", "1"}));
+  ASSERT_TRUE(f.fs.Parse({"-w", "640", "--h=480", "-zoom=0x1p1", "-skipmenu", "--class", "surm",
+                          "-Title=", "rest", "-w", "1"}));
   EXPECT_EQ(f.o.w, 640);
   EXPECT_EQ(f.o.h, 480);
   EXPECT_EQ(f.o.zoom, 2.0);
@@ -61,6 +61,13 @@ TEST(FlagSet, Syntaxes) {
   EXPECT_FALSE(g.o.skip);
   EXPECT_EQ(g.o.w, 1280);
   EXPECT_EQ(g.fs.Args(), (std::vector<std::string>{"-w", "5"}));
+  // Set is what the command line named, a value equal to the default included; nothing
+  // after the end of the options.
+  EXPECT_TRUE(f.fs.IsSet("w") && f.fs.IsSet("class") && f.fs.IsSet("Title"));
+  EXPECT_FALSE(f.fs.IsSet("title"));
+  EXPECT_TRUE(g.fs.IsSet("skipmenu"));
+  EXPECT_FALSE(g.fs.IsSet("w"));
+  EXPECT_FALSE(g.fs.IsSet("zoom"));
   Fixture h;
   ASSERT_TRUE(h.fs.Parse({"-w", "0x10", "-h", "-0b11", "-zoom", "1_0.5"}));
   EXPECT_EQ(h.o.w, 16);

@@ -6,16 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "assets/tga/writer.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "game/mainmenu/mainmenu.h"
 #include "game/screen.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
+#include "platform/vorbis_writer.h"
 #include "tests/fixtures/tempdir.h"
 #include "tests/game/audio/musicfix.h"
 #include "tests/game/regionfix.h"
@@ -98,6 +103,16 @@ class MenuScreenTest : public ::testing::Test {
     return tick({.left = true, .cursorX = x, .cursorY = y});
   }
   bool onMenu() { return dynamic_cast<menuScreen*>(&shell_->Current()) != nullptr; }
+  // Ticks while New Game builds the world (on its thread), at most about ten seconds.
+  void finishLoading() {
+    for (int i = 0; i < 2000; ++i) {
+      auto* m = dynamic_cast<menuScreen*>(&shell_->Current());
+      if (m == nullptr || !m->loading()) return;
+      std::this_thread::sleep_for(5ms);
+      ASSERT_TRUE(tick());
+    }
+    FAIL() << "the world took too long to build";
+  }
 
   static inline halvenrook::testing::TempDir* dir_ = nullptr;
   std::vector<std::string> log_;
@@ -109,6 +124,7 @@ class MenuScreenTest : public ::testing::Test {
 constexpr int kNewGameY = 305 + 26;
 constexpr int kQuitY = 623 + 26;
 constexpr int kResumeY = 252 + 26;
+constexpr int kOptionsY = 464 + 26;
 
 TEST_F(MenuScreenTest, BackdropIsChosenByTheConfiguredWidth) {
   const struct {
@@ -141,10 +157,15 @@ TEST_F(MenuScreenTest, BackdropIsChosenByTheConfiguredWidth) {
 }
 
 TEST_F(MenuScreenTest, MissingOrBadBackdropFallsBackToTheGradient) {
-  halvenrook::testing::TempDir bad;
+  halvenrook::testing::TempDir bad, narrow, flat;
   bad.Write("static/back.tga",
             std::vector<uint8_t>{0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 24, 0});
+  // Pictures without a pixel: the menu shows the gradient, never a black screen.
+  narrow.Write("static/back.tga", solidTGA(0, 720, kBack));
+  flat.Write("static/back.tga", solidTGA(1280, 0, kBack));
   const std::pair<std::string, std::string> cases[] = {
+      {narrow.Path(), "menu backdrop: tga: empty picture (0x720) (using gradient fallback)"},
+      {flat.Path(), "menu backdrop: tga: empty picture (1280x0) (using gradient fallback)"},
       {dir_->Path() + "/nowhere", "menu backdrop: open " + dir_->Path() +
                                       "/nowhere/static/back.tga: no such file or directory "
                                       "(using gradient fallback)"},
@@ -166,6 +187,21 @@ TEST_F(MenuScreenTest, MissingOrBadBackdropFallsBackToTheGradient) {
 TEST_F(MenuScreenTest, NewGameStartsTheWorld) {
   start(newMenuScreen(config(), nullptr));
   ASSERT_TRUE(clickAt(640, kNewGameY));
+  // The world is built on its own thread: the menu goes on, lit New Game and all, and says
+  // that the world is loading along its foot.
+  ASSERT_TRUE(onMenu());
+  EXPECT_TRUE(dynamic_cast<menuScreen&>(shell_->Current()).loading());
+  const platform::Bitmap b = frame_->DrawFrame();
+  int lit = 0, loadingLine = 0;
+  for (int y = 305; y < 358; ++y) {
+    for (int x = 320; x < 960; ++x) lit += b.At(x, y) == mainmenu::kHoverColor;
+  }
+  for (int y = 680; y < 720; ++y) {
+    for (int x = 320; x < 960; ++x) loadingLine += b.At(x, y) == mainmenu::kHoverColor;
+  }
+  EXPECT_GT(lit, 100);
+  EXPECT_GT(loadingLine, 50);
+  finishLoading();
   EXPECT_NE(dynamic_cast<gameScreen*>(&shell_->Current()), nullptr);
   // The world runs and draws its floor (red) in the frame from now on.
   ASSERT_TRUE(tick());
@@ -182,6 +218,7 @@ TEST_F(MenuScreenTest, FailedNewGameKeepsTheMenuWorking) {
                            "/static/imagelists/CPackedi.2c: no such file or directory";
   for (int attempt = 1; attempt <= 2; ++attempt) {
     ASSERT_TRUE(clickAt(640, kNewGameY));
+    finishLoading();
     EXPECT_TRUE(onMenu());
     ASSERT_EQ(log_.size(), static_cast<size_t>(attempt));
     EXPECT_EQ(log_.back(), line);
@@ -198,7 +235,7 @@ TEST_F(MenuScreenTest, QuitEscapeAndDisabledButtons) {
   start(newMenuScreen(config(), nullptr));
   // Disabled buttons and clicks beside the column do nothing and log nothing.
   for (int y = kResumeY; y < kQuitY; y += 53) {
-    if (y == kNewGameY) continue;
+    if (y == kNewGameY || y == kOptionsY) continue;
     ASSERT_TRUE(clickAt(640, y));
   }
   ASSERT_TRUE(clickAt(100, kNewGameY));
@@ -216,16 +253,19 @@ TEST_F(MenuScreenTest, QuitEscapeAndDisabledButtons) {
 }
 
 TEST_F(MenuScreenTest, ActionsNotBuiltYetOnlyLog) {
-  // The same screen with every action on an enabled button.
+  // The same screen with every action on an enabled button (Options opens its screen).
   std::vector<mainmenu::Button> buttons;
-  for (int a = 2; a <= 7; ++a) buttons.push_back({"Action " + std::to_string(a), a, false});
+  for (int a = 2; a <= 7; ++a) {
+    if (a != kActionOptions) buttons.push_back({"Action " + std::to_string(a), a, false});
+  }
+  buttons.push_back({"Action 9", 9, false});  // an action no button has: nothing at all
   start(std::make_unique<menuScreen>(mainmenu::New(buttons), nullptr, config()));
   // Six buttons at 720: labels of 51 pixels on lines of 71 from 252.
   for (int i = 0; i < 6; ++i) {
     ASSERT_TRUE(clickAt(640, 252 + 71 * i + 35));
     EXPECT_TRUE(onMenu());
   }
-  EXPECT_EQ(log_, std::vector<std::string>(6, "menu action not implemented yet"));
+  EXPECT_EQ(log_, std::vector<std::string>(5, "menu action not implemented yet"));
 }
 
 // The music of the title screen: the track it picks, what it logs, and the hand-over to the
@@ -233,7 +273,9 @@ TEST_F(MenuScreenTest, ActionsNotBuiltYetOnlyLog) {
 class MenuMusicTest : public MenuScreenTest {
  protected:
   // A music manager on a null output for a game directory with the given track labels.
-  audio::MusicManager& manager(const std::string& game, std::vector<std::string> labels) {
+  // Each track's file is `ogg`, or the fixture's tone when that is empty.
+  audio::MusicManager& manager(const std::string& game, std::vector<std::string> labels,
+                               const std::vector<uint8_t>& ogg = {}) {
     assets::musicdat::File table;
     table.Zones.resize(1);
     table.Zones[0].Label = "Square";
@@ -241,7 +283,7 @@ class MenuMusicTest : public MenuScreenTest {
     std::vector<assets::soundcmp::Source> sounds;
     for (const std::string& l : labels) {
       table.Tracks.push_back({l, l + ".ogg"});
-      sounds.push_back({l + ".ogg", tone_});
+      sounds.push_back({l + ".ogg", ogg.empty() ? tone_ : ogg});
     }
     audio::testing::WriteMusic(dir_->Path() + "/" + game, table, sounds);
     ctx_ = platform::NewNullAudioContext();
@@ -271,6 +313,50 @@ class MenuMusicTest : public MenuScreenTest {
   std::unique_ptr<platform::NullAudioContext> ctx_;
   std::unique_ptr<audio::MusicManager> manager_;
 };
+
+// However the game directory was typed (here with a trailing separator, doubled or with a
+// "." in it), messages name its files with one separator, as a person would type them.
+TEST_F(MenuMusicTest, MessagesNameGameFilesByCleanPaths) {
+  const std::string root = dir_->Path();
+  smallWorld().WriteTo(root + "/plain");  // no menu pictures, region tables or music
+  manager("halfmusic", {"Title"});
+  std::filesystem::remove(root + "/halfmusic/dat/sound.cmp");
+  (void)manager_->Close();
+  manager_.reset();
+
+  using message = std::function<std::string(const std::string& given)>;
+  const message backdrop = [](const std::string& given) {
+    auto img = loadMenuBackdrop(given, 1280);
+    return img ? "loaded" : img.error().Message();
+  };
+  const message regionTable = [](const std::string& given) {
+    auto g = New(testing::ConfigFor(given, 1056, 1056));
+    if (!g) return "world: " + g.error().Message();
+    auto st = detail::regionsAccess::loadNamedRegion(**g, 1);
+    return st ? "loaded" : st.error().Message();
+  };
+  const message music = [this](const std::string& given) {
+    auto m = audio::newMusicManager(given, ctx_.get());
+    return m ? "loaded" : m.error().Message();
+  };
+  const struct {
+    std::string game;
+    const message& of;
+    std::string want;  // {} is the game directory
+  } cases[] = {
+      {"plain", backdrop, "open {}/static/back.tga: no such file or directory"},
+      {"plain", regionTable,
+       "read region.001: open {}/global/region.001: no such file or directory"},
+      {"plain", music, "open music.dat: open {}/sound/music.dat: no such file or directory"},
+      {"halfmusic", music, "open sound.cmp: open {}/dat/sound.cmp: no such file or directory"},
+  };
+  for (const auto& c : cases) {
+    const std::string dir = root + "/" + c.game;
+    for (const std::string& typed : {dir + "/", dir + "//", dir + "/./", root + "//" + c.game}) {
+      EXPECT_EQ(c.of(typed), fmt::format(fmt::runtime(c.want), dir)) << typed;
+    }
+  }
+}
 
 TEST_F(MenuMusicTest, PicksTheTitleTrackOrTheOneAskedFor) {
   const struct {
@@ -302,6 +388,32 @@ TEST_F(MenuMusicTest, PicksTheTitleTrackOrTheOneAskedFor) {
   }
 }
 
+TEST_F(MenuMusicTest, ATrackClaimingAnImpossibleLengthIsNotPlayed) {
+  // Half a second of noise (several pages), whose last page claims 2^61 frames: as bytes
+  // that length fits no 64-bit offset.
+  std::vector<float> noise(44100);
+  uint32_t seed = 1;
+  for (float& v : noise)
+    v = static_cast<float>((seed = seed * 1664525 + 1013904223) >> 8) / (1 << 24) - 0.5f;
+  auto encoded = platform::EncodeVorbis(noise, 2, 44100, 0.3f);
+  ASSERT_TRUE(encoded) << encoded.error().Message();
+  std::vector<uint8_t> ogg = std::move(*encoded);
+  ASSERT_TRUE(platform::SetLastGranule(ogg, int64_t{1} << 61));
+  const std::string game = "music-huge";
+  smallWorld().WriteTo(dir_->Path() + "/" + game);
+  audio::MusicManager& m = manager(game, {"Title"}, ogg);
+  log_.clear();
+  start(newMenuScreen(config(game), &m), &m);
+  ASSERT_TRUE(tick());
+  const std::vector<std::string> want{
+      "menu backdrop: open " + dir_->Path() + "/" + game +
+          "/static/back.tga: no such file or directory (using gradient fallback)",
+      "menu music: vorbis decode \"Title.ogg\": vorbis: stream length of 2305843009213693952 "
+      "frames is too large"};
+  EXPECT_EQ(log_, want);
+  EXPECT_EQ(voices(), "");
+}
+
 TEST_F(MenuMusicTest, NewGameHandsOverToTheWorldsMusic) {
   // A music zone around the hero's start (1056, 1056) on partition 0.
   const std::string game = "music-world";
@@ -317,6 +429,9 @@ TEST_F(MenuMusicTest, NewGameHandsOverToTheWorldsMusic) {
 
   log_.clear();
   ASSERT_TRUE(clickAt(640, kNewGameY));
+  // While the world is built the title plays on at full volume.
+  EXPECT_EQ(voices(), "Title*->1 ");
+  finishLoading();
   ASSERT_NE(dynamic_cast<gameScreen*>(&shell_->Current()), nullptr);
   EXPECT_EQ(voices(), "Title->0 Fountain*->0.5 ");
   EXPECT_NE(std::find(log_.begin(), log_.end(),

@@ -33,12 +33,12 @@ struct MusicManager::musicVoice {
     elapsed = std::chrono::nanoseconds(0);
   }
 
-  void advance(std::chrono::nanoseconds d) {
+  void advance(std::chrono::nanoseconds d, double master) {
     elapsed = std::min(elapsed + d, kFadeTime);
     const double t = std::chrono::duration<double>(elapsed) / kFadeTime;
     volume = start + (target - start) * t * t * (3 - 2 * t);
     if (elapsed >= kFadeTime) volume = target;
-    player->SetVolume(volume);
+    player->SetVolume(volume * master);
   }
 };
 
@@ -210,7 +210,7 @@ void MusicManager::Update(std::chrono::nanoseconds d) {
   if (d <= std::chrono::nanoseconds(0)) return;
   std::lock_guard lock(mu);
   std::erase_if(voices, [&](const std::unique_ptr<musicVoice>& v) {
-    v->advance(d);
+    v->advance(d, master_);
     if (v.get() == cur || v->target != 0 || v->volume != 0) return false;
     v->player->PauseAndStopReading();
     return true;
@@ -222,6 +222,17 @@ base::Status MusicManager::SetVolume(double volume) {
   std::lock_guard lock(mu);
   if (cur != nullptr) cur->fadeTo(volume);
   return base::Ok();
+}
+
+void MusicManager::SetMasterVolume(double volume) {
+  std::lock_guard lock(mu);
+  master_ = volume >= 0 ? std::min(volume, 1.0) : 0;
+  for (const auto& v : voices) v->player->SetVolume(v->volume * master_);
+}
+
+double MusicManager::MasterVolume() {
+  std::lock_guard lock(mu);
+  return master_;
 }
 
 void MusicManager::FadeOut() {

@@ -56,6 +56,11 @@ class MusicManager final : public musicPlayer {
   base::Status SetVolume(double volume) override;
   // Fades every voice out and leaves no current voice.
   void FadeOut() override;
+  // Scales the manager's whole output (the player's music volume, 0 to 1; 1 at start): every
+  // voice plays at its own volume times this, from the next buffer on. Fades and voice
+  // volumes are not changed by it. Values outside 0 to 1 are clamped; NaN is 0.
+  void SetMasterVolume(double volume);
+  double MasterVolume();
   // Silences and drops every voice at once.
   void Stop();
   // Stop, then closes the sound archive; a second call does nothing.
@@ -97,6 +102,7 @@ class MusicManager final : public musicPlayer {
   std::mutex mu;
   musicVoice* cur = nullptr;
   std::vector<std::unique_ptr<musicVoice>> voices;
+  double master_ = 1;
 
   ContextSource contextSource_;
   platform::AudioContext* context_ = nullptr;

@@ -50,6 +50,8 @@ class Menu {
   void Draw(platform::Image& dst);
   // The pending action, which is cleared (0 when none).
   Action TakeAction() noexcept;
+  // The version line's text size, for the owner's own small lines.
+  int VersionSize() const noexcept { return versionPx(); }
 
  private:
   friend Menu New(std::vector<Button> buttons);

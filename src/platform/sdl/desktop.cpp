@@ -1,5 +1,7 @@
 #include "platform/sdl/desktop.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 
 namespace halvenrook::platform::sdl {
@@ -23,6 +25,43 @@ void FullscreenSwitch::Toggle(SDL_Window* window) {
     SDL_GetWindowSize(window, &w, &h);
     if (w != windowedW_ || h != windowedH_) SDL_SetWindowSize(window, windowedW_, windowedH_);
   }
+}
+
+bool WindowControl::Fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void WindowControl::SetFullscreen(bool on) {
+  if (on != Fullscreen()) Toggle(window_);
+}
+
+Size WindowControl::WindowedSize() const {
+  if (Fullscreen()) return {windowedW_, windowedH_};
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {w, h};
+}
+
+void WindowControl::SetWindowedSize(int width, int height) {
+  windowedW_ = std::max(width, 1);
+  windowedH_ = std::max(height, 1);
+  if (Fullscreen()) return;
+  SDL_SetWindowSize(window_, windowedW_, windowedH_);
+  // Grown in place, the window could reach past the display's edge.
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(display, 0)),
+                        SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(display, 0)));
+}
+
+Size WindowControl::DisplaySize() const {
+  SDL_Rect r{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &r) != 0) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(std::max(display, 0), &mode) != 0) return {0, 0};
+    return {mode.w, mode.h};
+  }
+  return {r.w, r.h};
 }
 
 void SetWindowIcon(SDL_Window* window, const Bitmap& icon) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "platform/image.h"
+#include "platform/windowhost.h"
 
 namespace halvenrook::platform::sdl {
 
@@ -16,13 +17,32 @@ bool IsFullscreenToggle(const SDL_Event& event) noexcept;
 // the display mode). On failure the window stays as it is and the reason is logged.
 class FullscreenSwitch {
  public:
+  FullscreenSwitch() = default;
+  // For a window that starts fullscreen: the size it takes when it leaves.
+  FullscreenSwitch(int windowedW, int windowedH) : windowedW_(windowedW), windowedH_(windowedH) {}
   void Toggle(SDL_Window* window);
 
- private:
+ protected:
   // The size to return to. Video drivers that do not restore it themselves when a window
   // leaves fullscreen leave it at the desktop's size.
   int windowedW_ = 0;
   int windowedH_ = 0;
+};
+
+// The window as game code may drive it: the Alt+Enter switch, and fullscreen and size on
+// request.
+class WindowControl final : public FullscreenSwitch, public WindowHost {
+ public:
+  WindowControl(SDL_Window* window, int windowedW, int windowedH)
+      : FullscreenSwitch(windowedW, windowedH), window_(window) {}
+  bool Fullscreen() const override;
+  void SetFullscreen(bool on) override;
+  Size WindowedSize() const override;
+  void SetWindowedSize(int width, int height) override;
+  Size DisplaySize() const override;
+
+ private:
+  SDL_Window* window_;
 };
 
 // Gives the window the icon; an empty or malformed bitmap leaves the window without one.

@@ -12,6 +12,7 @@
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/window_input.h"
+#include "platform/windowhost.h"
 
 namespace halvenrook::platform {
 
@@ -71,12 +72,13 @@ class FpsMeter {
 base::Status openWindow(Window& w, const RunOptions& options, bool& vsync) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return base::Fail(sdlError("video"));
   w.videoStarted = true;
-  Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+  Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
+                 (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               std::max(options.width, 1), std::max(options.height, 1), flags);
   if (w.window == nullptr) return base::Fail(sdlError("window"));
   sdl::SetWindowIcon(w.window, options.icon);
-  w.sdlRenderer = sdl::CreateWindowRenderer(w.window);
+  w.sdlRenderer = sdl::CreateWindowRenderer(w.window, options.renderer);
   if (w.sdlRenderer == nullptr) return base::Fail(sdlError("renderer"));
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(w.sdlRenderer, &info);
@@ -104,7 +106,11 @@ base::Status RunGame(Game& game, const RunOptions& options) {
   HV_TRY(openWindow(w, options, vsync));
 
   sdl::WindowInput input;
-  sdl::FullscreenSwitch fullscreen;
+  sdl::WindowControl fullscreen(w.window, std::max(options.width, 1), std::max(options.height, 1));
+  detail::SetCurrentWindowHost(&fullscreen);
+  struct hostReset {
+    ~hostReset() { detail::SetCurrentWindowHost(nullptr); }
+  } resetHost;
   Ticker ticker;
   const uint64_t frequency = SDL_GetPerformanceFrequency();
   uint64_t last = SDL_GetPerformanceCounter();

@@ -15,7 +15,11 @@ struct RunOptions {
   int height = 480;
   std::string title;
   bool resizable = false;
-  Bitmap icon;  // the window's icon; none when empty
+  bool fullscreen = false;  // start covering the whole display (width and height are the
+                            // size the window takes when it leaves)
+  std::string renderer;     // the player's renderer choice (auto, software, gpu); the
+                            // environment's HALVENROOK_RENDERER overrides it
+  Bitmap icon;              // the window's icon; none when empty
 };
 
 // Opens the window and runs the game until it ends: TPS() updates per second with catch-up

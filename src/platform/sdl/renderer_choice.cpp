@@ -69,7 +69,7 @@ SDL_Renderer* software(SDL_Window* window, bool native) {
 
 }  // namespace
 
-SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window, std::string_view chosen) {
   const char* env = std::getenv(kRendererVariable);
   const std::string_view value = env != nullptr ? env : "";
   std::optional<RendererMode> mode = ParseRendererMode(value);
@@ -78,11 +78,15 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
                kRendererVariable, base::Quote(value));
     mode = RendererMode::Auto;
   }
+  // Why a forced renderer was forced: the variable, else the player's settings.
+  std::string forcedBy = fmt::format("forced by {}={}", kRendererVariable, value);
+  if (value.empty()) {
+    mode = ParseRendererMode(chosen).value_or(RendererMode::Auto);
+    forcedBy = fmt::format("chosen in the settings: {}", chosen);
+  }
   if (*mode == RendererMode::Software) {
     SDL_Renderer* r = software(window, false);
-    if (r != nullptr) {
-      base::Logf("renderer: {} (forced by {}={})", rendererName(r), kRendererVariable, value);
-    }
+    if (r != nullptr) base::Logf("renderer: {} ({})", rendererName(r), forcedBy);
     return r;
   }
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, kGpuFlags);
@@ -108,10 +112,11 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
     }
     return r;
   }
-  base::Logf(
-      "renderer: {} ({}{})", rendererName(r),
-      *mode == RendererMode::Gpu ? fmt::format("forced by {}=gpu", kRendererVariable) : "GPU",
-      gl.empty() ? std::string() : ", " + gl);
+  base::Logf("renderer: {} ({}{})", rendererName(r),
+             *mode != RendererMode::Gpu ? std::string("GPU")
+             : value.empty()            ? forcedBy
+                                        : fmt::format("forced by {}=gpu", kRendererVariable),
+             gl.empty() ? std::string() : ", " + gl);
   return r;
 }
 

@@ -24,9 +24,10 @@ std::optional<RendererMode> ParseRendererMode(std::string_view value);
 bool IsSoftwareRasteriser(std::string_view glRenderer);
 
 // Makes the window's renderer (with render targets, vsync where it has it) as the variable
-// asks, and logs once which one it is and why. Auto takes the GPU renderer unless OpenGL
+// asks, or when it is unset or empty as `chosen` (the player's settings) asks, and logs once
+// which one it is and why. Auto takes the GPU renderer unless OpenGL
 // names a software rasteriser; a GPU renderer that cannot be made falls back to the software
 // one. Returns nullptr (SDL_GetError tells why) when no renderer can be made.
-SDL_Renderer* CreateWindowRenderer(SDL_Window* window);
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window, std::string_view chosen = {});
 
 }  // namespace halvenrook::platform::sdl

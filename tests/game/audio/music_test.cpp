@@ -99,6 +99,31 @@ TEST_F(Music, FadesInAlongTheSmoothstepOverEightyTicks) {
   EXPECT_GT(peak(1024), 0.3f);  // the player got the volume
 }
 
+// The master volume scales what the output hears at once, in the middle of a fade too, and
+// leaves the voices' own volumes and fades alone.
+TEST_F(Music, MasterVolumeScalesTheWholeOutput) {
+  ASSERT_TRUE(m_->PlayMusic("Title", true, 1));
+  ticks(80);
+  const float full = peak(4096);
+  ASSERT_GT(full, 0.3f);
+  m_->SetMasterVolume(0.5);
+  EXPECT_NEAR(peak(4096), full * 0.5f, 0.02f);
+  EXPECT_EQ(voices()[0].volume, 1.0);
+  // A cross-fade under a master volume of 0.5 ends at half the new track's volume.
+  ASSERT_TRUE(m_->PlayMusic("Forest", true, 1));
+  ticks(40);
+  EXPECT_EQ(summary(), "Title/loop 0.500000->0.000000; Forest/loop* 0.500000->1.000000; ");
+  ticks(40);
+  const float half = peak(4096);
+  m_->SetMasterVolume(0);
+  EXPECT_EQ(peak(4096), 0.0f);
+  m_->SetMasterVolume(7);  // clamped to 1
+  EXPECT_EQ(m_->MasterVolume(), 1.0);
+  EXPECT_NEAR(peak(4096), half * 2, 0.02f);
+  m_->SetMasterVolume(std::nan(""));
+  EXPECT_EQ(m_->MasterVolume(), 0.0);
+}
+
 TEST_F(Music, CrossFadeDropsTheOldVoiceInTheUpdateThatSilencesIt) {
   ASSERT_TRUE(m_->PlayMusic("Title", true, 1));
   ticks(80);

@@ -1,0 +1,89 @@
+// The Options screen: the player's settings as a column of items in the menu's style, one of
+// them highlighted. Every input device drives it through the same three steps (move the
+// highlight, change the highlighted value, activate it), so that keyboard, mouse and a
+// gamepad act alike. A change takes effect at once; leaving the screen saves what changed
+// to the settings file.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/audio/music.h"
+#include "game/character/character.h"
+#include "game/config.h"
+#include "game/settings/settings.h"
+#include "platform/frame.h"
+#include "platform/image.h"
+
+namespace halvenrook::game {
+
+// The items, top to bottom.
+enum class optionItem { MusicVolume, Fullscreen, WindowSize, Hero, Renderer, Back };
+inline constexpr int kOptionItems = 6;
+
+// The window sizes offered where the display has room for them (the window's own size is
+// offered too).
+inline constexpr settings::WindowSize kWindowSizes[] = {
+    {640, 480},  {800, 600},  {1024, 768},  {1280, 720},  {1280, 800},
+    {1366, 768}, {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160},
+};
+
+class optionsScreen {
+ public:
+  // Changes `cfg` (the menu's configuration: hero class, window size, fullscreen, music
+  // volume, renderer) and the music manager's volume (the manager may be null); draws over
+  // the menu's picture (may be empty: the menu's gradient). Both must outlive the screen.
+  optionsScreen(Config& cfg, audio::MusicManager* music,
+                const std::optional<platform::Image>& backdrop);
+
+  // Reads this tick's input. Returns true once the player has left (the changes are saved
+  // by then).
+  bool Update();
+  void Draw(platform::Image& dst);
+  platform::Size Layout(int outsideWidth, int outsideHeight) noexcept;
+
+  // The steps every input device takes. Move: the highlight `step` items down (up when
+  // negative), stopping at the ends. Change: the highlighted value `step` places on
+  // (stopping at the ends; a switch flips). Activate: Back leaves, a switch flips, any other
+  // value steps on, from the last to the first.
+  void Move(int step);
+  void Change(int step);
+  void Activate();
+  // Saves what changed since the screen opened and ends it.
+  void Leave();
+
+  optionItem Highlighted() const noexcept { return static_cast<optionItem>(highlight_); }
+  bool Done() const noexcept { return done_; }
+  // The text of an item's value as drawn ("70 %", "On", "1280 x 720", ...); empty for Back.
+  std::string ValueText(optionItem item) const;
+  // The window sizes offered, smallest first.
+  const std::vector<settings::WindowSize>& WindowSizes() const noexcept { return sizes_; }
+
+ private:
+  struct rect {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  rect itemRect(int i) const noexcept;
+  int itemPx() const noexcept;
+  int lineH() const noexcept;
+  int hintPx() const noexcept;
+  void mouse();
+  void step(optionItem item, int by, bool wrap);
+  void drawHero(platform::Image& dst);
+  character::Character* hero();
+
+  Config& cfg_;
+  audio::MusicManager* music_;
+  const std::optional<platform::Image>& backdrop_;
+  settings::Values entry_;  // the values when the screen opened
+  std::vector<settings::WindowSize> sizes_;
+  std::map<std::string, std::optional<character::Character>> heroes_;  // by class, loaded once
+  int highlight_ = 0;
+  bool done_ = false;
+  int lastX_ = 0, lastY_ = 0;  // the cursor at the previous tick
+  int w_ = 0, h_ = 0;
+};
+
+}  // namespace halvenrook::game
