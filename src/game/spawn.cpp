@@ -6,9 +6,9 @@
 
 namespace halvenrook::game {
 
-base::Status ReadSpawn(const std::string& game_dir, SpawnDefaults& spawn) {
+base::Status ReadSpawn(const std::string& gameDir, SpawnDefaults& spawn) {
   spawn = SpawnDefaults{};
-  auto file = base::OpenGameFile(game_dir, gamedata::kLocationsPath);
+  auto file = base::OpenGameFile(gameDir, gamedata::kLocationsPath);
   if (!file) return base::Fail(file.error());
   auto table = assets::location::Decode(*file);
   if (!table) return base::Fail(table.error());

@@ -11,6 +11,6 @@ namespace halvenrook::game {
 // Reads the "stps_hero" record of GAMEDIR/global/location.000 into spawn. On any failure
 // spawn keeps the world centre (partition 0, 16384, 32768) and the error is returned so the
 // caller can log it and carry on.
-base::Status ReadSpawn(const std::string& game_dir, SpawnDefaults& spawn);
+base::Status ReadSpawn(const std::string& gameDir, SpawnDefaults& spawn);
 
 }  // namespace halvenrook::game

@@ -5,9 +5,16 @@
 #include <fmt/format.h>
 
 #include "assets/cpacked/cpacked.h"
+#include "assets/height/height.h"
+#include "assets/musicdat/musicdat.h"
+#include "assets/musicdat/writer.h"
+#include "assets/region/region.h"
+#include "assets/region/writer.h"
 #include "assets/soundcmp/soundcmp.h"
 #include "assets/tga/writer.h"
+#include "base/bytes.h"
 #include "base/file.h"
+#include "base/format.h"
 #include "tests/tools/assetsfix.h"
 #include "tools/assets/app.h"
 
@@ -242,6 +249,174 @@ TEST(AssetsCheck, OptionalFilesOnlyWarn) {
   EXPECT_TRUE(
       Lines(run.out).back().ends_with(", 0 failed that the engine needs, 2 optional failed"))
       << run.out;
+}
+
+// A check line: status, the file's name in its column, the text.
+std::string CheckLine(std::string_view status, std::string_view name, std::string_view text) {
+  return fmt::format("{:<4}  {:<34}  {}", status, name, text);
+}
+
+// The sectors of a world file whose range lies past its end, and the first of them.
+std::pair<int, int> SectorsPastEnd(const std::vector<uint8_t>& file) {
+  int n = 0, first = -1;
+  for (int i = 0; i < 1024; ++i) {
+    const uint64_t start = base::LoadU32(file.data() + 4 * i);
+    const uint64_t end = i < 1023 ? base::LoadU32(file.data() + 4 * (i + 1)) : file.size();
+    if ((start > file.size() || end > file.size()) && n++ == 0) first = i;
+  }
+  return {n, first};
+}
+
+// The first sector of a world file that holds cells.
+int FirstFullSector(const std::vector<uint8_t>& file, int& sectorsWithCells) {
+  int first = -1;
+  sectorsWithCells = 0;
+  for (int i = 0; i < 1024; ++i) {
+    const uint64_t start = base::LoadU32(file.data() + 4 * i);
+    const uint64_t end = i < 1023 ? base::LoadU32(file.data() + 4 * (i + 1)) : file.size();
+    if (end > start + 1024 && sectorsWithCells++ == 0) first = i;
+  }
+  return first;
+}
+
+// The damage the engine passes over (it loads what it can and says nothing) is reported by
+// check, every kind in the line of its file: cut, flipped and shortened files of each kind.
+// Required files FAIL, optional ones warn.
+TEST(AssetsCheck, DamageTheEngineToleratesIsNamedInItsFilesLine) {
+  TempDir tmp;
+  std::map<std::string, std::optional<std::vector<uint8_t>>> damaged;
+  struct Want {
+    std::string status, name, text;
+  };
+  std::vector<Want> want;
+
+  // World files: one cut in half, one shortened by a byte, one with a cell that points past
+  // its sector.
+  for (const auto& [rel, keep] : {std::pair<std::string, double>{"main/startup/world.x0", 0.5},
+                                  {"main/startup/world.x2", -1}}) {
+    std::vector<uint8_t> w = ReadDemo(rel);
+    w.resize(keep > 0 ? static_cast<size_t>(static_cast<double>(w.size()) * keep) : w.size() - 1);
+    const auto [n, first] = SectorsPastEnd(w);
+    ASSERT_GT(n, 0) << rel;
+    want.push_back({"FAIL", rel,
+                    fmt::format("{}: {} of 1024 sectors lie past the end of the file (truncated?); "
+                                "first: sector {}",
+                                rel.substr(rel.rfind('/') + 1), n, first)});
+    damaged[rel] = w;
+  }
+  {
+    std::vector<uint8_t> w = ReadDemo("main/startup/world.x1");
+    int full = 0;
+    const int sector = FirstFullSector(w, full);
+    ASSERT_GE(sector, 0);
+    const size_t at = base::LoadU32(w.data() + 4 * sector);
+    w[at] = 0xFF;  // cell 0's offset, flipped to 0xFFxx
+    w[at + 1] = 0xFF;
+    want.push_back({"FAIL", "main/startup/world.x1",
+                    fmt::format("world.x1: 1 of {} cells have a header that does not fit in the "
+                                "sector; first: sector {} cell 0",
+                                512 * full, sector)});
+    damaged["main/startup/world.x1"] = w;
+  }
+  // A height map 100 cells short.
+  {
+    std::vector<uint8_t> h = ReadDemo("main/startup/static/height.x3");
+    h.resize(h.size() - 300);
+    want.push_back({"FAIL", "main/startup/static/height.x3",
+                    fmt::format("height.x3: 100 of {} cells of the grid lie past the end of the "
+                                "file (truncated?); first: cell {}",
+                                halvenrook::assets::height::kCells,
+                                halvenrook::assets::height::kCells - 100)});
+    damaged["main/startup/static/height.x3"] = h;
+  }
+  // The floor tiles' blob with one record's size word flipped, the objects' index shortened.
+  {
+    const std::vector<uint8_t> index = ReadDemo("static/imagelists/CPackedi.2c");
+    std::vector<uint8_t> blob = ReadDemo("static/imagelists/CPackedb.2c");
+    const int64_t count = static_cast<int64_t>(index.size() / 56);
+    ASSERT_GT(count, 5);
+    blob[base::LoadU32(index.data() + 56 * 5)] ^= 0x01;
+    base::MemoryReaderAt r(blob);
+    auto reader =
+        halvenrook::assets::cpacked::NewReader(index, r, static_cast<int64_t>(blob.size()));
+    ASSERT_TRUE(reader);
+    auto payload = reader->CellPayload(5);
+    ASSERT_FALSE(payload);
+    want.push_back(
+        {"FAIL", "static/imagelists/CPackedi.2c",
+         fmt::format("1 of {} images fail; image 5: {}", count, payload.error().Message())});
+    damaged["static/imagelists/CPackedb.2c"] = blob;
+
+    std::vector<uint8_t> objects = ReadDemo("static/imagelists/CPackedi.0c");
+    objects.pop_back();
+    want.push_back({"FAIL", "static/imagelists/CPackedi.0c", "cpacked: "});
+    damaged["static/imagelists/CPackedi.0c"] = objects;
+  }
+  // A region table with a polygon of no vertices, and one cut in half.
+  {
+    std::vector<uint8_t> bytes = ReadDemo("global/region.002");
+    base::MemoryStream in(bytes);
+    auto table = halvenrook::assets::region::Decode(in);
+    ASSERT_TRUE(table);
+    ASSERT_GT(table->Records.size(), 1u);
+    table->Records[1].Vertices.clear();
+    want.push_back({"warn", "global/region.002",
+                    fmt::format("region.002: 1 of {} regions have no vertices; first: region 1 {}",
+                                table->Records.size(), base::Quote(table->Records[1].Name))});
+    damaged["global/region.002"] = halvenrook::assets::region::Encode(*table);
+
+    std::vector<uint8_t> cut = ReadDemo("global/region.005");
+    cut.resize(cut.size() / 2);
+    want.push_back({"warn", "global/region.005", "region: "});
+    damaged["global/region.005"] = cut;
+  }
+  // A hero's frame archive cut short (its index no longer fits), and another's with two
+  // bytes flipped in the middle of the pictures, where frames fail to decode.
+  {
+    std::vector<uint8_t> bic = ReadDemo("static/heroes/warfB.bic");
+    bic.resize(bic.size() * 3 / 4);
+    want.push_back({"warn", "static/heroes/warf.*", "warfB.bic: heroes: "});
+    damaged["static/heroes/warfB.bic"] = bic;
+
+    std::vector<uint8_t> flipped = ReadDemo("static/heroes/wizmA.bic");
+    flipped[flipped.size() / 2] ^= 0xFF;
+    flipped[flipped.size() / 2 + 1] ^= 0xFF;
+    want.push_back({"warn", "static/heroes/wizm.*", ""});
+    damaged["static/heroes/wizmA.bic"] = flipped;
+  }
+  // The music table naming a sound the archive does not hold.
+  {
+    auto table = halvenrook::assets::musicdat::Decode(ReadDemo("sound/music.dat"));
+    ASSERT_TRUE(table);
+    table->Tracks.push_back({.Label = "lost", .Filename = "lost.ogg"});
+    want.push_back({"warn", "dat/sound.cmp: wav\\music\\lost.ogg",
+                    "soundcmp: entry \"wav\\\\music\\\\lost.ogg\" not found"});
+    damaged["sound/music.dat"] = halvenrook::assets::musicdat::Encode(*table);
+  }
+  // Optional tables shortened or cut.
+  for (const char* rel :
+       {"static/imagelists/Collide.0", "global/location.000", "static/back.tga"}) {
+    std::vector<uint8_t> b = ReadDemo(rel);
+    b.resize(b.size() - 3);
+    want.push_back({"warn", rel, ""});
+    damaged[rel] = b;
+  }
+
+  const ToolRun run = RunTool({"check", "-gamedata", MirrorDemo(tmp, damaged)});
+  EXPECT_EQ(run.status, kExitFailure);
+  for (const Want& w : want) {
+    const std::string line = LineStartingWith(run.out, CheckLine(w.status, w.name, ""));
+    EXPECT_TRUE(line.starts_with(CheckLine(w.status, w.name, w.text))) << line;
+  }
+  EXPECT_NE(LineStartingWith(run.out, "warn  static/heroes/wizm.*")
+                .find(" of 288 frames fail; wizmA frame "),
+            std::string::npos);
+  // Everything else is still ok.
+  const size_t lines = Lines(run.out).size() - 2;
+  EXPECT_EQ(Lines(run.out).back(),
+            fmt::format("check: {} files, {} ok, 6 failed that the engine needs, {} optional "
+                        "failed",
+                        lines, lines - want.size(), want.size() - 6));
 }
 
 // A backdrop of no pixels decodes, but the menu cannot show it: a warning, not "ok".

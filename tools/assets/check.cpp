@@ -40,6 +40,9 @@ constexpr Command kCheck{
     "catalogue, the five world, height and collider files, the animation tables, the hero\n"
     "sets of all six classes, the agent classes, the location and region tables, the music\n"
     "table, the sound archive with each music file's Ogg header, and the menu backdrops.\n"
+    "Damage the engine passes over without a word (parts past the end of a file, entries\n"
+    "that do not decode, polygons without vertices, music the archive lacks) is reported\n"
+    "too, with its count and first place.\n"
     "Prints one line per file (ok with counts, or the reader's error) and a summary. Exits\n"
     "with status 1 when a file the engine cannot run without fails; the other files are\n"
     "optional (the engine runs without them) and only warned about.\n"};
@@ -124,22 +127,63 @@ base::Result<std::string> checkImageList(const std::string& dir, int n) {
   });
 }
 
+// Damage the engine passes over without a word, one part per kind: "NAME: COUNT of TOTAL
+// WHAT; first: PLACE". An error when there is any, so that the file's line reports it.
+class damage {
+ public:
+  explicit damage(std::string_view name) : name_(name) {}
+  void Add(int64_t count, int64_t total, std::string_view what, const std::string& first) {
+    if (count == 0) return;
+    if (!text_.empty()) text_ += "; ";
+    text_ += fmt::format("{}: {} of {} {}; first: {}", name_, count, total, what, first);
+  }
+  base::Status Status() const {
+    if (text_.empty()) return base::Ok();
+    return base::Fail(base::Error::New(text_));
+  }
+
+ private:
+  std::string name_;
+  std::string text_;
+};
+
 base::Result<std::string> checkWorld(const std::string& path) {
   auto data = base::ReadFile(path);
   if (!data) return base::Fail(data.error());
   int64_t cells = 0, placements = 0;
+  as::world::Skipped skipped;
   auto st = as::world::Walk(
-      *data, [&](int, int, const as::world::CellHeader&, std::vector<as::world::Object> objs) {
+      *data,
+      [&](int, int, const as::world::CellHeader&, std::vector<as::world::Object> objs) {
         ++cells;
         placements += static_cast<int64_t>(objs.size());
-      });
+      },
+      &skipped);
   if (!st) return base::Fail(st.error());
+  damage d(BaseName(path));
+  d.Add(skipped.sectorsPastEnd, as::world::kSectors,
+        "sectors lie past the end of the file (truncated?)",
+        fmt::format("sector {}", skipped.firstSectorPastEnd));
+  d.Add(skipped.sectorsShort, as::world::kSectors, "sectors are too short for their cell table",
+        fmt::format("sector {}", skipped.firstSectorShort));
+  d.Add(skipped.cellsCut, skipped.cellsSeen, "cells have a header that does not fit in the sector",
+        fmt::format("sector {} cell {}", skipped.firstCutSector, skipped.firstCutCell));
+  HV_TRY(d.Status());
   return fmt::format("{} cells, {} placed objects", cells, placements);
 }
 
 base::Result<std::string> checkHeight(const std::string& path) {
   auto f = base::File::Open(path);
   if (!f) return base::Fail(f.error());
+  // The engine reads a short map as far as it goes; say how far that is.
+  if (auto size = f->Size(); size && *size < static_cast<int64_t>(as::height::kFileSize)) {
+    damage d(BaseName(path));
+    const int64_t cells = *size / static_cast<int64_t>(as::height::kCellBytes);
+    d.Add(as::height::kCells - cells, as::height::kCells,
+          "cells of the grid lie past the end of the file (truncated?)",
+          fmt::format("cell {}", cells));
+    HV_TRY(d.Status());
+  }
   auto m = as::height::Decode(*f);
   if (!m) return base::Fail(m.error());
   int64_t blocked = 0;
@@ -263,6 +307,15 @@ base::Result<std::string> checkRegions(const std::string& path) {
   if (!f) return base::Fail(f.error());
   auto t = as::region::Decode(*f);
   if (!t) return base::Fail(t.error());
+  // A polygon without vertices is never drawn and holds nobody.
+  int64_t empty = 0, first = -1;
+  for (size_t i = 0; i < t->Records.size(); ++i) {
+    if (t->Records[i].Vertices.empty() && empty++ == 0) first = static_cast<int64_t>(i);
+  }
+  damage d(BaseName(path));
+  d.Add(empty, static_cast<int64_t>(t->Records.size()), "regions have no vertices",
+        first < 0 ? "" : fmt::format("region {} {}", first, base::Quote(t->Records[first].Name)));
+  HV_TRY(d.Status());
   return fmt::format("{} {} regions", t->Records.size(), t->Tag);
 }
 

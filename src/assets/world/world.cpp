@@ -36,7 +36,7 @@ Object decodePlacement(const uint8_t* p) noexcept {
 
 }  // namespace
 
-base::Status Walk(std::span<const uint8_t> data, const Visitor& visit) {
+base::Status Walk(std::span<const uint8_t> data, const Visitor& visit, Skipped* skipped) {
   const uint64_t len = data.size();
   if (len < kOffsetTableSize) {
     return base::Failf("world: file too short for offset table ({} bytes)", len);
@@ -44,15 +44,36 @@ base::Status Walk(std::span<const uint8_t> data, const Visitor& visit) {
   std::array<uint32_t, kSectors> offsets;
   for (int i = 0; i < kSectors; ++i) offsets[i] = base::LoadU32(data.data() + 4 * i);
 
+  Skipped unused;
+  Skipped& skip = skipped != nullptr ? *skipped : unused;
+  skip = Skipped{};
+  const auto count = [](int& n, int& first, int at) {
+    if (n++ == 0) first = at;
+  };
   for (int i = 0; i < kSectors; ++i) {
     const uint64_t start = offsets[i];
     const uint64_t end = i + 1 < kSectors ? offsets[i + 1] : len;
-    if (end > len || end <= start || end - start <= kCellTableSize) continue;
+    if (end > len || start > len) {
+      count(skip.sectorsPastEnd, skip.firstSectorPastEnd, i);
+      continue;
+    }
+    if (end == start) continue;  // an empty sector
+    if (end < start || end - start <= kCellTableSize) {
+      count(skip.sectorsShort, skip.firstSectorShort, i);
+      continue;
+    }
     const uint8_t* sector = data.data() + start;
     const uint64_t sector_len = end - start;
     for (int j = 0; j < kCellsPerSector; ++j) {
+      ++skip.cellsSeen;
       const uint64_t o = base::LoadU16(sector + 2 * j);
-      if (sector_len < o + kCellTableSize + kCellHeaderSize) continue;
+      if (sector_len < o + kCellTableSize + kCellHeaderSize) {
+        if (skip.cellsCut++ == 0) {
+          skip.firstCutSector = i;
+          skip.firstCutCell = j;
+        }
+        continue;
+      }
       const uint8_t* record = sector + kCellTableSize + o;
       const CellHeader header = decodeHeader(record);
       const uint64_t n = header.ObjectCount;

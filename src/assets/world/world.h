@@ -54,9 +54,25 @@ struct CellHeader {
 using Visitor =
     std::function<void(int x, int y, const CellHeader& header, std::vector<Object> objects)>;
 
+// What a walk passed over, each kind counted with the first place it was met (-1 for none):
+// sectors whose range lies past the end of the file, sectors that are not empty yet too
+// short for their cell table (or end before they start), and cells whose header does not
+// fit in their sector.
+struct Skipped {
+  int sectorsPastEnd = 0;
+  int firstSectorPastEnd = -1;
+  int sectorsShort = 0;
+  int firstSectorShort = -1;
+  int cellsCut = 0;
+  int firstCutSector = -1;
+  int firstCutCell = -1;
+  int cellsSeen = 0;  // cells of the sectors that were walked, cut ones included
+};
+
 // Walks the file row by row from the top and left to right within a row. Sectors and
-// cells whose records do not fit are skipped; a cell whose placements run past its sector
-// stops the walk with an error, after the cells before it have been visited.
-base::Status Walk(std::span<const uint8_t> data, const Visitor& visit);
+// cells whose records do not fit are skipped (and counted in `skipped` when given); a cell
+// whose placements run past its sector stops the walk with an error, after the cells
+// before it have been visited.
+base::Status Walk(std::span<const uint8_t> data, const Visitor& visit, Skipped* skipped = nullptr);
 
 }  // namespace halvenrook::assets::world

@@ -110,6 +110,53 @@ TEST(Walk, ASectorOf1040BytesHoldsOneSharedHeader) {
   EXPECT_TRUE(r2.visits.empty());
 }
 
+// What a walk skips is counted, each kind with its first place; an intact file counts none.
+TEST(Walk, CountsWhatItSkips) {
+  std::vector<uint8_t> sector(kCellTableSize, 0);
+  const auto h = HeaderBytes(0);
+  sector.insert(sector.end(), h.begin(), h.end());
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> file;
+    Skipped want;
+  };
+  std::vector<uint8_t> cut = OneSector(7, sector);
+  cut.resize(cut.size() - 100);  // sector 7 and the empty ones after it now start past the end
+  std::vector<uint8_t> shortSector =
+      OneSector(7, std::vector<uint8_t>(sector.begin(), sector.begin() + 600));
+  std::vector<uint8_t> backwards = OneSector(7, sector);
+  // Sector 2 now ends (at 4000) before it starts, and sector 3 holds 96 bytes.
+  SetOffset(backwards, 3, 4000);
+  std::vector<uint8_t> cells = OneSector(7, sector);
+  cells[4096 + 2 * 5] = 0x10;  // cell 5 points past the sector's one header
+  const Case cases[] = {
+      {"intact", OneSector(7, sector), {.cellsSeen = 512}},
+      {"cut", cut, {.sectorsPastEnd = 1017, .firstSectorPastEnd = 7}},
+      {"short sector", shortSector, {.sectorsShort = 1, .firstSectorShort = 7}},
+      {"backwards offsets",
+       backwards,
+       {.sectorsShort = 2, .firstSectorShort = 2, .cellsSeen = 512}},
+      {"cell header cut",
+       cells,
+       {.cellsCut = 1, .firstCutSector = 7, .firstCutCell = 5, .cellsSeen = 512}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Skipped got;
+    got.cellsCut = 99;  // the walk starts the counts afresh
+    ASSERT_TRUE(world::Walk(
+        c.file, [](int, int, const CellHeader&, std::vector<Object>) {}, &got));
+    EXPECT_EQ(got.sectorsPastEnd, c.want.sectorsPastEnd);
+    EXPECT_EQ(got.firstSectorPastEnd, c.want.firstSectorPastEnd);
+    EXPECT_EQ(got.sectorsShort, c.want.sectorsShort);
+    EXPECT_EQ(got.firstSectorShort, c.want.firstSectorShort);
+    EXPECT_EQ(got.cellsCut, c.want.cellsCut);
+    EXPECT_EQ(got.firstCutSector, c.want.firstCutSector);
+    EXPECT_EQ(got.firstCutCell, c.want.firstCutCell);
+    EXPECT_EQ(got.cellsSeen, c.want.cellsSeen);
+  }
+}
+
 TEST(Walk, CellOffsetsAtTheEndOfTheRange) {
   // Cell 3 points at 65535; every other cell at 0, where a header lies.
   std::vector<uint8_t> sector(kCellTableSize + 65535 + kCellHeaderSize, 0);
