@@ -1,4 +1,6 @@
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -283,6 +285,7 @@ TEST_F(World, FatalAndLoggedFailures) {
             1);
 }
 
+#ifndef _WIN32  // no FIFOs or device links among Windows files
 // Devices and FIFOs in place of game files: refused at once, never read until memory runs
 // out, never waited on.
 TEST_F(World, GameFilesThatAreNotRegularFiles) {
@@ -334,6 +337,7 @@ TEST_F(World, GameFilesThatAreNotRegularFiles) {
     }
   }
 }
+#endif
 
 TEST_F(World, FailedPartitionSwitchKeepsTheMoverGoing) {
   auto d = baseWorld();
