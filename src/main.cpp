@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/run.h"
 #include "base/desktop.h"
 #include "base/flags.h"
 #include "base/log.h"
 #include "game/config.h"
 #include "game/gamedata/gamedata.h"
-#include "game/run.h"
 #include "game/spawn.h"
 
 using namespace halvenrook;
