@@ -359,15 +359,24 @@ if [ "$mode" = prefix ]; then
   exit 0
 fi
 
+# The cross-built test suites run under Wine. Those whose tests use only portable calls are
+# listed here; the rest still call POSIX (setenv, FIFOs, /bin/sh) and run on Linux only.
+wine_suites=(base_test gamedata_test)
+
 if [ "$mode" = test ]; then
   stage "programs and test suites (build-windows)"
-  build_windows ON all
+  build_windows ON "${programs[@]}" "${wine_suites[@]}"
 else
   stage "programs (build-windows)"
   build_windows OFF "${programs[@]}"
 fi
 stage "dist/"
 make_dist
+
+# The checks under Wine, all by default; HALVENROOK_WINDOWS_CHECKS="screenshots assets ..."
+# runs only those named.
+checks=${HALVENROOK_WINDOWS_CHECKS:-screenshots assets non-ascii installer suites window}
+check() { [[ " $checks " == *" $1 "* ]]; }
 
 if [ "$mode" = test ]; then
   # shellcheck source=scripts/windows/wine-tests.sh
@@ -383,17 +392,29 @@ if [ "$mode" = test ]; then
     build/halvenrook-mkdemo "$demo" >/dev/null 2>&1
     touch "$demo.complete"
   fi
-  stage "screenshot mode under Wine"
-  screenshots "$demo"
-  stage "halvenrook-assets under Wine"
-  assets_tool "$demo"
-  stage "non-ASCII game folder under Wine"
-  non_ascii_folder "$demo"
-  stage "installer under Wine"
-  installer
-  stage "cross-built test suites under Wine"
-  wine_ctest
-  stage "the window under Wine and Xvfb"
-  window_run "$demo"
+  if check screenshots; then
+    stage "screenshot mode under Wine"
+    screenshots "$demo"
+  fi
+  if check assets; then
+    stage "halvenrook-assets under Wine"
+    assets_tool "$demo"
+  fi
+  if check non-ascii; then
+    stage "non-ASCII game folder under Wine"
+    non_ascii_folder "$demo"
+  fi
+  if check installer; then
+    stage "installer under Wine"
+    installer
+  fi
+  if check suites; then
+    stage "cross-built test suites under Wine"
+    wine_ctest "${wine_suites[@]}"
+  fi
+  if check window; then
+    stage "the window under Wine and Xvfb"
+    window_run "$demo"
+  fi
 fi
 stage

@@ -15,7 +15,7 @@ wine_env=(
 w() { env "${wine_env[@]}" "$@"; }
 
 wine_start() {
-  mkdir -p "$wine_dir/home" "$wine_dir/tmp" "$wine_dir/run"
+  mkdir -p "$wine_dir/prefix" "$wine_dir/home" "$wine_dir/tmp" "$wine_dir/run"
   chmod 700 "$wine_dir/run"
   # A persistent server, started before CTest: started inside it, Wine's services would
   # inherit CTest's pipes and it would wait on them for ever.
@@ -37,7 +37,9 @@ elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
 # --- The cross-built test suites ---------------------------------------------------------------
 
 wine_ctest() {
-  (cd build-windows && w ctest --output-on-failure -j "$jobs" --timeout 600) ||
+  local regex
+  regex="^($(IFS='|' && echo "$*"))\$"
+  (cd build-windows && w ctest --output-on-failure -j "$jobs" --timeout 600 -R "$regex") ||
     fail "cross-built test suites"
   ok "cross-built test suites"
 }
@@ -150,7 +152,6 @@ installer() {
   local inst=$appdata/Local/Programs/Halvenrook
   local menu="$appdata/Roaming/Microsoft/Windows/Start Menu/Programs/Halvenrook"
   w wine "$setup" /S || fail "installer /S"
-  w wineserver -w
   [ -f "$inst/halvenrook.exe" ] && [ -f "$inst/uninstall.exe" ] && [ -f "$inst/licences/Terminus-OFL.txt" ] ||
     fail "installer: files missing below $inst"
   [ -f "$menu/Halvenrook.lnk" ] || fail "installer: no Start-menu entry"
@@ -160,7 +161,12 @@ installer() {
   help=$(w wine "$inst/halvenrook.exe" -help 2>&1 | tr -d '\r') || true
   grep -q -- "-gamedata" <<<"$help" || fail "installed program -help: $help"
   w wine "$inst/uninstall.exe" /S || fail "uninstaller /S"
-  w wineserver -w  # the uninstaller goes on from a copy of itself in %TEMP%
+  # The uninstaller goes on from a copy of itself in %TEMP% after this returns.
+  local i
+  for i in $(seq 120); do
+    [ -e "$inst" ] || [ -e "$menu" ] || break
+    sleep 0.5
+  done
   [ ! -e "$inst" ] || fail "uninstaller left $(find "$inst" | head -n 5)"
   [ ! -e "$menu" ] || fail "uninstaller left the Start-menu entry"
   if w wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Halvenrook' >/dev/null 2>&1; then
