@@ -363,20 +363,22 @@ fi
 # listed here; the rest still call POSIX (setenv, FIFOs, /bin/sh) and run on Linux only.
 wine_suites=(base_test gamedata_test)
 
+# The checks under Wine, all by default; HALVENROOK_WINDOWS_CHECKS="screenshots assets ..."
+# runs only those named.
+checks=${HALVENROOK_WINDOWS_CHECKS:-screenshots assets non-ascii installer suites window}
+check() { [[ " $checks " == *" $1 "* ]]; }
+
 if [ "$mode" = test ]; then
   stage "programs and test suites (build-windows)"
-  build_windows ON "${programs[@]}" "${wine_suites[@]}"
+  suites=()
+  check suites && suites=("${wine_suites[@]}")
+  build_windows ON "${programs[@]}" "${suites[@]}"
 else
   stage "programs (build-windows)"
   build_windows OFF "${programs[@]}"
 fi
 stage "dist/"
 make_dist
-
-# The checks under Wine, all by default; HALVENROOK_WINDOWS_CHECKS="screenshots assets ..."
-# runs only those named.
-checks=${HALVENROOK_WINDOWS_CHECKS:-screenshots assets non-ascii installer suites window}
-check() { [[ " $checks " == *" $1 "* ]]; }
 
 if [ "$mode" = test ]; then
   # shellcheck source=scripts/windows/wine-tests.sh
@@ -406,7 +408,7 @@ if [ "$mode" = test ]; then
   fi
   if check installer; then
     stage "installer under Wine"
-    installer
+    installer "$demo"
   fi
   if check suites; then
     stage "cross-built test suites under Wine"

@@ -145,6 +145,7 @@ non_ascii_folder() {
 # --- The installer ----------------------------------------------------------------------------
 
 installer() {
+  local demo=$1
   local setup=$root/dist/halvenrook-$version-windows-x64-setup.exe
   local user
   user=$(w wine cmd /c 'echo %USERNAME%' 2>/dev/null | tr -d '\r')
@@ -158,7 +159,8 @@ installer() {
   w wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Halvenrook' \
     /v UninstallString >/dev/null 2>&1 || fail "installer: no uninstall entry"
   local help
-  help=$(w wine "$inst/halvenrook.exe" -help 2>&1 | tr -d '\r') || true
+  # The game is found before the options are read: the demo stands in for it.
+  help=$(w wine "$inst/halvenrook.exe" -gamedata "$demo" -help 2>&1 | tr -d '\r') || true
   grep -q -- "-gamedata" <<<"$help" || fail "installed program -help: $help"
   w wine "$inst/uninstall.exe" /S || fail "uninstaller /S"
   # The uninstaller goes on from a copy of itself in %TEMP% after this returns.
