@@ -5,6 +5,9 @@
 #   scripts/deps.sh test   that, and the test extras: test and benchmark libraries, the fuzzing
 #                          compiler, a virtual display with input and screen capture, and the
 #                          packaging and desktop-entry checks (the default)
+#   scripts/deps.sh windows the Windows cross-build (MinGW-w64 with POSIX threads, the tools
+#                          that fetch and unpack Debian source packages, NSIS) and running its
+#                          tests under Wine on a virtual display
 set -euo pipefail
 
 run_packages=(
@@ -18,12 +21,19 @@ test_packages=(
   dpkg-dev file desktop-file-utils
   ccache
 )
+windows_packages=(
+  cmake ninja-build pkg-config dpkg-dev xz-utils
+  gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  libz-mingw-w64-dev googletest nsis
+  wine wine64 xvfb xauth xdotool imagemagick
+)
 
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  windows) packages=("${windows_packages[@]}") ;;
   *)
-    echo "usage: scripts/deps.sh [run|test]" >&2
+    echo "usage: scripts/deps.sh [run|test|windows]" >&2
     exit 2
     ;;
 esac
@@ -40,9 +50,9 @@ SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
 echo "deps: installing ${missing[*]}" >&2
-if ! $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/tmp/halvenrook-deps.log 2>&1; then
-  $SUDO apt-get update -qq >>/tmp/halvenrook-deps.log 2>&1
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >>/tmp/halvenrook-deps.log 2>&1 || {
+if ! $SUDO apt-get install -y -qq -o DPkg::Lock::Timeout=900 --no-install-recommends "${missing[@]}" >/tmp/halvenrook-deps.log 2>&1; then
+  $SUDO apt-get update -qq -o DPkg::Lock::Timeout=900 >>/tmp/halvenrook-deps.log 2>&1
+  $SUDO apt-get install -y -qq -o DPkg::Lock::Timeout=900 --no-install-recommends "${missing[@]}" >>/tmp/halvenrook-deps.log 2>&1 || {
     cat /tmp/halvenrook-deps.log >&2
     exit 1
   }

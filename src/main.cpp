@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/run.h"
+#include "base/desktop.h"
 #include "base/flags.h"
 #include "base/log.h"
 #include "game/config.h"
@@ -17,7 +18,8 @@
 using namespace halvenrook;
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  base::StartDesktopProgram();
+  const std::vector<std::string> args = base::ProgramArgs(argc, argv);
 
   // The game directory must be known before the real options exist, because the spawn
   // point stored in the game's data supplies some of their defaults. This early pass only

@@ -74,7 +74,8 @@ const Error* FirstError(const Args&... args) {
 template <typename... Args>
 Error Errorf(fmt::format_string<const Args&...> format, const Args&... args) {
   std::string message = fmt::format(format, args...);
-  if (const Error* cause = detail::FirstError(args...)) return Error::Wrap(std::move(message), *cause);
+  if (const Error* cause = detail::FirstError(args...))
+    return Error::Wrap(std::move(message), *cause);
   return Error::New(std::move(message));
 }
 
@@ -94,9 +95,9 @@ struct fmt::formatter<halvenrook::base::Error> : fmt::formatter<std::string_view
 };
 
 // Propagates the error of a Result/Status expression unchanged, else yields its value.
-#define HV_TRY(expr)                                                          \
-  ({                                                                          \
-    auto hv_try_result_ = (expr);                                             \
+#define HV_TRY(expr)                                                                \
+  ({                                                                                \
+    auto hv_try_result_ = (expr);                                                   \
     if (!hv_try_result_) return std::unexpected(std::move(hv_try_result_).error()); \
-    std::move(hv_try_result_).value();                                        \
+    std::move(hv_try_result_).value();                                              \
   })

@@ -85,5 +85,7 @@ class File final : public ReaderAt, public Stream {
 
 // The system's text for an errno value, in lower case as the messages use it.
 std::string ErrnoText(int err);
+// "OP PATH: reason" for an errno value.
+Error PathError(std::string_view op, const std::string& path, int err);
 
 }  // namespace halvenrook::base

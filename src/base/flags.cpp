@@ -187,8 +187,7 @@ FlagSet::Flag& FlagSet::Define(Kind kind, void* target, std::string name, std::s
   return f;
 }
 
-void FlagSet::String(std::string* target, std::string name, std::string def,
-                     std::string usage) {
+void FlagSet::String(std::string* target, std::string name, std::string def, std::string usage) {
   *target = def;
   Define(Kind::kString, target, std::move(name), std::move(def), std::move(usage));
 }
@@ -226,10 +225,17 @@ std::string FlagSet::Usage() const {
     std::string line = "  -" + name;
     const char* kind = nullptr;
     switch (f.kind) {
-      case Kind::kString: kind = "string"; break;
-      case Kind::kInt: kind = "int"; break;
-      case Kind::kFloat: kind = "float"; break;
-      case Kind::kBool: break;
+      case Kind::kString:
+        kind = "string";
+        break;
+      case Kind::kInt:
+        kind = "int";
+        break;
+      case Kind::kFloat:
+        kind = "float";
+        break;
+      case Kind::kBool:
+        break;
     }
     if (kind != nullptr) {
       line += ' ';
@@ -243,10 +249,16 @@ std::string FlagSet::Usage() const {
     }
     bool zero = false;
     switch (f.kind) {
-      case Kind::kString: zero = f.def_value.empty(); break;
+      case Kind::kString:
+        zero = f.def_value.empty();
+        break;
       case Kind::kInt:
-      case Kind::kFloat: zero = f.def_value == "0"; break;
-      case Kind::kBool: zero = f.def_value == "false"; break;
+      case Kind::kFloat:
+        zero = f.def_value == "0";
+        break;
+      case Kind::kBool:
+        zero = f.def_value == "false";
+        break;
     }
     if (!zero) {
       if (f.kind == Kind::kString) {
@@ -354,8 +366,8 @@ bool FlagSet::ParseOne(std::vector<std::string>& args, size_t& pos, Status& err)
     return false;
   }
   if (auto st = SetValue(f, value); !st) {
-    err = Failf(fmt::format("invalid value {} for flag -{}: {}", Quote(value), name,
-                            st.error().Message()));
+    err = Failf(
+        fmt::format("invalid value {} for flag -{}: {}", Quote(value), name, st.error().Message()));
     return false;
   }
   return true;
@@ -368,8 +380,7 @@ Status FlagSet::Parse(const std::vector<std::string>& args_in) {
   Status err = Ok();
   while (ParseOne(args, pos, err)) {
   }
-  rest_.assign(args.begin() + static_cast<std::ptrdiff_t>(std::min(pos, args.size())),
-               args.end());
+  rest_.assign(args.begin() + static_cast<std::ptrdiff_t>(std::min(pos, args.size())), args.end());
   if (err) return Ok();
   if (mode_ == Mode::kExitOnError) {
     if (err.error().Is(ErrHelp())) std::exit(0);

@@ -1,19 +1,13 @@
 #include "base/gamefile.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <ctime>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/dirlist.h"
 #include "base/format.h"
 #include "base/log.h"
 
@@ -36,29 +30,17 @@ struct Listing {
   std::unordered_map<std::string, std::vector<std::string>> byFolded;
   // The directory's modification time when it was listed; and whether the listing was
   // taken so soon after it that a change within the clock's granularity may not show.
-  timespec mtime{};
+  ModTime mtime{};
   bool racy = true;
 };
 
-bool operator==(const timespec& a, const timespec& b) {
-  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
 Listing Scan(const std::string& dir) {
   Listing l;
-  struct stat st;
-  if (::stat(dir.c_str(), &st) != 0) return l;
-  l.mtime = st.st_mtim;
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  l.racy = now.tv_sec - l.mtime.tv_sec < 2;
-  DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) return l;
-  while (const dirent* e = ::readdir(d)) {
-    const std::string_view name = e->d_name;
-    if (name != "." && name != "..") l.names.emplace_back(name);
-  }
-  ::closedir(d);
+  const auto mtime = ModTimeOf(dir);
+  if (!mtime) return l;
+  l.mtime = *mtime;
+  l.racy = NowSeconds() - l.mtime.sec < 2;
+  l.names = ListDir(dir);
   std::sort(l.names.begin(), l.names.end());
   for (const std::string& n : l.names) l.byFolded[FoldCase(n)].push_back(n);
   return l;
@@ -66,9 +48,9 @@ Listing Scan(const std::string& dir) {
 
 // Whether a directory may hold entries that its listing lacks.
 bool Changed(const std::string& dir, const Listing& l) {
-  struct stat st;
-  if (::stat(dir.c_str(), &st) != 0) return false;
-  return l.racy || !(st.st_mtim == l.mtime);
+  const auto mtime = ModTimeOf(dir);
+  if (!mtime) return false;
+  return l.racy || !(*mtime == l.mtime);
 }
 
 // The process's directory listings, keyed by absolute path so that a change of the working
@@ -151,13 +133,6 @@ DirCache& Cache() {
   return *cache;
 }
 
-std::string Absolute(const std::string& path) {
-  if (!path.empty() && path.front() == '/') return path;
-  char buf[PATH_MAX];
-  if (::getcwd(buf, sizeof buf) == nullptr) return path;
-  return std::string(buf) + "/" + path;
-}
-
 // The game file as asked for: the game directory and rel joined by one separator and
 // cleaned, however the directory was typed ("/games/tv/" names /games/tv/static/back.tga).
 std::string Asked(const std::string& gameDir, std::string_view rel) {
@@ -169,7 +144,7 @@ std::string Asked(const std::string& gameDir, std::string_view rel) {
 std::optional<std::string> resolve(const std::string& gameDir, std::string_view rel,
                                    std::vector<std::string>& keys) {
   std::string shown = gameDir.empty() ? "/" : CleanPath(gameDir);
-  std::string key = Absolute(shown);
+  std::string key = AbsolutePath(shown);
   size_t i = 0;
   while (i <= rel.size()) {
     size_t j = rel.find('/', i);
@@ -196,16 +171,15 @@ std::optional<std::string> resolve(const std::string& gameDir, std::string_view 
 
 std::string GamePath(const std::string& gameDir, std::string_view rel) {
   std::string asked = Asked(gameDir, rel);
-  struct stat st;
   std::vector<std::string> keys;
-  if (::stat(asked.c_str(), &st) == 0) {
+  if (StatErrno(asked) == 0) {
     // Found as named; the walk through the listings only tells of twins in other cases.
     (void)resolve(gameDir, rel, keys);
     return asked;
   }
   auto found = resolve(gameDir, rel, keys);
   if (!found) return asked;
-  if (::stat(found->c_str(), &st) == 0) return *found;
+  if (StatErrno(*found) == 0) return *found;
   // Something on the way was renamed or removed since it was listed: list again.
   for (const std::string& k : keys) Cache().Forget(k);
   keys.clear();
@@ -234,9 +208,8 @@ Result<std::vector<uint8_t>> ReadGameFile(const std::string& gameDir, std::strin
 }
 
 Status StatGameFile(const std::string& gameDir, std::string_view rel) {
-  struct stat st;
-  if (::stat(GamePath(gameDir, rel).c_str(), &st) != 0) {
-    return Failf("stat {}: {}", Asked(gameDir, rel), ErrnoText(errno));
+  if (const int err = StatErrno(GamePath(gameDir, rel)); err != 0) {
+    return Fail(PathError("stat", Asked(gameDir, rel), err));
   }
   return Ok();
 }

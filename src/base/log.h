@@ -5,8 +5,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
+
+#include "base/error.h"
 
 namespace halvenrook::base {
 
@@ -28,6 +31,18 @@ template <typename... Args>
 // Redirects finished lines (prefix included, newline excluded) to `sink` instead of
 // standard error; an empty function restores standard error. For tests.
 void SetLogSink(std::function<void(std::string_view)> sink);
+
+// Also writes every line to the file at `path` from now on (its folder is made when
+// missing). A file that an earlier run left there is kept first as the same name with
+// ".old" before the extension (halvenrook.log -> halvenrook.old.log), replacing the one kept
+// before it. An empty path closes the file and ends the copying.
+Status LogToFile(const std::string& path);
+
+// Called by Fatal with the fatal line and the lines logged before it (oldest first, at most
+// the last 20), before the process ends: the place to show the reason to a player who sees
+// no terminal. An empty function removes it.
+void SetFatalNotice(
+    std::function<void(std::string_view message, const std::vector<std::string>& earlier)> notice);
 
 // Replaces the process exit of Fatal (for tests that check fatal paths in-process). The
 // hook must not return normally; an empty function restores the exit.

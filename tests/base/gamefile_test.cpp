@@ -1,7 +1,9 @@
 #include "base/gamefile.h"
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -166,6 +168,7 @@ TEST_F(GameFiles, RelativeGameDirectoriesFollowTheWorkingDirectory) {
   fs::current_path(old);
 }
 
+#ifndef _WIN32
 // Devices, FIFOs and directories in place of a game file are refused at once: reading
 // /dev/zero would never end, and opening a FIFO would wait for a writer for ever.
 TEST(NotARegularFile, IsRefusedWithoutBlockingOrReading) {
@@ -205,12 +208,44 @@ TEST(NotARegularFile, IsRefusedWithoutBlockingOrReading) {
     EXPECT_TRUE(StatGameFile(p, c.rel)) << c.rel;
   }
 }
+#else
+// Windows has no FIFOs or device links among files; a folder, and a device name, are
+// refused the same way.
+TEST(NotARegularFile, FoldersAndDevicesAreRefused) {
+  testing::TempDir dir;
+  const std::string p = dir.Path();
+  fs::create_directories(p + "/static/dir.000");
+  auto f = OpenGameFile(p, "static/DIR.000");
+  ASSERT_FALSE(f);
+  EXPECT_EQ(f.error().Message(), p + "/static/DIR.000: not a regular file");
+  EXPECT_TRUE(StatGameFile(p, "static/dir.000"));
+  for (const char* device : {"NUL", "CON"}) {
+    auto d = ReadFile(device);
+    ASSERT_FALSE(d) << device;
+    EXPECT_EQ(d.error().Message(), std::string(device) + ": not a regular file");
+  }
+}
+#endif
+
+// Names are UTF-8 in the program whatever the system's own encoding of them.
+TEST(ReadFile, NamesWithAnyLetters) {
+  testing::TempDir dir;
+  const std::string path = dir.Write("Spiele Zo\u00eb/\u30b2\u30fc\u30e0/Data.000", "abc");
+  auto data = ReadFile(path);
+  ASSERT_TRUE(data) << data.error().Message();
+  EXPECT_EQ(std::string(data->begin(), data->end()), "abc");
+  auto g = ReadGameFile(dir.Path() + "/Spiele Zo\u00eb", "\u30b2\u30fc\u30e0/data.000");
+  ASSERT_TRUE(g) << g.error().Message();
+  EXPECT_TRUE(IsDir(dir.Path() + "/Spiele Zo\u00eb"));
+  ASSERT_TRUE(MkdirAll(dir.Path() + "/Spiele Zo\u00eb/neu/\u00fcber"));
+  EXPECT_TRUE(IsDir(dir.Path() + "/Spiele Zo\u00eb/neu/\u00fcber"));
+}
 
 TEST(ReadFile, RefusesFilesAboveTheLimit) {
   testing::TempDir dir;
   const std::string path = dir.Write("huge", "");
   // Sparse: costs no disk, and the size is refused before anything is allocated.
-  ASSERT_EQ(::truncate(path.c_str(), kMaxWholeRead + 1), 0);
+  fs::resize_file(path, kMaxWholeRead + 1);
   auto data = ReadFile(path);
   ASSERT_FALSE(data);
   EXPECT_EQ(data.error().Message(),

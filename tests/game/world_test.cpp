@@ -1,4 +1,6 @@
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -285,6 +287,7 @@ TEST_F(World, FatalAndLoggedFailures) {
             1);
 }
 
+#ifndef _WIN32  // no FIFOs or device links among Windows files
 // Devices and FIFOs in place of game files: refused at once, never read until memory runs
 // out, never waited on.
 TEST_F(World, GameFilesThatAreNotRegularFiles) {
@@ -336,6 +339,7 @@ TEST_F(World, GameFilesThatAreNotRegularFiles) {
     }
   }
 }
+#endif
 
 // A partition that fails to load, at whichever step, leaves the one the player is in as it
 // was: its cells, instances, door states, colliders and grid, and the mover that walks over

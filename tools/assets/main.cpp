@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/desktop.h"
 #include "tools/assets/app.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
     std::fflush(stderr);
   };
   io.terminal = ::isatty(STDERR_FILENO) == 1;
-  const int status = ta::Run(std::vector<std::string>(argv + 1, argv + argc), io);
+  const int status = ta::Run(halvenrook::base::ProgramArgs(argc, argv), io);
   std::fflush(stdout);
   return status;
 }

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "base/desktop.h"
 #include "base/flags.h"
 #include "tools/mkdemo/demo.h"
 
@@ -33,7 +34,7 @@ int Usage(const std::string& problem) {
 
 int main(int argc, char** argv) {
   DemoOptions options;
-  std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> args = halvenrook::base::ProgramArgs(argc, argv);
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "-h" || a == "-help" || a == "--help") {

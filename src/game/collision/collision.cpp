@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -85,7 +86,9 @@ bool Cube::ContainsCell(int64_t x, int64_t y) const noexcept {
   return v >= b.v0 && v <= b.v1 && u >= b.u0 && u <= b.u1;
 }
 
-void Grid::FreeDeleter::operator()(void* p) const noexcept { std::free(p); }
+void Grid::FreeDeleter::operator()(void* p) const noexcept {
+  ::operator delete (p, std::align_val_t{64});
+}
 
 Grid::Grid(Grid&& other) noexcept
     : memory(std::move(other.memory)),
@@ -126,7 +129,8 @@ Grid NewGrid() {
   // Each layer starts on a 64-byte boundary, so whole vectors of cells can be stored.
   constexpr size_t kLayer = (static_cast<size_t>(kCells) + 63) / 64 * 64;
   constexpr size_t kBytes = kLayer * (sizeof(uint16_t) + 3);
-  void* block = std::aligned_alloc(64, kBytes);
+  // Aligned new rather than std::aligned_alloc, which the Windows C runtime lacks.
+  void* block = ::operator new (kBytes, std::align_val_t{64}, std::nothrow);
   if (block == nullptr) base::Fatal("collision: out of memory for the walkability grid");
   Grid g;
   g.memory.reset(static_cast<uint8_t*>(block));

@@ -1,10 +1,12 @@
 #include "game/gamedata/gamedata.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/file.h"
 #include "base/gamefile.h"
 #include "base/log.h"
+#include "game/gamedata/stores.h"
 
 namespace halvenrook::game::gamedata {
 
@@ -26,6 +28,10 @@ std::vector<std::string> Candidates() {
       base::JoinPath({"C:\\Program Files (x86)\\Steam", "steamapps/common/thalor_veltrane"}));
   out.push_back(base::JoinPath({"C:\\Program Files\\Steam\\", "steamapps/common/thalor_veltrane"}));
   out.emplace_back("C:\\GOG Games\\Thalor Veltrane");
+  // Then what Steam and GOG Galaxy report (Windows only): games often live on another drive.
+  for (std::string& c : StoreCandidates()) {
+    if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(std::move(c));
+  }
   return out;
 }
 

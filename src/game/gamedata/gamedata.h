@@ -23,7 +23,8 @@ inline constexpr const char* kRequiredEntries[] = {
 base::Status Validate(const std::string& dir);
 
 // The places searched when no directory is given, in order: $HALVENROOK_GAMEDATA (when set
-// and not empty), ./gamedata, then the usual Steam and GOG install folders.
+// and not empty), ./gamedata, then the usual Steam and GOG install folders; on Windows after
+// them every Steam library folder and GOG Galaxy install folder the stores report.
 std::vector<std::string> Candidates();
 
 // The directory given by the user (validated, returned as typed) or, when given is empty,

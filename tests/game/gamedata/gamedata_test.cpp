@@ -1,7 +1,5 @@
 #include "game/gamedata/gamedata.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -12,6 +10,23 @@
 
 namespace halvenrook::game::gamedata {
 namespace {
+
+// The environment variable set (an empty value unsets it on Windows, which reads the same).
+void SetEnv(const char* name, const std::string& value) {
+#ifdef _WIN32
+  _putenv_s(name, value.c_str());
+#else
+  setenv(name, value.c_str(), 1);
+#endif
+}
+
+void UnsetEnv(const char* name) {
+#ifdef _WIN32
+  _putenv_s(name, "");
+#else
+  unsetenv(name);
+#endif
+}
 
 // Makes every required entry below dir, except the one at `skip` (-1 for none).
 void MakeInstall(const testing::TempDir& t, const std::string& sub, int skip = -1) {
@@ -28,12 +43,12 @@ class GamedataTest : public ::testing::Test {
   void SetUp() override {
     old_cwd_ = std::filesystem::current_path();
     std::filesystem::current_path(work_.Path());
-    unsetenv("HALVENROOK_GAMEDATA");
+    UnsetEnv("HALVENROOK_GAMEDATA");
     base::SetLogSink([this](std::string_view l) { log_.emplace_back(l.substr(20)); });
   }
   void TearDown() override {
     base::SetLogSink(nullptr);
-    unsetenv("HALVENROOK_GAMEDATA");
+    UnsetEnv("HALVENROOK_GAMEDATA");
     std::filesystem::current_path(old_cwd_);
   }
   testing::TempDir work_;
@@ -87,9 +102,9 @@ TEST_F(GamedataTest, CandidatesOrder) {
   ASSERT_EQ(c.size(), 4u);
   EXPECT_EQ(c[0], "gamedata");
   EXPECT_EQ(c[3], "C:\\GOG Games\\Thalor Veltrane");
-  setenv("HALVENROOK_GAMEDATA", "", 1);
+  SetEnv("HALVENROOK_GAMEDATA", "");
   EXPECT_EQ(Candidates().size(), 4u);
-  setenv("HALVENROOK_GAMEDATA", "/opt/tv", 1);
+  SetEnv("HALVENROOK_GAMEDATA", "/opt/tv");
   c = Candidates();
   ASSERT_EQ(c.size(), 5u);
   EXPECT_EQ(c[0], "/opt/tv");
@@ -101,12 +116,12 @@ TEST_F(GamedataTest, ResolveSearchOrder) {
   auto r = Resolve("");
   ASSERT_TRUE(r);
   EXPECT_EQ(*r, "gamedata");
-  setenv("HALVENROOK_GAMEDATA", (work_.Path() + "/envdir").c_str(), 1);
+  SetEnv("HALVENROOK_GAMEDATA", (work_.Path() + "/envdir").c_str());
   r = Resolve("");
   ASSERT_TRUE(r);
   EXPECT_EQ(*r, work_.Path() + "/envdir");
   // An invalid variable is simply the first candidate to fail.
-  setenv("HALVENROOK_GAMEDATA", "/nonexistent", 1);
+  SetEnv("HALVENROOK_GAMEDATA", "/nonexistent");
   r = Resolve("");
   ASSERT_TRUE(r);
   EXPECT_EQ(*r, "gamedata");
@@ -114,7 +129,7 @@ TEST_F(GamedataTest, ResolveSearchOrder) {
 }
 
 TEST_F(GamedataTest, ResolveFailureLogsEveryCandidate) {
-  setenv("HALVENROOK_GAMEDATA", "", 1);
+  SetEnv("HALVENROOK_GAMEDATA", "");
   auto r = Resolve("");
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().Message(), "could not find a Thalor Veltrane install");

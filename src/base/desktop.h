@@ -1,0 +1,19 @@
+// What a program does before anything else on the desktop system it runs on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace halvenrook::base {
+
+// The program's arguments after its name, in UTF-8 (on Windows taken from the wide command
+// line, so that names with any letters arrive whole).
+std::vector<std::string> ProgramArgs(int argc, char** argv);
+
+// For the game's window program. On Windows: log lines go to the terminal that started the
+// program when there is one, and always to %LOCALAPPDATA%\Halvenrook\halvenrook.log (the
+// previous run's kept as halvenrook.old.log); with no terminal, a fatal error is also shown
+// in a message box. Elsewhere nothing changes.
+void StartDesktopProgram();
+
+}  // namespace halvenrook::base

@@ -1,0 +1,128 @@
+// Files through the POSIX calls.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "base/file.h"
+
+namespace halvenrook::base {
+
+Status Stat(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return Fail(PathError("stat", path, errno));
+  return Ok();
+}
+
+bool IsDir(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+Status WriteFile(const std::string& path, std::span<const uint8_t> data) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return Fail(PathError("open", path, errno));
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      return Fail(PathError("write", path, err));
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0) return Fail(PathError("close", path, errno));
+  return Ok();
+}
+
+Status MkdirAll(const std::string& path) {
+  if (IsDir(path)) return Ok();
+  const std::string clean = CleanPath(path);
+  for (size_t i = 1; i <= clean.size(); ++i) {
+    if (i != clean.size() && clean[i] != '/') continue;
+    const std::string part = clean.substr(0, i);
+    if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
+      return Fail(PathError("mkdir", part, errno));
+    }
+  }
+  if (!IsDir(clean)) return Fail(PathError("mkdir", clean, ENOTDIR));
+  return Ok();
+}
+
+Result<File> File::Open(const std::string& path, std::string name) {
+  // O_NONBLOCK lets a FIFO without a writer open at once instead of waiting for one; the
+  // kind check below then refuses it, and the flag is cleared for the regular file.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return Fail(PathError("open", name, errno));
+  File f(fd, std::move(name));
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return Fail(PathError("stat", f.path_, errno));
+  if (!S_ISREG(st.st_mode)) return Failf("{}: not a regular file", f.path_);
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    return Fail(PathError("open", f.path_, errno));
+  }
+  return f;
+}
+
+File::File(File&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) {
+  other.fd_ = -1;
+}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = other.fd_;
+    path_ = std::move(other.path_);
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+File::~File() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+Status File::Close() noexcept {
+  if (fd_ < 0) return Ok();
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) return Fail(PathError("close", path_, errno));
+  return Ok();
+}
+
+Status File::ReadAt(std::span<uint8_t> dst, int64_t offset) noexcept {
+  if (offset < 0) return Fail(Errorf("readat {}: negative offset", path_));
+  size_t got = 0;
+  while (got < dst.size()) {
+    const ssize_t n = ::pread(fd_, dst.data() + got, dst.size() - got,
+                              static_cast<off_t>(offset + static_cast<int64_t>(got)));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Fail(PathError("read", path_, errno));
+    }
+    if (n == 0) return Fail(ErrEOF());
+    got += static_cast<size_t>(n);
+  }
+  return Ok();
+}
+
+Result<size_t> File::Read(std::span<uint8_t> dst) noexcept {
+  if (dst.empty()) return 0;
+  for (;;) {
+    const ssize_t n = ::read(fd_, dst.data(), dst.size());
+    if (n >= 0) return static_cast<size_t>(n);
+    if (errno != EINTR) return Fail(PathError("read", path_, errno));
+  }
+}
+
+Result<int64_t> File::Size() const noexcept {
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) return Fail(PathError("stat", path_, errno));
+  return static_cast<int64_t>(st.st_size);
+}
+
+}  // namespace halvenrook::base

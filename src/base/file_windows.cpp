@@ -1,0 +1,173 @@
+// Files through the wide Win32 calls: names are UTF-8 in the program and UTF-16 here. A file
+// is kept as a C runtime descriptor over its Win32 handle.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cerrno>
+
+#include "base/file.h"
+#include "base/win32.h"
+
+namespace halvenrook::base {
+
+namespace {
+
+HANDLE HandleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
+
+Error LastError(std::string_view op, const std::string& path) {
+  return PathError(op, path, win32::ErrnoOf(GetLastError()));
+}
+
+}  // namespace
+
+Status Stat(const std::string& path) {
+  if (GetFileAttributesW(win32::WidePath(path).c_str()) == INVALID_FILE_ATTRIBUTES) {
+    return Fail(LastError("stat", path));
+  }
+  return Ok();
+}
+
+bool IsDir(const std::string& path) {
+  const DWORD a = GetFileAttributesW(win32::WidePath(path).c_str());
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+Status WriteFile(const std::string& path, std::span<const uint8_t> data) {
+  HANDLE h = CreateFileW(win32::WidePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return Fail(LastError("open", path));
+  size_t done = 0;
+  while (done < data.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(data.size() - done, 1u << 30));
+    DWORD n = 0;
+    if (!::WriteFile(h, data.data() + done, chunk, &n, nullptr)) {
+      const Error err = LastError("write", path);
+      CloseHandle(h);
+      return Fail(err);
+    }
+    done += n;
+  }
+  if (!CloseHandle(h)) return Fail(LastError("close", path));
+  return Ok();
+}
+
+Status MkdirAll(const std::string& path) {
+  if (IsDir(path)) return Ok();
+  std::string slashed = path;
+  for (char& c : slashed) {
+    if (c == '\\') c = '/';
+  }
+  const std::string clean = CleanPath(slashed);
+  for (size_t i = 1; i <= clean.size(); ++i) {
+    if (i != clean.size() && clean[i] != '/') continue;
+    const std::string part = clean.substr(0, i);
+    if (IsDir(part)) continue;
+    if (!CreateDirectoryW(win32::WidePath(part).c_str(), nullptr) &&
+        GetLastError() != ERROR_ALREADY_EXISTS) {
+      return Fail(LastError("mkdir", part));
+    }
+  }
+  if (!IsDir(clean)) return Fail(PathError("mkdir", clean, ENOTDIR));
+  return Ok();
+}
+
+Result<File> File::Open(const std::string& path, std::string name) {
+  // Folders open too (backup semantics), so that they fail below as what they are rather
+  // than as "permission denied"; devices (NUL, CON, COM1) are not disk files.
+  HANDLE h =
+      CreateFileW(win32::WidePath(path).c_str(), GENERIC_READ,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return Fail(LastError("open", name));
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool disk = GetFileType(h) == FILE_TYPE_DISK;
+  if (!disk || !GetFileInformationByHandle(h, &info) ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    CloseHandle(h);
+    return Failf("{}: not a regular file", name);
+  }
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDONLY | _O_BINARY);
+  if (fd < 0) {
+    CloseHandle(h);
+    return Fail(PathError("open", name, EMFILE));
+  }
+  return File(fd, std::move(name));
+}
+
+File::File(File&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) {
+  other.fd_ = -1;
+}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) _close(fd_);
+    fd_ = other.fd_;
+    path_ = std::move(other.path_);
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+File::~File() {
+  if (fd_ >= 0) _close(fd_);
+}
+
+Status File::Close() noexcept {
+  if (fd_ < 0) return Ok();
+  const int fd = fd_;
+  fd_ = -1;
+  if (_close(fd) != 0) return Fail(PathError("close", path_, errno));
+  return Ok();
+}
+
+Status File::ReadAt(std::span<uint8_t> dst, int64_t offset) noexcept {
+  if (offset < 0) return Fail(Errorf("readat {}: negative offset", path_));
+  HANDLE h = HandleOf(fd_);
+  // A positioned ReadFile moves the file pointer; sequential reads must not notice.
+  LARGE_INTEGER zero{}, pos{};
+  if (!SetFilePointerEx(h, zero, &pos, FILE_CURRENT)) return Fail(LastError("read", path_));
+  Status result = Ok();
+  size_t got = 0;
+  while (got < dst.size()) {
+    const uint64_t at = static_cast<uint64_t>(offset) + got;
+    OVERLAPPED ov{};
+    ov.Offset = static_cast<DWORD>(at);
+    ov.OffsetHigh = static_cast<DWORD>(at >> 32);
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(dst.size() - got, 1u << 30));
+    DWORD n = 0;
+    if (!::ReadFile(h, dst.data() + got, chunk, &n, &ov)) {
+      if (GetLastError() != ERROR_HANDLE_EOF)
+        result = Fail(LastError("read", path_));
+      else
+        result = Fail(ErrEOF());
+      break;
+    }
+    if (n == 0) {
+      result = Fail(ErrEOF());
+      break;
+    }
+    got += n;
+  }
+  SetFilePointerEx(h, pos, nullptr, FILE_BEGIN);
+  return result;
+}
+
+Result<size_t> File::Read(std::span<uint8_t> dst) noexcept {
+  if (dst.empty()) return 0;
+  const DWORD chunk = static_cast<DWORD>(std::min<size_t>(dst.size(), 1u << 30));
+  DWORD n = 0;
+  if (!::ReadFile(HandleOf(fd_), dst.data(), chunk, &n, nullptr)) {
+    if (GetLastError() == ERROR_HANDLE_EOF) return 0;
+    return Fail(LastError("read", path_));
+  }
+  return static_cast<size_t>(n);
+}
+
+Result<int64_t> File::Size() const noexcept {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(HandleOf(fd_), &size)) return Fail(LastError("stat", path_));
+  return static_cast<int64_t>(size.QuadPart);
+}
+
+}  // namespace halvenrook::base
