@@ -12,15 +12,13 @@ namespace {
 int tps = 40;
 double actualFPS = 0;
 WindowHost* windowHost = nullptr;
-}  // namespace
-
-WindowHost* CurrentWindowHost() noexcept { return windowHost; }
 std::string& rendererName() {
   static std::string name;
   return name;
 }
 }  // namespace
 
+WindowHost* CurrentWindowHost() noexcept { return windowHost; }
 const std::string& RendererName() noexcept { return rendererName(); }
 
 const base::Error& Termination() {

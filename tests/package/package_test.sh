@@ -92,11 +92,16 @@ status=0
 [ "$status" -eq 0 ] || { cat "$tmp/help.err" >&2; fail "halvenrook -help exited with $status"; }
 grep -qx "Usage of halvenrook:" "$tmp/help.err" || { cat "$tmp/help.err" >&2; fail "no usage line"; }
 grep -q '^  -Title string' "$tmp/help.err" || fail "the listing lacks -Title"
-# Without a game directory it names the problem and fails.
+# Without a game directory -help still prints the listing; playing names the problem and fails.
 status=0
 (cd "$tmp/cwd" && env -i PATH="$prefix/bin:/usr/bin:/bin" halvenrook -help) \
+  >/dev/null 2>"$tmp/nogame-help.err" || status=$?
+[ "$status" -eq 0 ] || fail "without a game, -help exited with $status"
+grep -qx "Usage of halvenrook:" "$tmp/nogame-help.err" || fail "without a game, -help printed no usage"
+status=0
+(cd "$tmp/cwd" && env -i PATH="$prefix/bin:/usr/bin:/bin" halvenrook -skipmenu) \
   >/dev/null 2>"$tmp/nogame.err" || status=$?
-[ "$status" -eq 1 ] || fail "without a game, -help exited with $status"
+[ "$status" -eq 1 ] || fail "without a game, the engine exited with $status"
 grep -q "gamedata: could not find a Thalor Veltrane install" "$tmp/nogame.err" ||
   fail "without a game: $(cat "$tmp/nogame.err")"
 

@@ -13,7 +13,9 @@
 #include <filesystem>
 #include <vector>
 
+#ifndef HALVENROOK_NO_INIH
 #include <ini.h>
+#endif
 
 #include "base/file.h"
 #include "base/flags.h"
@@ -29,7 +31,11 @@ constexpr std::string_view kHeader =
     "; Halvenrook settings. The Options screen rewrites the values it changes and keeps\n"
     "; everything else of this file as it is. The README lists every key.\n";
 // The longest line the parser takes whole (its buffer less the line break and the zero).
+#ifdef HALVENROOK_NO_INIH
+constexpr size_t kMaxLine = 198;
+#else
 constexpr size_t kMaxLine = INI_MAX_LINE - 2;
+#endif
 constexpr size_t kMaxFileSize = 1 << 20;
 
 std::string lower(std::string_view s) {
@@ -306,7 +312,17 @@ File Parse(std::string_view text, const std::string& name) {
   lineSource src;
   src.lines = splitLines(text);
   parseState st{&src, &out};
+#ifdef HALVENROOK_NO_INIH
+  // A build without the INI reader (a Windows build whose prefix lacks it) keeps the
+  // defaults; the Options screen still saves, for a build that reads the file.
+  (void)st;
+  (void)&handle;
+  (void)&lineSource::read;
+  base::Logf("settings: {}: this build cannot read settings files (using the defaults)", name);
+  const int firstError = 0;
+#else
   const int firstError = ini_parse_stream(&lineSource::read, &src, &handle, &st);
+#endif
   if (firstError > 0) {
     base::Logf("settings: {}:{}: not a \"key = value\" line or a [section]; ignored", name,
                firstError);
