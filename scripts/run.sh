@@ -29,9 +29,13 @@ case "${1:-}" in
   -gamedata=* | --gamedata=*) explicit=("$1") ;;
 esac
 
-# Asking for help succeeds exactly when the engine finds a game directory.
+# The engine looks for the game before it reads its options, so an option it does not know
+# ends it with status 2 (a command-line error) exactly when it found a game directory, and
+# with status 1 when it found none.
 args=("$@")
-if [ ${#explicit[@]} -eq 0 ] && ! build/halvenrook -help >/dev/null 2>&1; then
+probe=0
+[ ${#explicit[@]} -eq 0 ] && { build/halvenrook -no-such-option >/dev/null 2>&1 || probe=$?; }
+if [ ${#explicit[@]} -eq 0 ] && [ "$probe" -ne 2 ]; then
   version=$(build/halvenrook-mkdemo --version)
   demo="${XDG_CACHE_HOME:-$HOME/.cache}/halvenrook/demo-$version"
   if [ ! -f "$demo/.complete" ]; then
