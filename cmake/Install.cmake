@@ -18,7 +18,9 @@ foreach(size 48 128 256)
 endforeach()
 
 set(HV_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/halvenrook)
-install(FILES README.md DESTINATION ${HV_DOC_DIR})
+install(FILES README.md THIRD-PARTY.md DESTINATION ${HV_DOC_DIR})
+# Debian's machine-readable copyright file: the licence of the program and of the fonts it carries.
+install(FILES data/copyright DESTINATION ${HV_DOC_DIR})
 # The licences of the fonts the program carries, taken from beside each font.
 install(FILES src/platform/fonts/Terminus-OFL.txt src/game/mainmenu/fonts/UncialAntiqua-OFL.txt
         DESTINATION ${HV_DOC_DIR}/licences)

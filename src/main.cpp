@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/run.h"
 #include "base/flags.h"
 #include "base/log.h"
 #include "game/config.h"
 #include "game/gamedata/gamedata.h"
-#include "game/run.h"
 #include "game/settings/apply.h"
 #include "game/settings/settings.h"
 #include "game/spawn.h"

@@ -1,7 +1,9 @@
 // The named region overlay's cost per frame with every table full and the whole partition
-// in view, on the headless software renderer.
+// in view: the overlay alone on the headless software renderer, and whole frames in the window
+// as the player sees them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -11,6 +13,7 @@
 #include "assets/region/writer.h"
 #include "base/file.h"
 #include "base/log.h"
+#include "bench/game/window.h"
 #include "game/game.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
@@ -30,6 +33,7 @@ struct regionsAccess {
     g.player.Y = y;
   }
   static std::string draw(Game& g, platform::Image& screen) { return g.drawNamedRegions(screen); }
+  static void showRegions(Game& g) { g.showRegions = true; }
 };
 
 namespace {
@@ -95,7 +99,7 @@ void drawNamedRegions(benchmark::State& state, bool moving) {
   loop.onDraw = [&](platform::Image& screen) {
     for (auto _ : state) {
       if (moving) {
-        shift = shift >= 16384 ? 0 : shift + 16;  // more views than are remembered
+        shift = shift >= 16384 ? 0 : shift + 16;
         regionsAccess::view(**g, 16384 + shift, 32768, 1.0 / 64);
       }
       textBytes = regionsAccess::draw(**g, screen).size();
@@ -116,6 +120,35 @@ BENCHMARK(BM_DrawNamedRegions)->Unit(benchmark::kMillisecond);
 
 void BM_DrawNamedRegionsMoving(benchmark::State& state) { drawNamedRegions(state, true); }
 BENCHMARK(BM_DrawNamedRegionsMoving)->Unit(benchmark::kMillisecond);
+
+// The hero walking (4 world pixels a frame) at zoom 1/64 with the overlay on (F11), whole
+// frames through SDL's renderer in the window: the world, the overlay's outlines and its
+// text, presented. The goal is 60 frames per second (the `fps` counter) or more.
+void BM_WindowNamedRegionsWalking(benchmark::State& state) {
+  base::SetLogSink([](std::string_view) {});
+  auto g = New(testing::ConfigFor(regionWorld(), 16384, 32768));
+  base::SetLogSink(nullptr);
+  testing::softwareWindow w;
+  if (!g || !w.ok()) {
+    state.SkipWithError(!g ? g.error().Message().c_str() : "no window");
+    return;
+  }
+  regionsAccess::loadNamedRegions(**g);
+  regionsAccess::showRegions(**g);
+  double x = 16384;
+  regionsAccess::view(**g, x, 32768, 1.0 / 64);
+  for (int i = 0; i < 30; ++i) w.frame(**g);
+  double worst = 0;
+  for (auto _ : state) {
+    x = x >= 20000 ? 16384 : x + 4;
+    regionsAccess::view(**g, x, 32768, 1.0 / 64);
+    worst = std::max(worst, w.frame(**g));
+  }
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_WindowNamedRegionsWalking)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace halvenrook::game::detail

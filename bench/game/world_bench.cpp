@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include "base/log.h"
+#include "bench/game/window.h"
 #include "game/game.h"
 #include "platform/backend.h"
 #include "platform/frame.h"
@@ -228,60 +229,11 @@ BENCHMARK(BM_GameUpdate)->Arg(20000)->Arg(200000)->Unit(benchmark::kMicrosecond)
 
 // ---- What the player sees: SDL's software renderer in a window ----
 
-// A hidden window of SDL's offscreen video driver, drawn by SDL's software renderer as a
-// machine without a GPU shows the game (the renderer the window picks there): the screen
-// cleared, the world's Draw, the screen presented.
-class softwareWindow {
- public:
-  softwareWindow() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    video_ = true;
-    window_ = SDL_CreateWindow("bench", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
-    if (window_ == nullptr) return;
-    // As the game's window does on such a machine: the picture reaches the window surface
-    // directly, not through OpenGL on the same rasteriser.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (sdl_ == nullptr) return;
-    renderer_ = std::make_unique<platform::sdl::Renderer>(sdl_);
-    platform::detail::SetCurrentBackend(renderer_.get());
-    screen_ = platform::Image(kW, kH);
-  }
-  ~softwareWindow() {
-    screen_ = platform::Image();
-    if (renderer_) platform::detail::SetCurrentBackend(nullptr);
-    renderer_.reset();
-    if (sdl_ != nullptr) SDL_DestroyRenderer(sdl_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-  bool ok() const { return renderer_ != nullptr; }
-  // One frame; returns its wall time in milliseconds.
-  double frame(Game& g) {
-    const auto t0 = std::chrono::steady_clock::now();
-    g.Layout(kW, kH);
-    screen_.Fill({0, 0, 0, 255});
-    g.Draw(screen_);
-    renderer_->Present(*screen_.State(), SDL_Rect{0, 0, kW, kH});
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-  }
-
-  static constexpr int kW = 1280, kH = 720;
-
- private:
-  bool video_ = false;
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* sdl_ = nullptr;
-  std::unique_ptr<platform::sdl::Renderer> renderer_;
-  platform::Image screen_;
-};
-
 // Frames of the demo-sized partition at one zoom, standing or walking (the camera moves by the
 // walking hero's 4 world pixels per frame), with or without the collider overlay.
 void windowFrames(benchmark::State& state, double zoom, bool walking, bool colliders) {
   auto g = open(denseWorld("demo", 20000));
-  softwareWindow w;
+  testing::softwareWindow w;
   if (!g || !w.ok()) {
     state.SkipWithError(!g ? "no world" : SDL_GetError());
     return;
@@ -324,7 +276,7 @@ BENCHMARK_CAPTURE(windowFrames, zoom1_64_F10_walking, 1.0 / 64, true, true)
 // the tick applies it: the mean and the worst frame.
 void BM_WindowWheelSweep(benchmark::State& state) {
   auto g = open(denseWorld("demo", 20000));
-  softwareWindow w;
+  testing::softwareWindow w;
   if (!g || !w.ok()) {
     state.SkipWithError(!g ? "no world" : SDL_GetError());
     return;
@@ -355,7 +307,7 @@ std::string demoDir() {
 void BM_WindowPartitionSwitch(benchmark::State& state) {
   const std::string demo = demoDir();
   auto g = open(demo.empty() ? denseWorld("demo", 20000) : demo);
-  softwareWindow w;
+  testing::softwareWindow w;
   if (!g || !w.ok()) {
     state.SkipWithError(!g ? "no world" : SDL_GetError());
     return;
@@ -383,7 +335,7 @@ BENCHMARK(BM_WindowPartitionSwitch)->Unit(benchmark::kMillisecond)->Iterations(1
 // Start to first frame on the demo: the world built (New), one tick, one frame.
 void BM_WindowDemoStart(benchmark::State& state) {
   const std::string demo = demoDir();
-  softwareWindow w;
+  testing::softwareWindow w;
   if (demo.empty() || !w.ok()) {
     state.SkipWithError("set HALVENROOK_BENCH_DEMO to a halvenrook-mkdemo directory");
     return;
@@ -411,7 +363,7 @@ BENCHMARK(BM_WindowDemoStart)->Unit(benchmark::kMillisecond)->Iterations(5);
 // (--benchmark_filter=BM_WindowDemoTour) so that no other benchmark's peak counts.
 void BM_WindowDemoTour(benchmark::State& state) {
   const std::string demo = demoDir();
-  softwareWindow w;
+  testing::softwareWindow w;
   if (demo.empty() || !w.ok()) {
     state.SkipWithError("set HALVENROOK_BENCH_DEMO to a halvenrook-mkdemo directory");
     return;

@@ -32,7 +32,7 @@ std::vector<LineSegment> shortLines() {
 
 // Arg 0: a StrokeLine call per line; arg 1: one StrokeLines call, the same lines every
 // time; arg 2: one StrokeLines call, the lines moved by a quarter pixel every time (up to
-// 256 pixels, then back).
+// 256 pixels, then back), as walking moves them.
 void BM_StrokeShortLines(benchmark::State& state) {
   const std::vector<LineSegment> original = shortLines();
   std::vector<LineSegment> lines = original;
@@ -42,7 +42,7 @@ void BM_StrokeShortLines(benchmark::State& state) {
   loop.onDraw = [&](platform::Image& screen) {
     for (auto _ : state) {
       if (state.range(0) == 2) {
-        step = (step + 1) % 1024;  // more views than are remembered
+        step = (step + 1) % 1024;
         const float shift = static_cast<float>(step) / 4;
         for (size_t i = 0; i < lines.size(); ++i) {
           lines[i] = {original[i].x0 + shift, original[i].y0, original[i].x1 + shift,

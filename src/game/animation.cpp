@@ -2,6 +2,7 @@
 
 #include "base/gamefile.h"
 #include "game/game.h"
+#include "game/gamedata/files.h"
 
 namespace halvenrook::game {
 
@@ -11,9 +12,9 @@ constexpr int64_t kTicksPerFrame = 4;
 }  // namespace
 
 base::Result<assets::apacked::File> openObjectAnimations(const std::string& gameDir) {
-  auto index = base::ReadGameFile(gameDir, "static/imagelists/APackedi.1");
+  auto index = base::ReadGameFile(gameDir, gamedata::kAnimationIndexPath);
   if (!index) return base::Fail(index.error());
-  auto frames = base::ReadGameFile(gameDir, "static/imagelists/APackedb.1");
+  auto frames = base::ReadGameFile(gameDir, gamedata::kAnimationFramesPath);
   if (!frames) return base::Fail(frames.error());
   return assets::apacked::Decode(*index, *frames);
 }

@@ -1,4 +1,5 @@
 #include "game/floorcomp.h"
+#include "assets/world/world.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,6 @@ namespace halvenrook::game::detail {
 
 namespace {
 
-constexpr int16_t kNoFloor = 274;
 constexpr int kTile = 64;
 // The renderer's reach: coordinates are held within this before rounding.
 constexpr double kCoordLimit = 1 << 24;
@@ -87,8 +87,9 @@ bool floorCompositor::Draw(Game& g, platform::Image& screen, double left, double
         rowY = c.CellY;
       }
       if (rowSpan.count == 0) continue;
-      const floorImage* tiles[2] = {c.FloorID != kNoFloor ? tile(g, c.FloorID) : nullptr,
-                                    c.OverlayID >= 0 ? tile(g, c.OverlayID) : nullptr};
+      const floorImage* tiles[2] = {
+          c.FloorID != assets::world::kNoFloorTile ? tile(g, c.FloorID) : nullptr,
+          c.OverlayID >= 0 ? tile(g, c.OverlayID) : nullptr};
       for (const floorImage* t : tiles) {
         if (t == nullptr) continue;
         if (t->pixels.width != kTile || t->pixels.height != kTile) {

@@ -43,7 +43,7 @@ namespace detail {
 struct floorCell {
   uint16_t CellX = 0;      // world x of the left edge, a multiple of 64
   uint16_t CellY = 0;      // world y of the top edge
-  int16_t FloorID = 0;     // floor tile in image list 2; 274 = no floor tile
+  int16_t FloorID = 0;     // floor tile in image list 2, or assets::world::kNoFloorTile
   int16_t OverlayID = -1;  // overlay tile; negative = none
 };
 

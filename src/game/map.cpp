@@ -1,4 +1,5 @@
 #include "game/map.h"
+#include "assets/world/world.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,7 @@ namespace halvenrook::game {
 
 namespace {
 
-constexpr int64_t kCell = 64;
+constexpr int64_t kCell = assets::world::kCellSize;
 
 // A rectangle in world pixels, edges included on the left and top.
 struct worldRect {

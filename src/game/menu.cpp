@@ -11,6 +11,7 @@
 #include "base/gamefile.h"
 #include "base/log.h"
 #include "game/game.h"
+#include "game/gamedata/files.h"
 #include "game/mainmenu/text.h"
 
 namespace halvenrook::game {
@@ -30,8 +31,8 @@ std::vector<mainmenu::Button> menuButtons() {
 base::Result<platform::Image> loadMenuBackdrop(const std::string& gamedataDir, int64_t windowW) {
   // The game keeps a picture per window size it was made for; the configured width picks
   // it once, and a resized window scales that picture.
-  const char* name = windowW == 640 ? "backs.tga" : windowW == 1024 ? "backe.tga" : "back.tga";
-  auto file = base::OpenGameFile(gamedataDir, std::string("static/") + name);
+  const char* name = windowW == 640 ? "backs" : windowW == 1024 ? "backe" : "back";
+  auto file = base::OpenGameFile(gamedataDir, gamedata::BackdropPath(name));
   if (!file) return base::Fail(file.error());
   auto img = assets::tga::Decode(*file);
   if (!img) return base::Fail(img.error());

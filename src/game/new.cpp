@@ -11,16 +11,14 @@
 #include "game/animation.h"
 #include "game/floorcomp.h"
 #include "game/game.h"
+#include "game/gamedata/files.h"
 
 namespace halvenrook::game {
 
 namespace {
 
-// A floor cell without a floor tile.
-constexpr int16_t kNoFloor = 274;
-// The hero's mover: speed in world pixels per tick and the blocking bits it obeys.
+// The hero's mover: speed in world pixels per tick (it obeys collision::kMoverMask).
 constexpr double kMoverSpeed = 4.0;
-constexpr uint16_t kMoverMask = 0x0017;
 // The most object placements a partition may hold: two for every cell of the map, far more
 // than a real partition has. Cells may share one record of up to 255 placements, so a
 // damaged file of a megabyte could otherwise ask for gigabytes of instances.
@@ -33,9 +31,9 @@ Game::~Game() = default;
 
 base::Result<assets::cpacked::Reader> openImagelist(const std::string& gameDir, int64_t n,
                                                     std::unique_ptr<base::File>& blob) {
-  auto index = base::ReadGameFile(gameDir, fmt::format("static/imagelists/CPackedi.{}c", n));
+  auto index = base::ReadGameFile(gameDir, gamedata::ImageListIndexPath(n));
   if (!index) return base::Fail(index.error());
-  auto file = base::OpenGameFile(gameDir, fmt::format("static/imagelists/CPackedb.{}c", n));
+  auto file = base::OpenGameFile(gameDir, gamedata::ImageListBlobPath(n));
   if (!file) return base::Fail(file.error());
   auto size = file->Size();
   if (!size) return base::Fail(size.error());
@@ -73,14 +71,14 @@ base::Result<std::unique_ptr<Game>> New(Config cfg) {
   }
 
   {
-    auto f = base::OpenGameFile(g->gameDir, "static/objects.000");
+    auto f = base::OpenGameFile(g->gameDir, gamedata::kCataloguePath);
     if (!f) return base::Failf("open objects.000: {}", f.error());
     auto cat = assets::objects::Decode(*f);
     if (!cat) return base::Failf("decode objects.000: {}", cat.error());
     g->catalog = std::move(*cat);
   }
 
-  if (auto f = base::OpenGameFile(g->gameDir, "static/imagelists/Collide.0"); !f) {
+  if (auto f = base::OpenGameFile(g->gameDir, gamedata::kCollidersPath); !f) {
     base::Logf("collide.0 open: {}", f.error().Message());
   } else if (auto table = assets::collide::Decode(*f); !table) {
     base::Logf("collide.0 decode: {}", table.error().Message());
@@ -115,7 +113,7 @@ base::Result<std::unique_ptr<Game>> New(Config cfg) {
 }
 
 base::Status Game::loadHeights(int64_t p) {
-  auto f = base::OpenGameFile(gameDir, fmt::format("main/startup/static/height.x{}", p));
+  auto f = base::OpenGameFile(gameDir, gamedata::HeightPath(p));
   if (!f) return base::Failf("open height.x{}: {}", p, f.error());
   auto m = assets::height::Decode(*f);
   if (!m) return base::Failf("height.x{}: {}", p, m.error());
@@ -139,7 +137,7 @@ uint16_t detail::objectMask(const assets::objects::Object* obj, const objectInst
 }
 
 base::Status Game::loadRegion(int64_t p) {
-  auto data = base::ReadGameFile(gameDir, fmt::format("main/startup/world.x{}", p));
+  auto data = base::ReadGameFile(gameDir, gamedata::WorldPath(p));
   if (!data) return base::Failf("read world.x{}: {}", p, data.error());
 
   region = p;
@@ -161,7 +159,7 @@ base::Status Game::loadRegion(int64_t p) {
   bool tooMany = false;
   auto visit = [&](int64_t x, int64_t y, const assets::world::CellHeader& h,
                    const std::vector<assets::world::Object>& placements) {
-    if (!(h.Floor == kNoFloor && h.Overlay < 0)) {
+    if (!(h.Floor == assets::world::kNoFloorTile && h.Overlay < 0)) {
       cells.push_back({static_cast<uint16_t>(x), static_cast<uint16_t>(y), h.Floor, h.Overlay});
     }
     if (tooMany || placements.size() > kMaxPlacements - insts.size()) {
@@ -238,7 +236,7 @@ base::Status Game::loadRegion(int64_t p) {
     std::stable_sort(insts.begin(), insts.end(), instLess);
   }
 
-  mover.emplace(mover::New(player.X, player.Y, kMoverSpeed, walkGrid.get(), kMoverMask));
+  mover.emplace(mover::New(player.X, player.Y, kMoverSpeed, walkGrid.get(), collision::kMoverMask));
   moverGrid_ = walkGrid;
 
   base::Logf("region {}: {} floor cells, {} object instances, {} colliders", p, cells.size(),

@@ -7,6 +7,7 @@
 #include "base/gamefile.h"
 #include "base/log.h"
 #include "game/game.h"
+#include "game/gamedata/files.h"
 
 namespace halvenrook::game {
 
@@ -17,7 +18,7 @@ base::Status Game::loadNamedRegion(int64_t i) {
   std::optional<assets::region::File>& slot = namedRegions[static_cast<size_t>(i)];
   if (slot) return base::Ok();
   const std::string name = fmt::format("region.{:03d}", i);
-  auto data = base::ReadGameFile(gameDir, "global/" + name);
+  auto data = base::ReadGameFile(gameDir, gamedata::RegionPath(i));
   if (!data) return base::Failf("read {}: {}", name, data.error());
   base::MemoryStream stream(*data);
   auto table = assets::region::Decode(stream);

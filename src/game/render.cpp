@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/world/world.h"
 #include "base/log.h"
 #include "base/numeric.h"
 #include "game/floorcomp.h"
@@ -13,8 +14,7 @@ namespace halvenrook::game {
 
 namespace {
 
-constexpr int16_t kNoFloor = 274;
-constexpr double kCell = 64;
+constexpr double kCell = assets::world::kCellSize;
 constexpr platform::Color kHeroMarker{0, 255, 255, 255};
 constexpr platform::Color kTargetCross{0, 255, 0, 255};
 // Opened doors and the like show through.
@@ -66,7 +66,7 @@ void Game::drawFloorsPlain(platform::Image& screen, const view& v, size_t first)
     op.scale = zoom;
     op.tx = sx;
     op.ty = sy;
-    if (c.FloorID != kNoFloor) {
+    if (c.FloorID != assets::world::kNoFloorTile) {
       if (const detail::floorImage* t = floorTileEntry(c.FloorID)) {
         prescale_.Draw(screen, t->img, t->opaque, op);
       }

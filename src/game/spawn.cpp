@@ -2,12 +2,13 @@
 
 #include "assets/location/location.h"
 #include "base/gamefile.h"
+#include "game/gamedata/files.h"
 
 namespace halvenrook::game {
 
 base::Status ReadSpawn(const std::string& game_dir, SpawnDefaults& spawn) {
   spawn = SpawnDefaults{};
-  auto file = base::OpenGameFile(game_dir, "global/location.000");
+  auto file = base::OpenGameFile(game_dir, gamedata::kLocationsPath);
   if (!file) return base::Fail(file.error());
   auto table = assets::location::Decode(*file);
   if (!table) return base::Fail(table.error());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -56,8 +55,10 @@ void Voice::Fill(size_t frames) noexcept {
   }
 }
 
-void Voice::MixInto(std::span<float> out) noexcept {
-  if (!playing_.load(std::memory_order_acquire) || stopped_.load(std::memory_order_acquire)) return;
+bool Voice::MixInto(std::span<float> out) noexcept {
+  if (!playing_.load(std::memory_order_acquire) || stopped_.load(std::memory_order_acquire)) {
+    return false;
+  }
   const float vol = volume_.load(std::memory_order_relaxed);
   uint64_t r = consumed_.load(std::memory_order_relaxed);
   uint64_t w = written_.load(std::memory_order_acquire);
@@ -72,6 +73,7 @@ void Voice::MixInto(std::span<float> out) noexcept {
     done += n;
   }
   consumed_.store(r + frames, std::memory_order_release);
+  return !ended_.load(std::memory_order_relaxed) && (w - r - frames) <= ringFrames_ / 2;
 }
 
 // ---- Mixer ----
@@ -105,14 +107,16 @@ void Mixer::publish(VoiceList next) {
   // forMix now holds the old list; it is freed here, outside mixMu_.
 }
 
-void Mixer::Mix(std::span<float> out) noexcept {
+bool Mixer::Mix(std::span<float> out) noexcept {
   std::fill(out.begin(), out.end(), 0.0f);
+  bool hungry = false;
   {
     std::lock_guard lock(mixMu_);
-    for (const auto& v : mixing_) v->MixInto(out);
+    for (const auto& v : mixing_) hungry |= v->MixInto(out);
   }
   // Clamp; a NaN from a damaged stream becomes silence rather than noise at the device.
   for (float& s : out) s = s > 1.0f ? 1.0f : s < -1.0f ? -1.0f : s == s ? s : 0.0f;
+  return hungry;
 }
 
 void Mixer::Feed(size_t frames) {
@@ -146,11 +150,6 @@ void MixerPlayer::PauseAndStopReading() noexcept { voice_->Stop(); }
 
 // ---- Feeder ----
 
-namespace {
-// How often the feeder tops up unasked: a small part of the ring's worth of time.
-constexpr auto kFeedPeriod = std::chrono::milliseconds(5);
-}  // namespace
-
 Feeder::Feeder(std::shared_ptr<Mixer> mixer)
     : mixer_(std::move(mixer)), thread_([this] { run(); }) {}
 
@@ -173,12 +172,14 @@ void Feeder::Wake() noexcept {
 
 void Feeder::run() {
   std::unique_lock lock(mu_);
-  while (!quit_) {
+  for (;;) {
+    cv_.wait(lock, [this] { return quit_ || wake_; });
+    if (quit_) return;
     wake_ = false;
     lock.unlock();
     mixer_->Feed(mixer_->RingFrames());
+    rounds_.fetch_add(1, std::memory_order_relaxed);
     lock.lock();
-    cv_.wait_for(lock, kFeedPeriod, [this] { return quit_ || wake_; });
   }
 }
 

@@ -40,8 +40,9 @@ class Voice {
   // Decoder side: reads from the stream until `frames` frames are buffered (at most the ring's
   // size) or the stream has ended. A read error ends the stream.
   void Fill(size_t frames) noexcept;
-  // Mixer side: adds the next buffered frames, scaled by the volume, to `out`.
-  void MixInto(std::span<float> out) noexcept;
+  // Mixer side: adds the next buffered frames, scaled by the volume, to `out`. Returns true
+  // when the voice plays on and its ring has fallen to half full or less (time to top up).
+  bool MixInto(std::span<float> out) noexcept;
 
   size_t RingFrames() const noexcept { return ringFrames_; }
 
@@ -68,8 +69,10 @@ class Mixer {
   // Takes the voice out of the mix; once this returns the callback no longer sees it.
   void Remove(const Voice* voice);
 
-  // The callback: `out` becomes the sum of the playing voices, clamped to [-1, 1].
-  void Mix(std::span<float> out) noexcept;
+  // The callback: `out` becomes the sum of the playing voices, clamped to [-1, 1]. Returns
+  // true when a playing voice's ring has fallen to half full or less, so the caller wakes
+  // the feeder; false while nothing plays or every ring holds enough.
+  bool Mix(std::span<float> out) noexcept;
   // Tops every voice up to `frames` buffered frames.
   void Feed(size_t frames);
 
@@ -102,14 +105,19 @@ class MixerPlayer final : public AudioPlayer {
   std::function<void()> wake_;  // tells the feeder there is work; may be empty
 };
 
-// A thread that keeps every voice's ring full: it wakes when told or every few milliseconds.
+// A thread that keeps every voice's ring full. It sleeps until told there is work (a new or
+// started player, or a mix that found a ring half empty), so it costs nothing while silent.
 class Feeder {
  public:
   explicit Feeder(std::shared_ptr<Mixer> mixer);
   ~Feeder();  // stops and joins the thread
   Feeder(const Feeder&) = delete;
   Feeder& operator=(const Feeder&) = delete;
+  // Asks for one round of topping up. Takes the feeder's lock only for setting a flag (the
+  // feeder never holds it while decoding), so the audio callback may call it.
   void Wake() noexcept;
+  // The rounds done so far (each one tops up every voice).
+  uint64_t Rounds() const noexcept { return rounds_.load(std::memory_order_relaxed); }
 
  private:
   void run();
@@ -119,6 +127,7 @@ class Feeder {
   std::condition_variable cv_;
   bool wake_ = false;
   bool quit_ = false;
+  std::atomic<uint64_t> rounds_{0};
   std::thread thread_;
 };
 

@@ -8,10 +8,6 @@
 #include <optional>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "platform/clip.h"
 #include "platform/debugfont.h"
 
@@ -207,18 +203,6 @@ void SoftwareRenderer::FillRect(detail::ImageState& dst, float x, float y, float
 
 namespace {
 
-// Batches of kRememberedFrom to kRememberedUpTo lines are remembered, the last few of them:
-// drawn again unchanged onto an image of the same size, such a batch puts the pixels it
-// covered through the same blends again, without working out which pixels those are.
-constexpr size_t kRememberedFrom = 32;
-constexpr size_t kRememberedUpTo = size_t{1} << 20;
-// Only on images up to this many pixels, which keeps the counts cover() works with small.
-constexpr size_t kRememberedArea = size_t{1} << 24;
-// How many batches are remembered, and how many bytes their lines and pixels may take in
-// all; the batch drawn longest ago is forgotten first.
-constexpr size_t kMemos = 256;
-constexpr size_t kMemoBytes = size_t{48} << 20;
-
 // Source-over of one colour, as blend() of its premultiplied form gives, looked up per
 // channel: cheaper than the arithmetic when many pixels take the same colour. Each table
 // holds its channel's result already in place within a pixel's four bytes, and a pixel is
@@ -351,28 +335,6 @@ auto blendAt(uint8_t* px, const Over& over) {
   return [px, &over](size_t i) { over(px + i * 4); };
 }
 
-// A hash of the lines' bytes: four independent multiply-mix lanes over 8-byte words.
-uint64_t hashLines(std::span<const LineSegment> lines) {
-  const auto* p = reinterpret_cast<const unsigned char*>(lines.data());
-  const size_t n = lines.size_bytes();
-  constexpr uint64_t kMul = 0x9E3779B97F4A7C15u;
-  uint64_t h[4] = {1, 2, 3, 4};
-  const auto mix = [](uint64_t& lane, const unsigned char* at) {
-    uint64_t word;
-    std::memcpy(&word, at, 8);
-    lane = (lane ^ word) * kMul;
-    lane ^= lane >> 31;
-  };
-  size_t i = 0;
-  for (; i + 32 <= n; i += 32) {
-    for (int l = 0; l < 4; ++l) mix(h[l], p + i + 8 * l);
-  }
-  for (; i + 8 <= n; i += 8) mix(h[0], p + i);
-  uint64_t out = n;
-  for (uint64_t lane : h) out = (out ^ lane) * kMul, out ^= out >> 29;
-  return out;
-}
-
 }  // namespace
 
 void SoftwareRenderer::StrokeLine(detail::ImageState& dst, float x0, float y0, float x1, float y1,
@@ -395,26 +357,6 @@ void SoftwareRenderer::StrokeLines(detail::ImageState& dst, std::span<const Line
       dst.height <= 0) {
     return;
   }
-  if (segments.size() >= kRememberedFrom && segments.size() <= kRememberedUpTo &&
-      static_cast<size_t>(dst.width) * static_cast<size_t>(dst.height) <= kRememberedArea) {
-    // Seen once, a batch is remembered by a hash of its lines; seen again, by the lines
-    // themselves; from then on, drawing it again replays it once the lines compare equal.
-    // So a view that changes every frame costs a hash per batch, and only what is drawn
-    // unchanged is copied.
-    const uint64_t hash = hashLines(segments);
-    if (strokeMemo* memo = findMemo(dst, segments.size(), width, color, hash)) {
-      memo->lastUse = ++useClock_;
-      if (memo->lines.empty()) {
-        memo->lines.assign(segments.begin(), segments.end());
-      } else if (std::memcmp(memo->lines.data(), segments.data(), segments.size_bytes()) == 0) {
-        if (!memo->covered) cover(*memo);
-        replay(dst, *memo);
-        return;
-      }
-    } else {
-      remember(dst, segments.size(), width, color, hash);
-    }
-  }
   const int w = dst.width, h = dst.height;
   Pixels* to = nullptr;
   std::optional<colorOver> over;
@@ -427,152 +369,6 @@ void SoftwareRenderer::StrokeLines(detail::ImageState& dst, std::span<const Line
       over.emplace(color);
     }
     strokeClipped(w, h, ax, ay, bx, by, width, blendAt(to->px.data(), *over));
-  }
-}
-
-SoftwareRenderer::strokeMemo* SoftwareRenderer::findMemo(const detail::ImageState& dst,
-                                                         size_t count, float width, Color color,
-                                                         uint64_t hash) {
-  for (strokeMemo& m : memos_) {
-    if (m.hash == hash && m.count == count && m.w == dst.width && m.h == dst.height &&
-        m.width == width && m.color == color) {
-      return &m;
-    }
-  }
-  return nullptr;
-}
-
-void SoftwareRenderer::remember(const detail::ImageState& dst, size_t count, float width,
-                                Color color, uint64_t hash) {
-  const auto bytes = [](const strokeMemo& m) {
-    return m.lines.capacity() * sizeof(LineSegment) + m.pixels.capacity() * sizeof(uint32_t) +
-           m.again.capacity() * sizeof(m.again[0]);
-  };
-  const auto oldest = [&](size_t except) {
-    size_t at = memos_.size();
-    for (size_t i = 0; i < memos_.size(); ++i) {
-      if (i != except && (at == memos_.size() || memos_[i].lastUse < memos_[at].lastUse)) at = i;
-    }
-    return at;
-  };
-  size_t total = 0;
-  for (const strokeMemo& m : memos_) total += bytes(m);
-  // The batch drawn longest ago makes room, its storage taken over rather than given back:
-  // a view that changes every frame remembers every frame's lines.
-  size_t slot = memos_.size();
-  if (memos_.size() >= kMemos || total > kMemoBytes) {
-    slot = oldest(memos_.size());
-    total -= bytes(memos_[slot]);
-  }
-  while (total > kMemoBytes) {
-    const size_t drop = oldest(slot);
-    if (drop == memos_.size()) break;
-    total -= bytes(memos_[drop]);
-    if (drop != memos_.size() - 1) std::swap(memos_[drop], memos_.back());
-    if (slot == memos_.size() - 1) slot = drop;
-    memos_.pop_back();
-  }
-  if (slot == memos_.size()) memos_.emplace_back();
-  strokeMemo& m = memos_[slot];
-  m.w = dst.width;
-  m.h = dst.height;
-  m.width = width;
-  m.color = color;
-  m.count = count;
-  m.hash = hash;
-  m.lines.clear();
-  m.covered = false;
-  m.pixels.clear();
-  m.again.clear();
-  m.lastUse = ++useClock_;
-}
-
-void SoftwareRenderer::cover(strokeMemo& m) {
-  const int w = m.w, h = m.h;
-  const size_t area = static_cast<size_t>(w) * static_cast<size_t>(h);
-  if (coverCount_.size() < area) coverCount_.resize(area);
-  uint8_t* count = coverCount_.data();
-  size_t lo = area, hi = 0;
-  const auto counter = [&](size_t i) {
-    count[i] = static_cast<uint8_t>(count[i] + (count[i] != 255));
-    lo = std::min(lo, i);
-    hi = std::max(hi, i + 1);
-  };
-  for (const LineSegment& s : m.lines) {
-    double ax, ay, bx, by;
-    if (!clipStroke(s.x0, s.y0, s.x1, s.y1, m.width, w, h, ax, ay, bx, by)) continue;
-    strokeClipped(w, h, ax, ay, bx, by, m.width, counter);
-  }
-  m.pixels.clear();
-  m.again.clear();
-  for (size_t i = lo; i < hi; ++i) {
-    // Most of the image is not covered: whole words of zero counts are passed over at once.
-    if (i % 8 == 0 && i + 8 <= hi) {
-      uint64_t word;
-      std::memcpy(&word, count + i, 8);
-      if (word == 0) {
-        i += 7;
-        continue;
-      }
-    }
-    if (count[i] == 0) continue;
-    m.pixels.push_back(static_cast<uint32_t>(i));
-    if (count[i] > 1) m.again.push_back({static_cast<uint32_t>(i), count[i]});
-    count[i] = 0;
-  }
-  m.covered = true;
-}
-
-void SoftwareRenderer::replay(detail::ImageState& dst, const strokeMemo& m) {
-  if (m.pixels.empty()) return;
-  Pixels* to = pixelsOf(this, attached_, dst);
-  dst.gpuNewer = true;
-  const auto p = premultiplied(m.color);
-  const blendOver over{p};
-  uint8_t* px = to->px.data();
-  const uint32_t* at = m.pixels.data();
-  const size_t n = m.pixels.size();
-  size_t k = 0;
-#if defined(__SSE2__)
-  // Four pixels at a time, by the arithmetic of blend() in 16-bit lanes: x × inv + 128 is
-  // at most 65,153 and adding its high byte at most 65,407, so no lane overflows, and the
-  // saturating byte add gives the min(255, …).
-  uint32_t p32;
-  std::memcpy(&p32, p.data(), 4);
-  const __m128i color = _mm_set1_epi32(static_cast<int>(p32));
-  const __m128i inv = _mm_set1_epi16(static_cast<short>(255 - p[3]));
-  const __m128i half = _mm_set1_epi16(128), zero = _mm_setzero_si128();
-  const auto load = [px](uint32_t i) {
-    int v;
-    std::memcpy(&v, px + static_cast<size_t>(i) * 4, 4);
-    return _mm_cvtsi32_si128(v);
-  };
-  const auto store = [px](uint32_t i, __m128i v) {
-    const int out = _mm_cvtsi128_si32(v);
-    std::memcpy(px + static_cast<size_t>(i) * 4, &out, 4);
-  };
-  const auto scale = [&](__m128i x) {
-    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, inv), half);
-    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-  };
-  // The pixels are in address order but spread out: each is fetched well before its turn.
-  constexpr size_t kAhead = 32;
-  for (; k + 4 <= n; k += 4) {
-    if (k + kAhead < n) __builtin_prefetch(px + static_cast<size_t>(at[k + kAhead]) * 4, 1);
-    const __m128i d = _mm_unpacklo_epi64(_mm_unpacklo_epi32(load(at[k]), load(at[k + 1])),
-                                         _mm_unpacklo_epi32(load(at[k + 2]), load(at[k + 3])));
-    const __m128i lo = scale(_mm_unpacklo_epi8(d, zero)), hi = scale(_mm_unpackhi_epi8(d, zero));
-    const __m128i out = _mm_adds_epu8(_mm_packus_epi16(lo, hi), color);
-    store(at[k], out);
-    store(at[k + 1], _mm_shuffle_epi32(out, 1));
-    store(at[k + 2], _mm_shuffle_epi32(out, 2));
-    store(at[k + 3], _mm_shuffle_epi32(out, 3));
-  }
-#endif
-  for (; k < n; ++k) over(px + static_cast<size_t>(at[k]) * 4);
-  // One colour's blends commute: the pixels covered more than once take the rest now.
-  for (const auto& [i, times] : m.again) {
-    for (unsigned t = 1; t < times; ++t) over(px + static_cast<size_t>(i) * 4);
   }
 }
 

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <span>
 #include <unordered_set>
-#include <utility>
-#include <vector>
 
 #include "platform/backend.h"
 
@@ -33,36 +31,7 @@ class SoftwareRenderer final : public detail::Backend {
   void Release(detail::ImageState& image) override;
 
  private:
-  // A long batch of lines drawn before, kept so that drawing it again need not work out
-  // again which pixels it covers: those pixels by index, in order, and how often the batch
-  // blends those it blends more than once (at most 255 times: after as many blends of one
-  // colour, every channel value is at its fixed point, since the blend of one value is a
-  // rising function of it).
-  struct strokeMemo {
-    int w = 0, h = 0;
-    float width = 0;
-    Color color;
-    size_t count = 0;                // lines in the batch
-    uint64_t hash = 0;               // of the lines' bytes
-    std::vector<LineSegment> lines;  // empty until the batch is drawn a second time
-    bool covered = false;
-    std::vector<uint32_t> pixels;
-    std::vector<std::pair<uint32_t, uint8_t>> again;  // the pixels blended more than once
-    uint64_t lastUse = 0;
-  };
-
-  strokeMemo* findMemo(const detail::ImageState& dst, size_t count, float width, Color color,
-                       uint64_t hash);
-  void remember(const detail::ImageState& dst, size_t count, float width, Color color,
-                uint64_t hash);
-  void cover(strokeMemo& m);
-  void replay(detail::ImageState& dst, const strokeMemo& m);
-
   std::unordered_set<detail::ImageState*> attached_;
-  std::vector<strokeMemo> memos_;
-  uint64_t useClock_ = 0;
-  // Per-pixel counts while a memo's pixels are worked out; all zero in between.
-  std::vector<uint8_t> coverCount_;
 };
 
 }  // namespace halvenrook::platform

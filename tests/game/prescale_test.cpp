@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/frame.h"
-#include "platform/sdl/frame.h"
+#include "platform/headless.h"
 
 namespace halvenrook::game::detail {
 namespace {

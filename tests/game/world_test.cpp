@@ -12,7 +12,7 @@
 #include "game/game.h"
 #include "game/screenshot.h"
 #include "platform/frame.h"
-#include "platform/sdl/frame.h"
+#include "platform/headless.h"
 #include "tests/fixtures/tempdir.h"
 #include "tests/game/character/herodata.h"
 #include "tests/game/worldfix.h"

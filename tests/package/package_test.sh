@@ -69,6 +69,17 @@ for size in 48 128 256; do
   cmp -s "$icon" "$source/data/icons/halvenrook-$size.png" || fail "icon $size differs"
 done
 
+# The copyright file in Debian's machine-readable format: every licence a Files paragraph names
+# has a stand-alone License paragraph with its text (or the pointer to Debian's copy).
+copyright=$prefix/share/doc/halvenrook/copyright
+cmp -s "$copyright" "$source/data/copyright" || fail "copyright differs from data/copyright"
+head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "copyright: no Format line"
+for license in $(sed -n 's/^License: \(.*\)/\1/p' "$copyright" | sort -u); do
+  [ "$(grep -c "^License: $license\$" "$copyright")" -ge 2 ] ||
+    fail "copyright: licence $license is used but its text is not given"
+done
+
 # The packaged engine asks for help successfully only when it finds a game directory: give
 # it a minimal one through the environment, from a folder without ./gamedata.
 game=$tmp/game

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -8,6 +9,7 @@
 
 #include "audio_streams.h"
 #include "platform/audio.h"
+#include "platform/mixer.h"
 
 namespace halvenrook::platform {
 namespace {
@@ -181,6 +183,50 @@ TEST(Mixer, PlayersComeAndGoWhileAnotherThreadMixes) {
   done.store(true);
   output.join();
   EXPECT_LE(peak, 1.0f);
+}
+
+// Waits up to two seconds for the feeder to have done `rounds` rounds.
+bool waitRounds(const detail::Feeder& f, uint64_t rounds) {
+  for (int i = 0; i < 2000 && f.Rounds() < rounds; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return f.Rounds() >= rounds;
+}
+
+TEST(Feeder, SleepsUntilAPlayerIsNewOrARingRunsLow) {
+  auto mixer = std::make_shared<detail::Mixer>(64);
+  detail::Feeder feeder(mixer);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(feeder.Rounds(), 0u) << "woke with nothing to do";
+
+  std::atomic<int> reads{0};
+  auto voice = mixer->Add(std::make_unique<MemoryStream>(ramp(100000, 1), &reads));
+  feeder.Wake();
+  ASSERT_TRUE(waitRounds(feeder, 1));
+  const int readsAfterFill = reads.load();
+  EXPECT_GT(readsAfterFill, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(feeder.Rounds(), 1u) << "woke again with every ring full";
+
+  // A paused voice takes nothing; a playing one asks for a top-up from half full on.
+  std::vector<float> out(16 * 2);
+  EXPECT_FALSE(mixer->Mix(out));
+  voice->Play();
+  EXPECT_FALSE(mixer->Mix(out)) << "48 of 64 frames left";
+  EXPECT_TRUE(mixer->Mix(out)) << "32 of 64 frames left";
+  feeder.Wake();
+  ASSERT_TRUE(waitRounds(feeder, 2));
+  EXPECT_GT(reads.load(), readsAfterFill);
+  EXPECT_FALSE(mixer->Mix(out)) << "the ring was full again";
+
+  // A stream that has ended never asks for more.
+  auto shortVoice = mixer->Add(std::make_unique<MemoryStream>(ramp(8, 2)));
+  voice->Stop();
+  feeder.Wake();
+  ASSERT_TRUE(waitRounds(feeder, 3));
+  shortVoice->Play();
+  EXPECT_FALSE(mixer->Mix(out));
+  EXPECT_FALSE(mixer->Mix(out));
 }
 
 }  // namespace

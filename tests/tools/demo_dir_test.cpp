@@ -27,6 +27,7 @@
 #include "assets/world/world.h"
 #include "base/bytes.h"
 #include "base/file.h"
+#include "game/gamedata/files.h"
 #include "game/gamedata/gamedata.h"
 #include "tools/mkdemo/catalog.h"
 #include "tools/mkdemo/layout.h"
@@ -69,6 +70,38 @@ TEST(DemoDir, IsAValidGameDirectory) {
     if (e.is_regular_file()) total += e.file_size();
   }
   EXPECT_LT(total, 80ull << 20) << "a few tens of MB at most";
+}
+
+// The demo holds every file of the engine's file table (with each file a reader takes
+// alongside the one the table names), and no other file.
+TEST(DemoDir, HoldsEveryFileOfTheGameFileTableAndNoOther) {
+  namespace gd = game::gamedata;
+  std::set<std::string> want;
+  for (const gd::File& f : gd::Files()) {
+    want.insert(f.path);
+    switch (f.reader) {
+      case gd::Reader::kImageList:
+        want.insert(gd::ImageListBlobPath(f.index));
+        break;
+      case gd::Reader::kAnimations:
+        want.insert(std::string(gd::kAnimationFramesPath));
+        break;
+      case gd::Reader::kHeroSet:
+        for (std::string_view letter : gd::kHeroLayers) {
+          want.insert(gd::HeroPath(gd::kHeroClasses[f.index], std::string(letter) + ".idc"));
+          want.insert(gd::HeroPath(gd::kHeroClasses[f.index], std::string(letter) + ".bic"));
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  std::set<std::string> have;
+  for (const auto& e : fs::recursive_directory_iterator(kDir)) {
+    if (e.is_regular_file()) have.insert(fs::relative(e.path(), kDir).generic_string());
+  }
+  EXPECT_EQ(have, want);
+  for (const char* rel : gd::kRequiredEntries) EXPECT_TRUE(want.contains(rel)) << rel;
 }
 
 TEST(DemoDir, SameSeedGivesTheSameBytes) {

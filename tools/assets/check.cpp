@@ -30,6 +30,7 @@ namespace halvenrook::tools::assets {
 namespace {
 
 namespace as = halvenrook::assets;
+namespace gamedata = halvenrook::game::gamedata;
 
 constexpr Command kCheck{
     "check",
@@ -182,29 +183,38 @@ std::vector<std::string> musicFiles(const as::musicdat::File& table) {
   return files;
 }
 
-void checkSound(checker& c) {
+// The music table and the sound archive, kept for checking the music files together.
+struct soundFiles {
   std::optional<as::musicdat::File> table;
-  c.File("sound/music.dat", need::kOptional, [&]() -> base::Result<std::string> {
-    auto data = base::ReadFile(c.Path("sound/music.dat"));
+  std::unique_ptr<SoundArchive> archive;
+};
+
+void checkMusicTable(checker& c, const gamedata::File& file, need n, soundFiles& sound) {
+  c.File(file.path, n, [&]() -> base::Result<std::string> {
+    auto data = base::ReadFile(c.Path(file.path));
     if (!data) return base::Fail(data.error());
     auto t = as::musicdat::Decode(*data);
     if (!t) return base::Fail(t.error());
-    table = std::move(*t);
-    return fmt::format("{} tracks, {} ambients, {} zones", table->Tracks.size(),
-                       table->Ambients.size(), table->Zones.size());
+    sound.table = std::move(*t);
+    return fmt::format("{} tracks, {} ambients, {} zones", sound.table->Tracks.size(),
+                       sound.table->Ambients.size(), sound.table->Zones.size());
   });
-  std::unique_ptr<SoundArchive> archive;
-  c.File("dat/sound.cmp", need::kOptional, [&]() -> base::Result<std::string> {
-    auto a = OpenSoundArchive(c.Path("dat/sound.cmp"));
+}
+
+// The archive, then each music file the table names: found in the archive, with an Ogg
+// Vorbis header.
+void checkSoundArchive(checker& c, const gamedata::File& file, need n, soundFiles& sound) {
+  c.File(file.path, n, [&]() -> base::Result<std::string> {
+    auto a = OpenSoundArchive(c.Path(file.path));
     if (!a) return base::Fail(a.error());
-    archive = std::move(*a);
-    return fmt::format("{} entries", archive->archive->Entries().size());
+    sound.archive = std::move(*a);
+    return fmt::format("{} entries", sound.archive->archive->Entries().size());
   });
-  if (!table || !archive) return;
-  for (const std::string& file : musicFiles(*table)) {
-    const std::string entry = std::string(kMusicFolder) + file;
-    c.File("dat/sound.cmp: " + entry, need::kOptional, [&]() -> base::Result<std::string> {
-      auto data = archive->archive->Read(entry);
+  if (!sound.table || !sound.archive) return;
+  for (const std::string& music : musicFiles(*sound.table)) {
+    const std::string entry = std::string(kMusicFolder) + music;
+    c.File(file.path + ": " + entry, n, [&]() -> base::Result<std::string> {
+      auto data = sound.archive->archive->Read(entry);
       if (!data) return base::Fail(data.error());
       auto info = CheckOgg(*data);
       if (!info) return base::Fail(info.error());
@@ -214,83 +224,117 @@ void checkSound(checker& c) {
   }
 }
 
+base::Result<std::string> checkCatalogue(const std::string& path) {
+  auto f = base::File::Open(path);
+  if (!f) return base::Fail(f.error());
+  auto cat = as::objects::Decode(*f);
+  if (!cat) return base::Fail(cat.error());
+  return fmt::format("{} objects", cat->Entries.size());
+}
+
+base::Result<std::string> checkColliders(const std::string& path) {
+  auto f = base::File::Open(path);
+  if (!f) return base::Fail(f.error());
+  auto t = as::collide::Decode(*f);
+  if (!t) return base::Fail(t.error());
+  return fmt::format("{} colliders", t->Records.size());
+}
+
+base::Result<std::string> checkAnimations(const checker& c) {
+  auto index = base::ReadFile(c.Path(gamedata::kAnimationIndexPath));
+  if (!index) return base::Fail(index.error());
+  auto frames = base::ReadFile(c.Path(gamedata::kAnimationFramesPath));
+  if (!frames) return base::Fail(frames.error());
+  auto t = as::apacked::Decode(*index, *frames);
+  if (!t) return base::Fail(t.error());
+  return fmt::format("{} animations, {} frames", t->Records.size(), t->Frames.size());
+}
+
+base::Result<std::string> checkLocations(const std::string& path) {
+  auto f = base::File::Open(path);
+  if (!f) return base::Fail(f.error());
+  auto t = as::location::Decode(*f);
+  if (!t) return base::Fail(t.error());
+  return fmt::format("{} {} locations", t->Records.size(), t->Tag);
+}
+
+base::Result<std::string> checkRegions(const std::string& path) {
+  auto f = base::File::Open(path);
+  if (!f) return base::Fail(f.error());
+  auto t = as::region::Decode(*f);
+  if (!t) return base::Fail(t.error());
+  return fmt::format("{} {} regions", t->Records.size(), t->Tag);
+}
+
+base::Result<std::string> checkBackdrop(const std::string& path) {
+  auto f = base::File::Open(path);
+  if (!f) return base::Fail(f.error());
+  auto img = as::tga::Decode(*f);
+  if (!img) return base::Fail(img.error());
+  return fmt::format("{}x{} picture", img->Width, img->Height);
+}
+
+// The directory is only taken for a game install when the hero's class file exists; what it
+// holds only names the hero's class, so damage there is a warning.
+void checkAgentClass(checker& c, const gamedata::File& file) {
+  auto f = base::File::Open(c.Path(file.path));
+  c.File(file.path, f ? need::kOptional : need::kRequired, [&]() -> base::Result<std::string> {
+    if (!f) return base::Fail(f.error());
+    auto hero = as::agentclass::ReadHero(*f);
+    if (!hero) return base::Fail(hero.error());
+    return fmt::format("hero class {}", base::Quote(hero->Name));
+  });
+}
+
+// Every file of the game's file table, in its order, by the reader the table names.
 void checkAll(checker& c, const std::string& dir) {
-  for (int n : {kObjectList, kFloorList}) {
-    c.File(ImageListIndexPath(n), need::kRequired, [&] { return checkImageList(dir, n); });
-  }
-  c.File("static/objects.000", need::kRequired, [&]() -> base::Result<std::string> {
-    auto f = base::File::Open(c.Path("static/objects.000"));
-    if (!f) return base::Fail(f.error());
-    auto cat = as::objects::Decode(*f);
-    if (!cat) return base::Fail(cat.error());
-    return fmt::format("{} objects", cat->Entries.size());
-  });
-  for (int p = 0; p < 5; ++p) {
-    const std::string world = fmt::format("main/startup/world.x{}", p);
-    c.File(world, need::kRequired, [&] { return checkWorld(c.Path(world)); });
-  }
-  for (int p = 0; p < 5; ++p) {
-    const std::string height = fmt::format("main/startup/static/height.x{}", p);
-    c.File(height, need::kRequired, [&] { return checkHeight(c.Path(height)); });
-  }
-  c.File("static/imagelists/Collide.0", need::kOptional, [&]() -> base::Result<std::string> {
-    auto f = base::File::Open(c.Path("static/imagelists/Collide.0"));
-    if (!f) return base::Fail(f.error());
-    auto t = as::collide::Decode(*f);
-    if (!t) return base::Fail(t.error());
-    return fmt::format("{} colliders", t->Records.size());
-  });
-  c.File("static/imagelists/APackedi.1", need::kOptional, [&]() -> base::Result<std::string> {
-    auto index = base::ReadFile(c.Path("static/imagelists/APackedi.1"));
-    if (!index) return base::Fail(index.error());
-    auto frames = base::ReadFile(c.Path("static/imagelists/APackedb.1"));
-    if (!frames) return base::Fail(frames.error());
-    auto t = as::apacked::Decode(*index, *frames);
-    if (!t) return base::Fail(t.error());
-    return fmt::format("{} animations, {} frames", t->Records.size(), t->Frames.size());
-  });
-  for (std::string_view cls : kHeroClasses) {
-    c.File(HeroPath(cls, ".*"), need::kOptional, [&] { return checkHeroSet(dir, cls); });
-  }
-  // The directory is only taken for a game install when this file exists.
-  {
-    const std::string path = c.Path("main/startup/data.000");
-    auto f = base::File::Open(path);
-    c.File("main/startup/data.000", f ? need::kOptional : need::kRequired,
-           [&]() -> base::Result<std::string> {
-             if (!f) return base::Fail(f.error());
-             auto hero = as::agentclass::ReadHero(*f);
-             if (!hero) return base::Fail(hero.error());
-             return fmt::format("hero class {}", base::Quote(hero->Name));
-           });
-  }
-  c.File("global/location.000", need::kOptional, [&]() -> base::Result<std::string> {
-    auto f = base::File::Open(c.Path("global/location.000"));
-    if (!f) return base::Fail(f.error());
-    auto t = as::location::Decode(*f);
-    if (!t) return base::Fail(t.error());
-    return fmt::format("{} {} locations", t->Records.size(), t->Tag);
-  });
-  for (int n = 0; n < 8; ++n) {
-    const std::string name = fmt::format("global/region.{:03d}", n);
-    c.File(name, need::kOptional, [&]() -> base::Result<std::string> {
-      auto f = base::File::Open(c.Path(name));
-      if (!f) return base::Fail(f.error());
-      auto t = as::region::Decode(*f);
-      if (!t) return base::Fail(t.error());
-      return fmt::format("{} {} regions", t->Records.size(), t->Tag);
-    });
-  }
-  checkSound(c);
-  for (std::string_view b : kBackdrops) {
-    const std::string name = fmt::format("static/{}.tga", b);
-    c.File(name, need::kOptional, [&]() -> base::Result<std::string> {
-      auto f = base::File::Open(c.Path(name));
-      if (!f) return base::Fail(f.error());
-      auto img = as::tga::Decode(*f);
-      if (!img) return base::Fail(img.error());
-      return fmt::format("{}x{} picture", img->Width, img->Height);
-    });
+  soundFiles sound;
+  for (const gamedata::File& f : gamedata::Files()) {
+    const need n = f.need == gamedata::Need::kRequired ? need::kRequired : need::kOptional;
+    const std::string path = c.Path(f.path);
+    switch (f.reader) {
+      case gamedata::Reader::kImageList:
+        c.File(f.path, n, [&] { return checkImageList(dir, f.index); });
+        break;
+      case gamedata::Reader::kCatalogue:
+        c.File(f.path, n, [&] { return checkCatalogue(path); });
+        break;
+      case gamedata::Reader::kWorld:
+        c.File(f.path, n, [&] { return checkWorld(path); });
+        break;
+      case gamedata::Reader::kHeight:
+        c.File(f.path, n, [&] { return checkHeight(path); });
+        break;
+      case gamedata::Reader::kColliders:
+        c.File(f.path, n, [&] { return checkColliders(path); });
+        break;
+      case gamedata::Reader::kAnimations:
+        c.File(f.path, n, [&] { return checkAnimations(c); });
+        break;
+      case gamedata::Reader::kHeroSet: {
+        const std::string_view cls = gamedata::kHeroClasses[f.index];
+        c.File(HeroPath(cls, ".*"), n, [&] { return checkHeroSet(dir, cls); });
+        break;
+      }
+      case gamedata::Reader::kAgentClass:
+        checkAgentClass(c, f);
+        break;
+      case gamedata::Reader::kLocations:
+        c.File(f.path, n, [&] { return checkLocations(path); });
+        break;
+      case gamedata::Reader::kRegions:
+        c.File(f.path, n, [&] { return checkRegions(path); });
+        break;
+      case gamedata::Reader::kMusicTable:
+        checkMusicTable(c, f, n, sound);
+        break;
+      case gamedata::Reader::kSoundArchive:
+        checkSoundArchive(c, f, n, sound);
+        break;
+      case gamedata::Reader::kBackdrop:
+        c.File(f.path, n, [&] { return checkBackdrop(path); });
+        break;
+    }
   }
 }
 

@@ -208,8 +208,8 @@ base::Result<platform::Bitmap> animationStrip(const as::apacked::File& table,
 }
 
 void planAnimations(std::vector<job>& jobs, exporter& ex, const std::string& dir) {
-  auto index = base::ReadFile(GamePath(dir, "static/imagelists/APackedi.1"));
-  auto frames = index ? base::ReadFile(GamePath(dir, "static/imagelists/APackedb.1"))
+  auto index = base::ReadFile(GamePath(dir, game::gamedata::kAnimationIndexPath));
+  auto frames = index ? base::ReadFile(GamePath(dir, game::gamedata::kAnimationFramesPath))
                       : base::Result<std::vector<uint8_t>>(std::unexpected(index.error()));
   if (!frames) return ex.Fail("animations", frames.error(), 0);
   auto decoded = as::apacked::Decode(*index, *frames);
@@ -233,7 +233,7 @@ void planBackdrops(std::vector<job>& jobs, exporter& ex, const std::string& dir)
   for (std::string_view name : kBackdrops) {
     jobs.push_back({1, [&ex, &dir, name] {
                       const std::string rel = fmt::format("backdrops/{}.png", name);
-                      auto f = base::File::Open(GamePath(dir, fmt::format("static/{}.tga", name)));
+                      auto f = base::File::Open(GamePath(dir, BackdropPath(name)));
                       if (!f) return ex.Fail(rel, f.error());
                       auto img = as::tga::Decode(*f);
                       if (!img) return ex.Fail(rel, img.error());
@@ -243,7 +243,7 @@ void planBackdrops(std::vector<job>& jobs, exporter& ex, const std::string& dir)
 }
 
 void planMusic(std::vector<job>& jobs, exporter& ex, const std::string& dir) {
-  auto opened = OpenSoundArchive(GamePath(dir, "dat/sound.cmp"));
+  auto opened = OpenSoundArchive(GamePath(dir, game::gamedata::kSoundArchivePath));
   if (!opened) return ex.Fail("music", opened.error(), 0);
   std::shared_ptr<SoundArchive> archive = std::move(*opened);
   const std::string folder = as::soundcmp::detail::normalize(kMusicFolder);

@@ -15,12 +15,6 @@ std::string GamePath(const std::string& gameDir, std::string_view rel) {
   return base::GamePath(gameDir, rel);
 }
 
-std::string ImageListIndexPath(int n) { return fmt::format("static/imagelists/CPackedi.{}c", n); }
-std::string ImageListBlobPath(int n) { return fmt::format("static/imagelists/CPackedb.{}c", n); }
-std::string HeroPath(std::string_view cls, std::string_view suffix) {
-  return fmt::format("static/heroes/{}{}", cls, suffix);
-}
-
 base::Result<std::unique_ptr<ImageList>> OpenImageListFiles(const std::string& indexPath,
                                                             const std::string& blobPath) {
   auto index = base::ReadFile(indexPath);

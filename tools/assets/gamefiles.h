@@ -2,7 +2,6 @@
 // put the engine's readers over them.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,19 +14,21 @@
 #include "assets/soundcmp/soundcmp.h"
 #include "base/error.h"
 #include "base/file.h"
+#include "game/gamedata/files.h"
 #include "platform/image.h"
 
 namespace halvenrook::tools::assets {
 
-// The hero classes and the sprite layers of each, as the engine names their files.
-inline constexpr std::array<std::string_view, 6> kHeroClasses = {"surm", "surf", "warm",
-                                                                 "warf", "wizm", "wizf"};
-inline constexpr std::array<std::string_view, 5> kHeroLayers = {"A", "B", "C", "D", "E"};
-// The image lists of the world: object sprites and floor tiles.
-inline constexpr int kObjectList = 0;
-inline constexpr int kFloorList = 2;
-// The menu backdrops.
-inline constexpr std::array<std::string_view, 3> kBackdrops = {"back", "backs", "backe"};
+// The game's files, as the engine names them (game/gamedata/files.h).
+using game::gamedata::BackdropPath;
+using game::gamedata::HeroPath;
+using game::gamedata::ImageListBlobPath;
+using game::gamedata::ImageListIndexPath;
+using game::gamedata::kBackdrops;
+using game::gamedata::kFloorList;
+using game::gamedata::kHeroClasses;
+using game::gamedata::kHeroLayers;
+using game::gamedata::kObjectList;
 // Where the sound archive keeps the music, as its entry names spell it.
 inline constexpr std::string_view kMusicFolder = "wav\\music\\";
 
@@ -35,11 +36,6 @@ inline constexpr std::string_view kMusicFolder = "wav\\music\\";
 // file the tool reads is named through here, so that the engine's way of finding game files
 // serves the tool as well.
 std::string GamePath(const std::string& gameDir, std::string_view rel);
-
-// Paths relative to the game directory.
-std::string ImageListIndexPath(int n);
-std::string ImageListBlobPath(int n);
-std::string HeroPath(std::string_view cls, std::string_view suffix);  // "static/heroes/CLS..."
 
 // An image list with its blob kept open for the reader.
 struct ImageList {

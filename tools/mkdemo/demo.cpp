@@ -20,6 +20,7 @@
 #include "assets/tga/writer.h"
 #include "assets/world/writer.h"
 #include "base/file.h"
+#include "game/gamedata/files.h"
 #include "tools/mkdemo/backdrop.h"
 #include "tools/mkdemo/catalog.h"
 #include "tools/mkdemo/hero_art.h"
@@ -33,14 +34,16 @@ namespace halvenrook::tools::mkdemo {
 
 namespace {
 
+namespace gd = game::gamedata;
+
 constexpr float kVorbisQuality = 0.25f;
 
 class Output {
  public:
   explicit Output(std::string root) : root_(std::move(root)) {}
 
-  base::Status Write(const std::string& rel, std::span<const uint8_t> data) {
-    const std::string path = base::JoinPath({root_, rel});
+  base::Status Write(std::string_view rel, std::span<const uint8_t> data) {
+    const std::string path = base::JoinPath({root_, std::string(rel)});
     const size_t slash = path.rfind('/');
     if (slash != std::string::npos) HV_TRY(base::MkdirAll(path.substr(0, slash)));
     HV_TRY(base::WriteFile(path, data));
@@ -48,7 +51,7 @@ class Output {
     summary_.bytes += data.size();
     return base::Ok();
   }
-  base::Status Write(const std::string& rel, std::string_view text) {
+  base::Status Write(std::string_view rel, std::string_view text) {
     return Write(rel, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
   }
   const DemoSummary& Summary() const { return summary_; }
@@ -113,10 +116,10 @@ base::Status WriteObjects(Output& out, const ObjectLibrary& lib) {
   }
   for (const Sprite& s : lib.frame_images) images.push_back(HV_TRY(SpanImage(s, 0, 0)));
   const assets::cpacked::Archive list0 = HV_TRY(assets::cpacked::WriteArchive(images));
-  HV_TRY(out.Write("static/imagelists/CPackedi.0c", list0.Index));
-  HV_TRY(out.Write("static/imagelists/CPackedb.0c", list0.Blob));
-  HV_TRY(out.Write("static/objects.000", assets::objects::Encode(catalogue)));
-  HV_TRY(out.Write("static/imagelists/Collide.0", assets::collide::Encode(colliders)));
+  HV_TRY(out.Write(gd::ImageListIndexPath(gd::kObjectList), list0.Index));
+  HV_TRY(out.Write(gd::ImageListBlobPath(gd::kObjectList), list0.Blob));
+  HV_TRY(out.Write(gd::kCataloguePath, assets::objects::Encode(catalogue)));
+  HV_TRY(out.Write(gd::kCollidersPath, assets::collide::Encode(colliders)));
 
   std::vector<assets::apacked::Animation> animations;
   for (const AnimationArt& a : lib.animations) {
@@ -133,8 +136,8 @@ base::Status WriteObjects(Output& out, const ObjectLibrary& lib) {
   }
   const assets::apacked::Encoded tables =
       assets::apacked::Encode(assets::apacked::Build(animations));
-  HV_TRY(out.Write("static/imagelists/APackedi.1", tables.Index));
-  HV_TRY(out.Write("static/imagelists/APackedb.1", tables.Frames));
+  HV_TRY(out.Write(gd::kAnimationIndexPath, tables.Index));
+  HV_TRY(out.Write(gd::kAnimationFramesPath, tables.Frames));
   return base::Ok();
 }
 
@@ -148,8 +151,8 @@ base::Status WriteFloors(Output& out, const FloorTiles& tiles) {
     }
   }
   const assets::cpacked::Archive list2 = HV_TRY(assets::cpacked::WriteArchive(images));
-  HV_TRY(out.Write("static/imagelists/CPackedi.2c", list2.Index));
-  HV_TRY(out.Write("static/imagelists/CPackedb.2c", list2.Blob));
+  HV_TRY(out.Write(gd::ImageListIndexPath(gd::kFloorList), list2.Index));
+  HV_TRY(out.Write(gd::ImageListBlobPath(gd::kFloorList), list2.Blob));
   return base::Ok();
 }
 
@@ -214,14 +217,13 @@ base::Result<std::vector<uint8_t>> EncodeWorld(const Partition& p) {
 
 base::Status WritePartitions(Output& out, const World& world) {
   for (const Partition& p : world.partitions) {
-    HV_TRY(out.Write(fmt::format("main/startup/world.x{}", p.index), HV_TRY(EncodeWorld(p))));
+    HV_TRY(out.Write(gd::WorldPath(p.index), HV_TRY(EncodeWorld(p))));
     std::vector<assets::height::Cell> cells(static_cast<size_t>(kGridCells));
     for (size_t i = 0; i < cells.size(); ++i) {
       cells[i].Height = p.heights[i];
       cells[i].Flags = p.blocked[i] != 0 ? assets::height::kBlockedFlag : 0;
     }
-    HV_TRY(out.Write(fmt::format("main/startup/static/height.x{}", p.index),
-                     HV_TRY(assets::height::Encode(cells))));
+    HV_TRY(out.Write(gd::HeightPath(p.index), HV_TRY(assets::height::Encode(cells))));
   }
   return base::Ok();
 }
@@ -243,7 +245,7 @@ base::Status WriteRegions(Output& out, const World& world) {
       }
       f.Records.push_back(std::move(r));
     }
-    HV_TRY(out.Write(fmt::format("global/region.{:03d}", t), assets::region::Encode(f)));
+    HV_TRY(out.Write(gd::RegionPath(t), assets::region::Encode(f)));
   }
   assets::location::File loc;
   loc.Tag = "StoryV1.0";
@@ -255,7 +257,7 @@ base::Status WriteRegions(Output& out, const World& world) {
     r.Name = name;
     loc.Records.push_back(std::move(r));
   }
-  return out.Write("global/location.000", assets::location::Encode(loc));
+  return out.Write(gd::kLocationsPath, assets::location::Encode(loc));
 }
 
 base::Status WriteHeroes(Output& out, uint64_t seed) {
@@ -263,7 +265,7 @@ base::Status WriteHeroes(Output& out, uint64_t seed) {
   hero.Name = "Wanderer";
   // Every slot resolves to a group drawn in eight facings (directly or through the walk).
   hero.DirCounts.fill(kHeroFacings);
-  HV_TRY(out.Write("main/startup/data.000", assets::agentclass::Encode(hero)));
+  HV_TRY(out.Write(gd::kAgentClassPath, assets::agentclass::Encode(hero)));
   for (const std::string& code : HeroClassCodes()) {
     const HeroClassArt art = MakeHeroClass(code, seed);
     assets::heroes::Key key;
@@ -291,11 +293,11 @@ base::Status WriteHeroes(Output& out, uint64_t seed) {
       }
       const assets::heroes::Layer encoded = assets::heroes::EncodeLayer(groups);
       for (const auto& g : encoded.Groups) key.Groups.push_back(g);
-      const std::string base = "static/heroes/" + code + layer.letter;
-      HV_TRY(out.Write(base + ".idc", assets::heroes::EncodeIDC(encoded.Records)));
-      HV_TRY(out.Write(base + ".bic", encoded.Archive));
+      HV_TRY(out.Write(gd::HeroPath(code, std::string(1, layer.letter) + ".idc"),
+                       assets::heroes::EncodeIDC(encoded.Records)));
+      HV_TRY(out.Write(gd::HeroPath(code, std::string(1, layer.letter) + ".bic"), encoded.Archive));
     }
-    HV_TRY(out.Write("static/heroes/" + code + ".key", assets::heroes::EncodeKey(key)));
+    HV_TRY(out.Write(gd::HeroPath(code, ".key"), assets::heroes::EncodeKey(key)));
   }
   return base::Ok();
 }
@@ -311,7 +313,7 @@ base::Status WriteMusicTable(Output& out, const World& world) {
     for (const ZoneTrack& t : z.tracks) zone.Lists[0].push_back({t.label, t.volume});
     f.Zones.push_back(std::move(zone));
   }
-  return out.Write("sound/music.dat", assets::musicdat::Encode(f));
+  return out.Write(gd::kMusicTablePath, assets::musicdat::Encode(f));
 }
 
 base::Status WriteBackdrops(Output& out, uint64_t seed) {
@@ -319,8 +321,8 @@ base::Status WriteBackdrops(Output& out, uint64_t seed) {
     const char* name;
     int w, h;
   };
-  for (const Size& s : {Size{"static/back.tga", 1280, 720}, Size{"static/backs.tga", 640, 480},
-                        Size{"static/backe.tga", 1024, 768}}) {
+  for (const Size& s :
+       {Size{"back", 1280, 720}, Size{"backs", 640, 480}, Size{"backe", 1024, 768}}) {
     const Picture pic = MakeBackdrop(s.w, s.h, seed);
     assets::tga::Image img;
     img.Width = pic.w;
@@ -332,7 +334,7 @@ base::Status WriteBackdrops(Output& out, uint64_t seed) {
       img.Pix[i * 4 + 2] = pic.rgb[i * 3 + 2];
       img.Pix[i * 4 + 3] = 255;
     }
-    HV_TRY(out.Write(s.name, HV_TRY(assets::tga::Encode(img))));
+    HV_TRY(out.Write(gd::BackdropPath(s.name), HV_TRY(assets::tga::Encode(img))));
   }
   return base::Ok();
 }
@@ -394,7 +396,7 @@ base::Result<DemoSummary> WriteDemo(const DemoOptions& options) {
     if (!ogg) return base::Failf("mkdemo: music {}: {}", MusicSpecs()[i].label, ogg.error());
     sounds.push_back({"wav\\music\\" + MusicSpecs()[i].filename, std::move(*ogg), 0});
   }
-  HV_TRY(out.Write("dat/sound.cmp", assets::soundcmp::Encode(sounds)));
+  HV_TRY(out.Write(gd::kSoundArchivePath, assets::soundcmp::Encode(sounds)));
   return out.Summary();
 }
 

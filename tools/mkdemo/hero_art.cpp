@@ -1,4 +1,5 @@
 #include "tools/mkdemo/hero_art.h"
+#include "game/gamedata/files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -379,7 +380,8 @@ float RowFacing(int row) {
 }  // namespace
 
 const std::vector<std::string>& HeroClassCodes() {
-  static const std::vector<std::string> codes = {"surm", "surf", "warm", "warf", "wizm", "wizf"};
+  static const std::vector<std::string> codes(std::begin(game::gamedata::kHeroClasses),
+                                              std::end(game::gamedata::kHeroClasses));
   return codes;
 }
 

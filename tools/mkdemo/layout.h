@@ -15,7 +15,7 @@ namespace halvenrook::tools::mkdemo {
 
 inline constexpr int kMapCols = 512;
 inline constexpr int kMapRows = 1024;
-inline constexpr int kCellSize = 64;
+using halvenrook::assets::world::kCellSize;
 inline constexpr int kCentreX = 16384;
 inline constexpr int kCentreY = 32768;
 inline constexpr int kPartitions = 5;

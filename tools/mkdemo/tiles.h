@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "assets/world/world.h"
 #include "tools/mkdemo/canvas.h"
 
 namespace halvenrook::tools::mkdemo {
@@ -41,7 +42,7 @@ struct FloorImage {
 };
 
 // The floor tile number that means "no floor tile" to the world.
-inline constexpr int kNoFloorTile = 274;
+using halvenrook::assets::world::kNoFloorTile;
 
 class FloorTiles {
  public:

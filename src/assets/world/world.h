@@ -16,6 +16,8 @@ namespace halvenrook::assets::world {
 inline constexpr int kSectors = 1024;
 inline constexpr int kCellsPerSector = 512;
 inline constexpr int kCellSize = 64;
+// The floor tile number of a cell that has no floor tile.
+inline constexpr int16_t kNoFloorTile = 274;
 
 // Byte sizes of the file's parts.
 inline constexpr size_t kOffsetTableSize = 4 * kSectors;       // sector offsets

@@ -10,6 +10,7 @@
 #include "base/format.h"
 #include "base/gamefile.h"
 #include "base/log.h"
+#include "game/gamedata/files.h"
 
 namespace halvenrook::game::audio {
 
@@ -102,14 +103,14 @@ base::Result<std::unique_ptr<MusicManager>> newMusicManager(const std::string& g
                                                             ContextSource context) {
   assets::musicdat::File table;
   {
-    auto f = base::OpenGameFile(gameDir, "sound/music.dat");
+    auto f = base::OpenGameFile(gameDir, gamedata::kMusicTablePath);
     if (!f) return Failf("open music.dat: {}", f.error());
     auto decoded = assets::musicdat::Decode(*f);
     if (!decoded) return Failf("decode music.dat: {}", decoded.error());
     table = std::move(*decoded);
   }  // the table's file is closed here
 
-  auto f = base::OpenGameFile(gameDir, "dat/sound.cmp");
+  auto f = base::OpenGameFile(gameDir, gamedata::kSoundArchivePath);
   if (!f) return Failf("open sound.cmp: {}", f.error());
   auto arcFile = std::make_unique<base::File>(std::move(*f));
   auto size = arcFile->Size();

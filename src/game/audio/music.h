@@ -110,7 +110,8 @@ class MusicManager final : public musicPlayer {
 };
 
 // Opens the music table and the sound archive of the game directory. Players are made on
-// the program's shared audio output, which is opened on first use, not here.
+// the program's shared audio output, which is opened on first use, not here. Defined by the
+// program's app library (app/audio_output.cpp), which owns the SDL output.
 base::Result<std::unique_ptr<MusicManager>> NewMusicManager(const std::string& gameDir);
 // The same with the audio output taken from `context` on first use (tests pass a null
 // output). When the archive's names were scrambled with a table other than the built-in

@@ -6,6 +6,7 @@
 #include "base/gamefile.h"
 #include "base/log.h"
 #include "base/unicode.h"
+#include "game/gamedata/files.h"
 
 namespace halvenrook::game::character {
 namespace heroes = assets::heroes;
@@ -41,7 +42,7 @@ heroes::Key layerKey(const heroes::Key& classKey, std::string_view letter) {
 // when the table cannot be read.
 std::array<uint8_t, kSlotCount> readDirCounts(const std::string& gameDir) {
   std::array<uint8_t, kSlotCount> counts{};
-  auto file = base::OpenGameFile(gameDir, "main/startup/data.000");
+  auto file = base::OpenGameFile(gameDir, gamedata::kAgentClassPath);
   if (!file) return counts;
   auto hero = assets::agentclass::ReadHero(*file);
   if (!hero) return counts;
@@ -55,14 +56,14 @@ base::Result<detail::heroLayer> loadLayer(const std::string& gameDir, const std:
   layer.variant = letter;
   layer.key = layerKey(classKey, letter);
 
-  auto idcBytes = base::ReadGameFile(gameDir, fmt::format("static/heroes/{}{}.idc", cls, letter));
+  auto idcBytes = base::ReadGameFile(gameDir, gamedata::HeroPath(cls, letter + ".idc"));
   if (!idcBytes) return base::Failf("character {}{} idc: {}", cls, letter, idcBytes.error());
   base::MemoryStream idcStream(*idcBytes);
   auto idc = heroes::DecodeIDC(idcStream);
   if (!idc) return base::Failf("character {}{} decode idc: {}", cls, letter, idc.error());
   layer.idc = std::move(*idc);
 
-  auto bicBytes = base::ReadGameFile(gameDir, fmt::format("static/heroes/{}{}.bic", cls, letter));
+  auto bicBytes = base::ReadGameFile(gameDir, gamedata::HeroPath(cls, letter + ".bic"));
   if (!bicBytes) return base::Failf("character {}{} bic: {}", cls, letter, bicBytes.error());
   auto bic = heroes::OpenBIC(std::move(*bicBytes), &layer.key, layer.idc);
   if (!bic) return base::Failf("character {}{} open bic: {}", cls, letter, bic.error());
@@ -92,7 +93,7 @@ std::optional<int64_t> classAnchorY(std::string_view lowerClass) {
 
 base::Result<Character> Load(const std::string& gameDir, const std::string& cls,
                              const std::vector<std::string>& letters) {
-  auto keyBytes = base::ReadGameFile(gameDir, fmt::format("static/heroes/{}.key", cls));
+  auto keyBytes = base::ReadGameFile(gameDir, gamedata::HeroPath(cls, ".key"));
   if (!keyBytes) return base::Failf("character {} key: {}", cls, keyBytes.error());
   base::MemoryStream keyStream(*keyBytes);
   auto key = heroes::DecodeKey(keyStream);

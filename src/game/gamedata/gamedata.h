@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "base/error.h"
+#include "game/gamedata/files.h"
 
 namespace halvenrook::game::gamedata {
 
 // The entries a directory must hold to count as a game install, relative to it.
 inline constexpr const char* kRequiredEntries[] = {
-    "main/startup/data.000",
-    "static/objects.000",
+    kAgentClassPath.data(),
+    kCataloguePath.data(),
     "static/imagelists/CPackedi.0c",
     "static/imagelists/CPackedb.0c",
 };

@@ -43,7 +43,7 @@ class SdlAudio final : public AudioContext {
     want.channels = kAudioChannels;
     want.samples = kBufferFrames;
     want.callback = &SdlAudio::callback;
-    want.userdata = mixer_.get();
+    want.userdata = this;
     // No changes allowed: the callback always gets exactly this format, and SDL converts for a
     // device that differs.
     SDL_AudioSpec have{};
@@ -67,9 +67,10 @@ class SdlAudio final : public AudioContext {
 
  private:
   static void callback(void* userdata, Uint8* stream, int len) {
-    auto* mixer = static_cast<detail::Mixer*>(userdata);
-    mixer->Mix(std::span<float>(reinterpret_cast<float*>(stream),
-                                static_cast<size_t>(len) / sizeof(float)));
+    auto* self = static_cast<SdlAudio*>(userdata);
+    const bool hungry = self->mixer_->Mix(std::span<float>(
+        reinterpret_cast<float*>(stream), static_cast<size_t>(len) / sizeof(float)));
+    if (hungry) self->feeder_->Wake();
   }
 
   std::shared_ptr<detail::Mixer> mixer_;

@@ -12,7 +12,7 @@
 #include "base/log.h"
 #include "game/character/character.h"
 #include "platform/frame.h"
-#include "platform/sdl/frame.h"
+#include "platform/headless.h"
 #include "tests/game/character/herodata.h"
 
 namespace halvenrook::game::character {

@@ -1,4 +1,4 @@
-#include "game/run.h"
+#include "app/run.h"
 
 #include <memory>
 
