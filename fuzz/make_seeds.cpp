@@ -1,5 +1,5 @@
 // Writes the seed inputs of the fuzz targets whose formats are built with the project's
-// writers here: cpacked, objects, world, collide and height. Run from the source tree's
+// writers here: cpacked, objects, world, collide, height and vorbis. Run from the source tree's
 // root after building it with the fuzz targets (scripts/fuzz.sh builds build-fuzz):
 //   cmake --build build-fuzz --target fuzz_make_seeds && build-fuzz/fuzz_make_seeds
 // Each seed is written in the layout its target expects (see the target's source).
@@ -18,6 +18,7 @@
 #include "assets/world/writer.h"
 #include "base/bytes.h"
 #include "base/file.h"
+#include "platform/vorbis_writer.h"
 
 namespace {
 
@@ -166,7 +167,28 @@ void heightSeeds() {
 
 }  // namespace
 
+// Short music files: a stereo and a mono one of noise (the audio then takes several pages,
+// so the stream's start and end come from different pages), and the stereo one with a last
+// page that claims 2^61 frames (a length in bytes past any 64-bit offset).
+void vorbisSeeds() {
+  const size_t frames = 44100;
+  std::vector<float> stereo(frames * 2), mono(frames / 2);
+  uint32_t seed = 1;
+  for (float& v : stereo) {
+    seed = seed * 1664525 + 1013904223;
+    v = static_cast<float>(seed >> 8) / (1 << 24) - 0.5f;
+  }
+  for (size_t i = 0; i < mono.size(); ++i) mono[i] = stereo[2 * i];
+  const auto two = must(platform::EncodeVorbis(stereo, 2, 44100, 0.0f));
+  save("vorbis", "writer-stereo", two);
+  save("vorbis", "writer-mono", must(platform::EncodeVorbis(mono, 1, 22050, 0.0f)));
+  auto huge = two;
+  if (!platform::SetLastGranule(huge, int64_t{1} << 61)) std::exit(1);
+  save("vorbis", "writer-huge-granule", huge);
+}
+
 int main() {
+  vorbisSeeds();
   cpackedSeeds();
   objectsSeeds();
   collideSeeds();

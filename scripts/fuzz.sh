@@ -70,6 +70,8 @@ fi
 # Leaks count as findings; a failed allocation is an error value the readers must handle,
 # and libFuzzer's own -rss_limit_mb/-malloc_limit_mb report the allocations that are too big.
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
+# Except those inside system libraries, each named in the file.
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0
 # Reports name functions and lines when a symbolizer is at hand.
 symbolizer=$(command -v llvm-symbolizer-19 || command -v llvm-symbolizer || true)
 [ -n "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH="$symbolizer"

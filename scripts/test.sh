@@ -30,6 +30,8 @@ run_suite build -DCMAKE_BUILD_TYPE=Release -DHALVENROOK_TESTS=ON -DHALVENROOK_BE
 
 echo "== ASan+UBSan build" >&2
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+# Leaks inside system libraries (named one by one in the file) are not the project's.
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DHALVENROOK_SANITIZE=ON -DHALVENROOK_TESTS=ON \
   -DHALVENROOK_BENCH=OFF

@@ -1,5 +1,7 @@
 // The entry point: reads the player's settings, finds the game, reads the hero's start,
 // parses the options and hands the configuration to the run loop.
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,20 +30,34 @@ int main(int argc, char** argv) {
     (void)pre.Parse(args);
   }
 
+  // -help anywhere on the command line asks for the option listing alone. It is printed
+  // even where no game is found; the defaults that the game's spawn point supplies are then
+  // the world centre's.
+  const bool help =
+      std::ranges::any_of(args, [](const std::string& a) { return a == "-help" || a == "--help"; });
+
   // The player's settings come after the command line and HALVENROOK_GAMEDATA.
   const game::settings::File saved = game::settings::Read(game::settings::DefaultPath());
-  auto dir = game::gamedata::Resolve(game::settings::GamedataChoice(saved, gamedata_flag));
-  if (!dir) base::Fatalf("gamedata: {}", dir.error().Message());
+  const std::string choice = game::settings::GamedataChoice(saved, gamedata_flag);
+  auto dir = help ? game::gamedata::Find(choice) : game::gamedata::Resolve(choice);
+  if (!dir && !help) base::Fatalf("gamedata: {}", dir.error().Message());
 
   game::SpawnDefaults spawn;
-  if (auto st = game::ReadSpawn(*dir, spawn); !st) {
-    base::Logf("spawn: {} (using world centre)", st.error().Message());
+  if (dir) {
+    if (auto st = game::ReadSpawn(*dir, spawn); !st) {
+      base::Logf("spawn: {} (using world centre)", st.error().Message());
+    }
   }
 
   game::Config cfg;
-  cfg.GamedataDir = *dir;
+  cfg.GamedataDir = dir.value_or("");
   base::FlagSet fs(argc > 0 ? argv[0] : "halvenrook", base::FlagSet::Mode::kExitOnError);
   game::DefineOptions(fs, cfg, spawn, &gamedata_flag);
+  if (help) {
+    const std::string usage = fs.Usage();
+    std::fwrite(usage.data(), 1, usage.size(), stderr);
+    return 0;
+  }
   (void)fs.Parse(args);
   game::settings::Apply(saved, fs, cfg);
 

@@ -79,7 +79,7 @@ class DirCache {
  public:
   // The entry of the directory `key` (absolute; `shown` is how messages write it) that
   // stands for `name`, or none. `ambiguity` receives a log line the first time a name
-  // matches several entries.
+  // matches several entries, or matches one exactly while others differ from it only in case.
   std::optional<std::string> Lookup(const std::string& key, const std::string& shown,
                                     const std::string& name, std::string& ambiguity) {
     std::lock_guard lock(mu_);
@@ -105,8 +105,11 @@ class DirCache {
   std::optional<std::string> match(const Listing& l, const std::string& key,
                                    const std::string& shown, const std::string& name,
                                    std::string& ambiguity) {
-    if (std::binary_search(l.names.begin(), l.names.end(), name)) return name;
     std::string folded = FoldCase(name);
+    if (std::binary_search(l.names.begin(), l.names.end(), name)) {
+      noteShadowed(l, key, shown, name, folded, ambiguity);
+      return name;
+    }
     const auto m = l.byFolded.find(folded);
     if (m == l.byFolded.end()) return std::nullopt;
     const std::vector<std::string>& matches = m->second;
@@ -119,8 +122,25 @@ class DirCache {
     return matches.front();
   }
 
+  // The exact name is read; a modder who also has a twin of it in another letter case learns
+  // once which of the two that is.
+  void noteShadowed(const Listing& l, const std::string& key, const std::string& shown,
+                    const std::string& name, const std::string& folded, std::string& line) {
+    const auto m = l.byFolded.find(folded);
+    if (m == l.byFolded.end() || m->second.size() < 2) return;
+    if (!shadowsReported_.insert(key + '/' + name).second) return;
+    std::string others;
+    for (const std::string& e : m->second) {
+      if (e != name) others += (others.empty() ? "" : ", ") + Quote(e);
+    }
+    line = fmt::format("{}: reading {} as named, not {}, which {} only in letter case", shown,
+                       Quote(name), others, m->second.size() > 2 ? "differ" : "differs");
+  }
+
   std::mutex mu_;
   std::unordered_map<std::string, Listing> dirs_;
+  // Directory and exact name of every shadowed twin logged so far.
+  std::unordered_set<std::string> shadowsReported_;
   // Directory and folded name of every ambiguity logged so far: each is logged once.
   std::unordered_set<std::string> reported_;
 };
@@ -138,15 +158,17 @@ std::string Absolute(const std::string& path) {
   return std::string(buf) + "/" + path;
 }
 
+// The game file as asked for: the game directory and rel joined by one separator and
+// cleaned, however the directory was typed ("/games/tv/" names /games/tv/static/back.tga).
 std::string Asked(const std::string& gameDir, std::string_view rel) {
-  return gameDir + "/" + std::string(rel);
+  return CleanPath(gameDir + "/" + std::string(rel));
 }
 
 // Resolves rel below gameDir one component at a time through the cached listings; none
 // when a component matches nothing. The directories looked into are added to `keys`.
 std::optional<std::string> resolve(const std::string& gameDir, std::string_view rel,
                                    std::vector<std::string>& keys) {
-  std::string shown = gameDir.empty() ? "/" : gameDir;
+  std::string shown = gameDir.empty() ? "/" : CleanPath(gameDir);
   std::string key = Absolute(shown);
   size_t i = 0;
   while (i <= rel.size()) {
@@ -164,7 +186,7 @@ std::optional<std::string> resolve(const std::string& gameDir, std::string_view 
       if (!found) return std::nullopt;
       entry = std::move(*found);
     }
-    shown += "/" + entry;
+    shown = JoinPath({shown, entry});
     key += "/" + entry;
   }
   return shown;
@@ -175,8 +197,12 @@ std::optional<std::string> resolve(const std::string& gameDir, std::string_view 
 std::string GamePath(const std::string& gameDir, std::string_view rel) {
   std::string asked = Asked(gameDir, rel);
   struct stat st;
-  if (::stat(asked.c_str(), &st) == 0) return asked;
   std::vector<std::string> keys;
+  if (::stat(asked.c_str(), &st) == 0) {
+    // Found as named; the walk through the listings only tells of twins in other cases.
+    (void)resolve(gameDir, rel, keys);
+    return asked;
+  }
   auto found = resolve(gameDir, rel, keys);
   if (!found) return asked;
   if (::stat(found->c_str(), &st) == 0) return *found;

@@ -9,8 +9,9 @@
 // is used and one log line names the ambiguity. Each directory is listed once per process
 // (the game's files do not change while it runs), so lookups cost no repeated scans.
 //
-// Messages name the file as asked for, GAMEDIR/REL, whatever it is called on disk; a path
-// that resolves to nothing fails exactly as opening GAMEDIR/REL would.
+// Messages name the file as asked for, GAMEDIR/REL joined with one separator and cleaned,
+// whatever it is called on disk; a path that resolves to nothing fails exactly as opening
+// GAMEDIR/REL would.
 #pragma once
 
 #include <cstdint>
@@ -23,17 +24,17 @@
 
 namespace halvenrook::base {
 
-// The path at which the game file rel is found below gameDir, or gameDir + "/" + rel when
-// nothing matches.
+// The path at which the game file rel is found below gameDir, or gameDir/rel (joined and
+// cleaned) when nothing matches.
 std::string GamePath(const std::string& gameDir, std::string_view rel);
 
-// File::Open of the game file rel; the file is named gameDir + "/" + rel in messages.
+// File::Open of the game file rel; the file is named gameDir/rel in messages.
 Result<File> OpenGameFile(const std::string& gameDir, std::string_view rel);
 
-// ReadFile of the game file rel; messages name gameDir + "/" + rel.
+// ReadFile of the game file rel; messages name gameDir/rel.
 Result<std::vector<uint8_t>> ReadGameFile(const std::string& gameDir, std::string_view rel);
 
-// Stat of the game file rel (any kind of entry); messages name gameDir + "/" + rel.
+// Stat of the game file rel (any kind of entry); messages name gameDir/rel.
 Status StatGameFile(const std::string& gameDir, std::string_view rel);
 
 }  // namespace halvenrook::base

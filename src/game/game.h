@@ -18,6 +18,7 @@
 #include "assets/collide/collide.h"
 #include "assets/cpacked/cpacked.h"
 #include "assets/objects/objects.h"
+#include "assets/region/edges.h"
 #include "assets/region/region.h"
 #include "base/error.h"
 #include "base/file.h"
@@ -36,6 +37,7 @@
 namespace halvenrook::game {
 
 struct MapOptions;
+struct PartitionMap;
 
 namespace detail {
 
@@ -134,6 +136,15 @@ struct overlayKey {
   bool operator==(const overlayKey&) const = default;
 };
 
+// A partition as a load builds it, aside from the current one.
+struct partition {
+  std::vector<floorCell> cells;
+  std::vector<objectInst> insts;
+  std::vector<collider> colliders;
+  std::shared_ptr<collision::Grid> grid;
+  collision::HeightCounts heights;  // what the height map marked, for the log
+};
+
 struct gameAccess;     // tests reach into the world through this
 struct regionsAccess;  // the region cache's and overlay's tests and benchmarks
 class floorCompositor;
@@ -161,15 +172,18 @@ class Game final : public platform::Game {
 
  private:
   friend base::Result<std::unique_ptr<Game>> New(Config cfg);
-  friend base::Result<platform::Bitmap> RenderPartition(Config cfg, const MapOptions& opts);
+  friend base::Result<PartitionMap> RenderPartition(Config cfg, const MapOptions& opts);
   friend struct detail::gameAccess;
   friend struct detail::regionsAccess;
   friend class detail::floorCompositor;
   Game();
 
-  // Loading (new.cpp).
+  // Loading (new.cpp). loadRegion makes partition p the current one, or leaves the world
+  // as it was and returns why not.
   base::Status loadRegion(int64_t p);
-  base::Status loadHeights(int64_t p);
+  base::Result<detail::partition> buildPartition(int64_t p) const;
+  // Fills the grid from partition p's height map.
+  base::Result<collision::HeightCounts> loadHeights(int64_t p, collision::Grid& grid) const;
   const platform::Image* floorTile(int16_t t);  // the image of floorTileEntry
   const detail::floorImage* floorTileEntry(int16_t t);
   const detail::sprite* objectSprite(int64_t s);
@@ -292,13 +306,15 @@ class Game final : public platform::Game {
   // The named region tables: slot i holds global/region.00i once it has loaded, and its
   // records' bounding boxes.
   std::array<std::optional<assets::region::File>, 8> namedRegions;
-  std::array<std::vector<assets::region::Box>, 8> namedRegionBounds;
+  // Each record's edges in bands, for the test of where the hero stands.
+  std::array<std::vector<assets::region::EdgeBands>, 8> namedRegionEdges;
   bool namedRegionsLoaded = false;            // every named region table has been tried once
   std::unique_ptr<audio::RegionMusic> music;  // none: the world is silent
 
-  // The grid the mover steers over: the previous partition's while a load that failed
-  // half-way left a new walkGrid behind.
-  std::shared_ptr<collision::Grid> moverGrid_;
+  // Per partition key: its load failed while the key was down. It is tried again only once
+  // the key has been released and pressed anew, so a key held on a broken partition logs
+  // one line, not one per tick.
+  std::array<bool, 5> partitionKeyFailed_{};
   // Per-frame scratch of the depth ordering, kept to reuse its storage.
   std::vector<detail::sortRecord> sortRecords_;
   std::vector<int64_t> sortOrder_;

@@ -49,7 +49,7 @@ base::Result<platform::Size> MapPictureSize(double worldW, double worldH, double
   return platform::Size{std::max(1, static_cast<int>(w)), std::max(1, static_cast<int>(h))};
 }
 
-base::Result<platform::Bitmap> RenderPartition(Config cfg, const MapOptions& opts) {
+base::Result<PartitionMap> RenderPartition(Config cfg, const MapOptions& opts) {
   // Refuse an impossible picture before anything is loaded.
   HV_TRY(MapPictureSize(opts.Trim ? 0 : kMapWidth, opts.Trim ? 0 : kMapHeight, opts.Scale));
   cfg.Screenshot.clear();
@@ -84,7 +84,11 @@ base::Result<platform::Bitmap> RenderPartition(Config cfg, const MapOptions& opt
   g.camY = static_cast<double>(area.top) + size.height * 0.5 / opts.Scale;
   auto frame = platform::Headless::New(g, size.width, size.height);
   if (!frame) return base::Fail(frame.error());
-  return (*frame)->DrawFrame();
+  PartitionMap map{(*frame)->DrawFrame(), 0};
+  // Pictures are decoded as the frame first needs them; one that failed is kept as absent.
+  for (const auto& [index, tile] : g.floorTiles) map.FailedImages += tile ? 0 : 1;
+  for (const auto& [index, sprite] : g.objSprites) map.FailedImages += sprite ? 0 : 1;
+  return map;
 }
 
 }  // namespace halvenrook::game

@@ -27,8 +27,15 @@ struct MapOptions {
 // error for a scale that is not a positive finite number or a picture above kMaxMapPixels.
 base::Result<platform::Size> MapPictureSize(double worldW, double worldH, double scale);
 
+struct PartitionMap {
+  platform::Bitmap Picture;
+  // The distinct floor tiles and sprites the picture needed that could not be decoded
+  // (they are left out of it).
+  int64_t FailedImages = 0;
+};
+
 // Builds the world of cfg (its game directory and partition) and draws that partition at
 // opts.Scale. Trimmed, an empty partition is drawn whole.
-base::Result<platform::Bitmap> RenderPartition(Config cfg, const MapOptions& opts);
+base::Result<PartitionMap> RenderPartition(Config cfg, const MapOptions& opts);
 
 }  // namespace halvenrook::game

@@ -35,9 +35,13 @@ base::Result<platform::Image> loadMenuBackdrop(const std::string& gamedataDir, i
   const char* name = windowW == 640 ? "backs" : windowW == 1024 ? "backe" : "back";
   auto file = base::OpenGameFile(gamedataDir, gamedata::BackdropPath(name));
   if (!file) return base::Fail(file.error());
-  auto img = assets::tga::Decode(*file);
+  // The picture may be large (an 8192 x 8192 one is 256 MB): its pixels are allocated once,
+  // at the size the file holds, and become the image's own.
+  const int64_t size = file->Size().value_or(-1);
+  auto img = assets::tga::Decode(*file, size);
   if (!img) return base::Fail(img.error());
-  return platform::Image(img->Width, img->Height, img->Pix);
+  HV_TRY(assets::tga::RequirePixels(img->Width, img->Height));
+  return platform::Image(img->Width, img->Height, std::move(img->Pix));
 }
 
 void playMenuMusic(const Config& cfg, audio::MusicManager* music) {

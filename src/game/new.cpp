@@ -112,15 +112,12 @@ base::Result<std::unique_ptr<Game>> New(Config cfg) {
   return g;
 }
 
-base::Status Game::loadHeights(int64_t p) {
+base::Result<collision::HeightCounts> Game::loadHeights(int64_t p, collision::Grid& grid) const {
   auto f = base::OpenGameFile(gameDir, gamedata::HeightPath(p));
   if (!f) return base::Failf("open height.x{}: {}", p, f.error());
   auto m = assets::height::Decode(*f);
   if (!m) return base::Failf("height.x{}: {}", p, m.error());
-  const auto [blocked, climb] = walkGrid->LoadHeights(*m);
-  base::Logf("region {}: height map: {} cells blocked by the map, {} climb-gated", p, blocked,
-             climb);
-  return base::Ok();
+  return grid.LoadHeights(*m);
 }
 
 void detail::classifyInteraction(objectInst& in, const assets::objects::Object& obj) {
@@ -137,22 +134,40 @@ uint16_t detail::objectMask(const assets::objects::Object* obj, const objectInst
 }
 
 base::Status Game::loadRegion(int64_t p) {
-  auto data = base::ReadGameFile(gameDir, gamedata::WorldPath(p));
-  if (!data) return base::Failf("read world.x{}: {}", p, data.error());
+  // The partition is built aside and replaces the current one only once it is complete: a
+  // file that fails half-way leaves the world the player is in exactly as it was.
+  auto built = buildPartition(p);
+  if (!built) return base::Fail(built.error());
+  detail::partition& next = *built;
 
   region = p;
-  cells.clear();
-  insts.clear();
+  cells = std::move(next.cells);
+  insts = std::move(next.insts);
+  colliders = std::move(next.colliders);
+  walkGrid = std::move(next.grid);
+  mover.emplace(mover::New(player.X, player.Y, kMoverSpeed, walkGrid.get(), collision::kMoverMask));
   animatedStale_ = true;
-  colliders.clear();
-  // The previous grid lives on with the mover that steers over it until a load succeeds.
-  walkGrid = std::make_shared<collision::Grid>(collision::NewGrid());
   floorTiles.clear();
   objSprites.clear();
   if (floorComp_) floorComp_->Reset();
   prescale_.Reset();
 
-  HV_TRY(loadHeights(p));
+  base::Logf("region {}: height map: {} cells blocked by the map, {} climb-gated", p,
+             next.heights.Blocked, next.heights.ClimbGated);
+  base::Logf("region {}: {} floor cells, {} object instances, {} colliders", p, cells.size(),
+             insts.size(), colliders.size());
+  return base::Ok();
+}
+
+base::Result<detail::partition> Game::buildPartition(int64_t p) const {
+  auto data = base::ReadGameFile(gameDir, gamedata::WorldPath(p));
+  if (!data) return base::Failf("read world.x{}: {}", p, data.error());
+
+  detail::partition part;
+  part.grid = std::make_shared<collision::Grid>(collision::NewGrid());
+  auto heights = loadHeights(p, *part.grid);
+  if (!heights) return base::Fail(heights.error());
+  part.heights = *heights;
 
   const auto& entries = catalog.Entries;
   const int64_t spriteCount = objReader->Count();
@@ -160,9 +175,10 @@ base::Status Game::loadRegion(int64_t p) {
   auto visit = [&](int64_t x, int64_t y, const assets::world::CellHeader& h,
                    const std::vector<assets::world::Object>& placements) {
     if (!(h.Floor == assets::world::kNoFloorTile && h.Overlay < 0)) {
-      cells.push_back({static_cast<uint16_t>(x), static_cast<uint16_t>(y), h.Floor, h.Overlay});
+      part.cells.push_back(
+          {static_cast<uint16_t>(x), static_cast<uint16_t>(y), h.Floor, h.Overlay});
     }
-    if (tooMany || placements.size() > kMaxPlacements - insts.size()) {
+    if (tooMany || placements.size() > kMaxPlacements - part.insts.size()) {
       tooMany = true;
       return;
     }
@@ -198,18 +214,18 @@ base::Status Game::loadRegion(int64_t p) {
           c.cube.ZHeight = 0;
           c.cube.BaseZ = 0;
           c.cube.Mask = mask;
-          walkGrid->Stamp(c.cube);
+          part.grid->Stamp(c.cube);
           int64_t half = rec.Width / 2;
           if (half <= 0) half = 1;
           c.box.X = c.cube.X;
           c.box.Y = c.cube.Y - half;
           c.box.W = c.cube.XExtent > 0 ? c.cube.XExtent : 1;
           c.box.H = half;
-          in.ColliderIdx = static_cast<int64_t>(colliders.size());
-          colliders.push_back(c);
+          in.ColliderIdx = static_cast<int64_t>(part.colliders.size());
+          part.colliders.push_back(c);
         }
       }
-      insts.push_back(in);
+      part.insts.push_back(in);
     }
   };
   base::Status walked = base::Ok();
@@ -226,22 +242,16 @@ base::Status Game::loadRegion(int64_t p) {
   auto cellLess = [](const detail::floorCell& a, const detail::floorCell& b) {
     return a.CellY != b.CellY ? a.CellY < b.CellY : a.CellX < b.CellX;
   };
-  if (!std::is_sorted(cells.begin(), cells.end(), cellLess)) {
-    std::sort(cells.begin(), cells.end(), cellLess);
+  if (!std::is_sorted(part.cells.begin(), part.cells.end(), cellLess)) {
+    std::sort(part.cells.begin(), part.cells.end(), cellLess);
   }
   auto instLess = [](const detail::objectInst& a, const detail::objectInst& b) {
     return a.Y != b.Y ? a.Y < b.Y : a.Layer < b.Layer;
   };
-  if (!std::is_sorted(insts.begin(), insts.end(), instLess)) {
-    std::stable_sort(insts.begin(), insts.end(), instLess);
+  if (!std::is_sorted(part.insts.begin(), part.insts.end(), instLess)) {
+    std::stable_sort(part.insts.begin(), part.insts.end(), instLess);
   }
-
-  mover.emplace(mover::New(player.X, player.Y, kMoverSpeed, walkGrid.get(), collision::kMoverMask));
-  moverGrid_ = walkGrid;
-
-  base::Logf("region {}: {} floor cells, {} object instances, {} colliders", p, cells.size(),
-             insts.size(), colliders.size());
-  return base::Ok();
+  return part;
 }
 
 const detail::floorImage* Game::floorTileEntry(int16_t t) {

@@ -66,15 +66,16 @@ std::vector<detail::regionOverlay> Game::regionOverlays() const {
   for (size_t t = 0; t < namedRegions.size(); ++t) {
     const std::optional<assets::region::File>& table = namedRegions[t];
     if (!table) continue;
-    const std::vector<assets::region::Box>& bounds = namedRegionBounds[t];
+    const std::vector<assets::region::EdgeBands>& edges = namedRegionEdges[t];
     for (size_t i = 0; i < table->Records.size(); ++i) {
       const assets::region::Record& rec = table->Records[i];
       if (rec.WorldID != partition || rec.Vertices.size() < 2) continue;
-      const bool near = i >= bounds.size() || bounds[i].Holds(player.X, player.Y);
+      const bool inside = i < edges.size() ? edges[i].Contains(player.X, player.Y)
+                                           : rec.Contains(player.X, player.Y);
       out.push_back({.tag = table->Tag,
                      .index = static_cast<int64_t>(i),
                      .record = &rec,
-                     .containsPlayer = near && rec.Contains(player.X, player.Y)});
+                     .containsPlayer = inside});
     }
   }
   return out;

@@ -24,9 +24,10 @@ base::Status Game::loadNamedRegion(int64_t i) {
   auto table = assets::region::Decode(stream);
   if (!table) return base::Failf("decode {}: {}", name, table.error());
   slot.emplace(std::move(*table));
-  std::vector<assets::region::Box>& bounds = namedRegionBounds[static_cast<size_t>(i)];
-  bounds.clear();
-  for (const assets::region::Record& r : slot->Records) bounds.push_back(r.Bounds());
+  std::vector<assets::region::EdgeBands>& edges = namedRegionEdges[static_cast<size_t>(i)];
+  edges.clear();
+  edges.reserve(slot->Records.size());
+  for (const assets::region::Record& r : slot->Records) edges.emplace_back(r);
   base::Logf("named regions: {}: {}, {} records", name, slot->Tag, slot->Records.size());
   return base::Ok();
 }

@@ -2,6 +2,7 @@
 // destination, the hero's step, the camera and the zoom.
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "base/log.h"
 #include "game/game.h"
@@ -131,12 +132,22 @@ void Game::toggleCameraFollow() {
 }
 
 void Game::partitionKeys(const platform::InputState& in) {
+  static_assert(kPartitionKeys.size() == std::tuple_size_v<decltype(partitionKeyFailed_)>);
+  bool tried = false;
   for (size_t i = 0; i < kPartitionKeys.size(); ++i) {
     const auto p = static_cast<int64_t>(i);
-    if (!in.KeyHeld(kPartitionKeys[i]) || p == region) continue;
-    // A failed load is tried again on the next tick while the key stays down.
-    if (auto st = loadRegion(p); !st) base::Logf("region {}: {}", p, st.error().Message());
-    return;
+    if (!in.KeyHeld(kPartitionKeys[i])) {
+      partitionKeyFailed_[i] = false;  // the next press tries again
+      continue;
+    }
+    // One attempt per tick: the first held key that is neither the current partition nor
+    // one whose load failed during this press.
+    if (tried || p == region || partitionKeyFailed_[i]) continue;
+    tried = true;
+    if (auto st = loadRegion(p); !st) {
+      base::Logf("region {}: {}", p, st.error().Message());
+      partitionKeyFailed_[i] = true;
+    }
   }
 }
 

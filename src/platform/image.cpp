@@ -16,6 +16,16 @@ Backend* CurrentBackend() noexcept { return currentBackend; }
 void SetCurrentBackend(Backend* backend) noexcept { currentBackend = backend; }
 }  // namespace detail
 
+namespace {
+// Whether every pixel of an RGBA buffer has alpha 255.
+bool allOpaque(const std::vector<uint8_t>& rgba) {
+  for (size_t i = 3; i < rgba.size(); i += 4) {
+    if (rgba[i] != 255) return false;
+  }
+  return true;
+}
+}  // namespace
+
 Color Bitmap::At(int x, int y) const noexcept {
   if (x < 0 || y < 0 || x >= width || y >= height) return {};
   size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
@@ -38,14 +48,16 @@ Image::Image(int width, int height, std::span<const uint8_t> rgba) : Image(width
   size_t n = std::min(rgba.size(), state_->rgba.size());
   // An empty image may come with no buffer at all, and memcpy wants one even for 0 bytes.
   if (n > 0) std::memcpy(state_->rgba.data(), rgba.data(), n);
-  bool opaque = true;
-  for (size_t i = 3; i < state_->rgba.size(); i += 4) {
-    if (state_->rgba[i] != 255) {
-      opaque = false;
-      break;
-    }
-  }
-  state_->opaque = opaque;
+  state_->opaque = allOpaque(state_->rgba);
+}
+
+Image::Image(int width, int height, std::vector<uint8_t>&& rgba) : Image() {
+  state_->width = std::max(width, 0);
+  state_->height = std::max(height, 0);
+  const size_t want = static_cast<size_t>(state_->width) * state_->height * 4;
+  state_->rgba = std::move(rgba);
+  state_->rgba.resize(want, 0);  // missing bytes are transparent
+  state_->opaque = allOpaque(state_->rgba);
 }
 
 Image::Image(Image&&) noexcept = default;
@@ -117,14 +129,7 @@ void Image::WritePixels(std::span<const uint8_t> rgba) {
   st.rgba.resize(static_cast<size_t>(st.width) * st.height * 4);
   std::memcpy(st.rgba.data(), rgba.data(), n);
   std::fill(st.rgba.begin() + static_cast<std::ptrdiff_t>(n), st.rgba.end(), uint8_t{0});
-  bool opaque = true;
-  for (size_t i = 3; i < st.rgba.size(); i += 4) {
-    if (st.rgba[i] != 255) {
-      opaque = false;
-      break;
-    }
-  }
-  st.opaque = opaque;
+  st.opaque = allOpaque(st.rgba);
   st.gpuNewer = false;
   if (st.owner != nullptr) st.owner->Upload(st);
 }

@@ -80,6 +80,9 @@ class Image {
   // width × height × 4) are transparent.
   explicit Image(const Bitmap& bitmap);
   Image(int width, int height, std::span<const uint8_t> rgba);
+  // The same, taking the buffer over as the image's own pixels instead of copying them: a
+  // large picture is then held once.
+  Image(int width, int height, std::vector<uint8_t>&& rgba);
   Image(Image&&) noexcept;
   Image& operator=(Image&&) noexcept;
   Image(const Image&) = delete;

@@ -2,6 +2,8 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include <png.h>
@@ -32,8 +34,16 @@ void onError(png_structp png, png_const_charp message) {
 
 void onWarning(png_structp, png_const_charp) {}
 
-// Runs libpng over prepared rows; returns false with sink.message set on failure.
-bool encodeRows(Sink& sink, int width, int height, bool opaque, png_bytep* rows) {
+// Gives row y's bytes in the stored layout (RGB when opaque, else RGBA); nullptr stops the
+// encoding with the message set.
+using rowSource = std::function<png_bytep(int y)>;
+// Takes the bytes encoded so far; false stops the encoding with the message set.
+using byteSink = std::function<bool(Sink& sink)>;
+
+// Runs libpng over the rows; returns false with sink.message set on failure. `flush`, when
+// set, takes the bytes after each row.
+bool encodeRows(Sink& sink, int width, int height, bool opaque, const rowSource& rows,
+                const byteSink& flush) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, onError, onWarning);
   if (png == nullptr) {
     std::snprintf(sink.message, sizeof sink.message, "out of memory");
@@ -54,8 +64,19 @@ bool encodeRows(Sink& sink, int width, int height, bool opaque, png_bytep* rows)
                opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  png_write_image(png, rows);
+  for (int y = 0; y < height; ++y) {
+    png_bytep row = rows(y);
+    if (row == nullptr || (flush && !flush(sink))) {
+      png_destroy_write_struct(&png, &info);
+      return false;
+    }
+    png_write_row(png, row);
+  }
   png_write_end(png, nullptr);
+  if (flush && !flush(sink)) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
   png_destroy_write_struct(&png, &info);
   return true;
 }
@@ -92,16 +113,53 @@ base::Result<std::vector<uint8_t>> EncodePNG(int width, int height, std::span<co
     base = packed.data();
     stride = static_cast<size_t>(width) * 3;
   }
-  std::vector<png_bytep> rows(static_cast<size_t>(height));
-  for (int y = 0; y < height; ++y) {
-    rows[y] = const_cast<png_bytep>(base + static_cast<size_t>(y) * stride);
-  }
   std::vector<uint8_t> out;
   Sink sink{&out, {}};
-  if (!encodeRows(sink, width, height, opaque, rows.data())) {
+  const auto row = [&](int y) {
+    return const_cast<png_bytep>(base + static_cast<size_t>(y) * stride);
+  };
+  if (!encodeRows(sink, width, height, opaque, row, nullptr)) {
     return base::Failf("png: {}", std::string(sink.message));
   }
   return out;
+}
+
+base::Status WritePNGRows(int width, int height, bool opaque, const RowFiller& fill,
+                          const ByteWriter& write) {
+  if (width <= 0 || height <= 0) {
+    return base::Failf("png: invalid image size {}x{}", width, height);
+  }
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * 4), packed, out;
+  std::optional<base::Error> failed;
+  Sink sink{&out, {}};
+  const auto row = [&](int y) -> png_bytep {
+    if (auto st = fill(y, rgba); !st) {
+      failed = st.error();
+      return nullptr;
+    }
+    if (!opaque) return rgba.data();
+    packed.resize(static_cast<size_t>(width) * 3);
+    for (size_t p = 0, q = 0; p < rgba.size(); p += 4, q += 3) {
+      packed[q] = rgba[p];
+      packed[q + 1] = rgba[p + 1];
+      packed[q + 2] = rgba[p + 2];
+    }
+    return packed.data();
+  };
+  const auto flush = [&](Sink& s) {
+    if (s.out->empty()) return true;
+    if (auto st = write(*s.out); !st) {
+      failed = st.error();
+      return false;
+    }
+    s.out->clear();
+    return true;
+  };
+  if (!encodeRows(sink, width, height, opaque, row, flush)) {
+    if (failed) return base::Fail(*failed);
+    return base::Failf("png: {}", std::string(sink.message));
+  }
+  return base::Ok();
 }
 
 base::Result<DecodedPNG> DecodePNG(std::span<const uint8_t> file) {

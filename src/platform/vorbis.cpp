@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include <vorbis/vorbisfile.h>
@@ -96,6 +97,11 @@ class VorbisStream final : public SampleStream {
     }
     ogg_int64_t frames = ov_pcm_total(&vf_, -1);
     if (frames < 0) return base::Fail(base::Error::New("vorbis: unknown stream length"));
+    // The length is counted from the last page's granule position, which a damaged file may
+    // set anywhere up to 2^63: in bytes it must still fit the stream's 64-bit offsets.
+    if (frames > std::numeric_limits<int64_t>::max() / kFrameBytes) {
+      return base::Failf("vorbis: stream length of {} frames is too large", frames);
+    }
     frames_ = frames;
     return base::Ok();
   }

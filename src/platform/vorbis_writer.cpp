@@ -1,6 +1,7 @@
 #include "platform/vorbis_writer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <vorbis/vorbisenc.h>
 
@@ -103,7 +104,64 @@ class Encoder {
   std::vector<uint8_t> out_;
 };
 
+// Offsets within an Ogg page header.
+constexpr size_t kPageGranule = 6;
+constexpr size_t kPageSegments = 26;
+constexpr size_t kPageFixedHeader = 27;
+
+// Where one whole Ogg page lies in a file.
+struct page {
+  size_t at = 0;
+  size_t headerLen = 0;
+  size_t bodyLen = 0;
+};
+
+// The whole pages at the start of data, up to the first byte that does not begin one.
+std::vector<page> pages(std::span<const uint8_t> data) {
+  std::vector<page> out;
+  size_t pos = 0;
+  while (data.size() - pos >= kPageFixedHeader && std::memcmp(&data[pos], "OggS", 4) == 0) {
+    const size_t segments = data[pos + kPageSegments];
+    if (data.size() - pos < kPageFixedHeader + segments) break;
+    size_t body = 0;
+    for (size_t i = 0; i < segments; ++i) body += data[pos + kPageFixedHeader + i];
+    if (data.size() - pos - kPageFixedHeader - segments < body) break;
+    out.push_back({pos, kPageFixedHeader + segments, body});
+    pos += kPageFixedHeader + segments + body;
+  }
+  return out;
+}
+
+// Sets the page's checksum to match its bytes.
+void mend(std::span<uint8_t> data, const page& p) {
+  uint8_t* header = data.data() + p.at;
+  ogg_page og{header, static_cast<long>(p.headerLen), header + p.headerLen,
+              static_cast<long>(p.bodyLen)};
+  ogg_page_checksum_set(&og);
+}
+
 }  // namespace
+
+base::Status SetLastGranule(std::vector<uint8_t>& file, int64_t granule) {
+  const std::vector<page> found = pages(file);
+  if (found.empty()) return base::Fail(base::Error::New("ogg: no pages"));
+  const page& last = found.back();
+  if (last.at + last.headerLen + last.bodyLen != file.size()) {
+    return base::Failf("ogg: no page at byte {}", last.at + last.headerLen + last.bodyLen);
+  }
+  for (size_t i = 0; i < 8; ++i) {
+    file[last.at + kPageGranule + i] =
+        static_cast<uint8_t>(static_cast<uint64_t>(granule) >> (8 * i));
+  }
+  mend(file, last);
+  return base::Ok();
+}
+
+size_t MendOggChecksums(std::span<uint8_t> data) {
+  const std::vector<page> found = pages(data);
+  for (const page& p : found) mend(data, p);
+  return found.size();
+}
 
 base::Result<std::vector<uint8_t>> EncodeVorbis(std::span<const float> samples, int channels,
                                                 int rate, float quality, int serial,

@@ -21,4 +21,14 @@ base::Result<std::vector<uint8_t>> EncodeVorbis(std::span<const float> samples, 
                                                 int rate, float quality, int serial = kVorbisSerial,
                                                 std::string_view encoder = {});
 
+// Sets the granule position of the last Ogg page in `file` (where a reader takes the stream's
+// length in frames from) and mends that page's checksum, as a damaged or hostile file would
+// carry it. Fails when `file` is not a sequence of whole Ogg pages.
+base::Status SetLastGranule(std::vector<uint8_t>& file, int64_t granule);
+
+// Sets the checksum of each whole Ogg page at the start of data to match the page's bytes,
+// up to the first byte that does not begin one, and returns how many pages it mended. Lets a
+// fuzzer's changes to page headers reach the decoder instead of failing the checksum.
+size_t MendOggChecksums(std::span<uint8_t> data);
+
 }  // namespace halvenrook::platform

@@ -104,6 +104,16 @@ void ExpectAudible(const std::string& raw) {
   EXPECT_GT(peak, 0.1f) << bytes->size() << " bytes";
 }
 
+// The width and height of a PNG file (IHDR, big-endian, at bytes 16 and 20).
+std::pair<int, int> pngSize(const std::string& path) {
+  auto png = base::ReadFile(path);
+  if (!png || png->size() < 24) return {0, 0};
+  auto be32 = [&](size_t at) {
+    return ((*png)[at] << 24) | ((*png)[at + 1] << 16) | ((*png)[at + 2] << 8) | (*png)[at + 3];
+  };
+  return {be32(16), be32(20)};
+}
+
 TEST_F(AppTest, HelpPrintsTheListing) {
   std::string out;
   EXPECT_EQ(Run("-gamedata game -help", &out), 0);
@@ -113,9 +123,40 @@ TEST_F(AppTest, HelpPrintsTheListing) {
   EXPECT_EQ(out, kListing);
 }
 
+// -help or --help anywhere on the command line prints the listing and ends with status 0,
+// even without a game (the defaults from the spawn point are then the world centre's), and
+// whatever else the command line holds.
+TEST_F(AppTest, HelpNeedsNoGame) {
+  std::string noGame = kListing;
+  const std::pair<std::string, std::string> centre[] = {
+      {" (default \"game\")", ""},
+      {"(default 20000)", "(default 16384)"},
+      {"(default 30000)", "(default 32768)"},
+      {"world partition (0..4) (default 3)", "world partition (0..4)"}};
+  for (const auto& [from, to] : centre) {
+    const size_t at = noGame.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    noGame.replace(at, from.size(), to);
+  }
+  const std::pair<std::string, std::string> cases[] = {
+      {"-help", noGame},
+      {"--help", noGame},
+      {"-zoom 2 -help", noGame},
+      {"-w nope --help", noGame},
+      {"-skipmenu leftover -help", noGame},
+      {"-gamedata game -w nope -help", kListing},
+      {"-gamedata game rest --help", kListing},
+  };
+  for (const auto& [args, want] : cases) {
+    std::string out;
+    EXPECT_EQ(Run(args, &out), 0) << args;
+    EXPECT_EQ(out, want) << args;
+  }
+}
+
 TEST_F(AppTest, NoGameDirectoryIsFatal) {
   std::string out;
-  EXPECT_EQ(Run("-help", &out), 1) << out;
+  EXPECT_EQ(Run("-skipmenu", &out), 1) << out;
   EXPECT_EQ(StripPrefixes(out),
             "Tried: gamedata\n"
             "Tried: C:\\Program Files (x86)\\Steam/steamapps/common/thalor_veltrane\n"
@@ -190,22 +231,7 @@ TEST_F(AppTest, ScreenshotModeNeedsNoDisplay) {
   ASSERT_TRUE(png);
   ASSERT_GT(png->size(), 24u);
   EXPECT_EQ(std::string(png->begin() + 1, png->begin() + 4), "PNG");
-  // IHDR: width and height, big-endian, at bytes 16 and 20.
-  auto be32 = [&](size_t at) {
-    return ((*png)[at] << 24) | ((*png)[at + 1] << 16) | ((*png)[at + 2] << 8) | (*png)[at + 3];
-  };
-  EXPECT_EQ(be32(16), 320);
-  EXPECT_EQ(be32(20), 200);
-}
-
-// The width and height of a PNG file (IHDR, big-endian, at bytes 16 and 20).
-std::pair<int, int> pngSize(const std::string& path) {
-  auto png = base::ReadFile(path);
-  if (!png || png->size() < 24) return {0, 0};
-  auto be32 = [&](size_t at) {
-    return ((*png)[at] << 24) | ((*png)[at + 1] << 16) | ((*png)[at + 2] << 8) | (*png)[at + 3];
-  };
-  return {be32(16), be32(20)};
+  EXPECT_EQ(pngSize(dir_.Path() + "/shot.png"), (std::pair{320, 200}));
 }
 
 // The settings file supplies the game directory and the window size where the command line

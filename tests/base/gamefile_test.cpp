@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/file.h"
 #include "base/log.h"
 #include "tests/fixtures/tempdir.h"
 
@@ -81,15 +82,41 @@ TEST_F(GameFiles, FoundInAnyLetterCase) {
       EXPECT_EQ(st.error().Message(), "stat " + g + "/" + c.rel + ": no such file or directory");
     } else {
       ASSERT_TRUE(f) << c.rel;
-      EXPECT_EQ(f->Path(), g + "/" + c.rel);  // later read errors name the file as asked
+      // Later read errors name the file as asked, cleaned.
+      EXPECT_EQ(f->Path(), CleanPath(g + "/" + c.rel));
       EXPECT_TRUE(StatGameFile(g, c.rel)) << c.rel;
     }
   }
   EXPECT_EQ(GamePath(g, "global/region.001"), g + "/Global/Region.001");
   EXPECT_EQ(GamePath(g, "sound/music.dat"), g + "/sound/music.dat");
-  // The ambiguous lookup is logged once, however often it ran.
-  ASSERT_EQ(log_.size(), 1u);
-  EXPECT_TRUE(log_[0].starts_with(g + "/sound: \"Music.Dat\" matches")) << log_[0];
+  // Each exact name with a twin in another case, and the ambiguous lookup, are logged once,
+  // however often they ran.
+  const std::vector<std::string> want{
+      g + ": reading \"sound\" as named, not \"Sound\", which differs only in letter case",
+      g + "/sound: reading \"music.dat\" as named, not \"MUSIC.DAT\", which differs only in "
+          "letter case",
+      g + "/sound: reading \"MUSIC.DAT\" as named, not \"music.dat\", which differs only in "
+          "letter case",
+      g + ": reading \"Sound\" as named, not \"sound\", which differs only in letter case",
+      g + "/sound: \"Music.Dat\" matches \"MUSIC.DAT\", \"music.dat\" ignoring case; using "
+          "\"MUSIC.DAT\"",
+  };
+  EXPECT_EQ(log_, want);
+}
+
+TEST_F(GameFiles, AnExactNameShadowingTwinsIsLoggedOnce) {
+  const std::string g = dir_.Path();
+  dir_.Write("static/objects.000", "exact");
+  dir_.Write("static/OBJECTS.000", "upper");
+  dir_.Write("static/Objects.000", "mixed");
+  dir_.Write("static/back.tga", "alone");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Text(ReadGameFile(g, "static/objects.000")), "exact");
+    EXPECT_EQ(Text(ReadGameFile(g, "static/back.tga")), "alone");
+  }
+  EXPECT_EQ(log_, std::vector<std::string>{
+                      g + "/static: reading \"objects.000\" as named, not \"OBJECTS.000\", "
+                          "\"Objects.000\", which differ only in letter case"});
 }
 
 TEST_F(GameFiles, SeveralMatchesTakeTheFirstInByteOrderAndAreLoggedOnce) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -18,6 +20,7 @@
 #include "game/screen.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
+#include "platform/vorbis_writer.h"
 #include "tests/fixtures/tempdir.h"
 #include "tests/game/audio/musicfix.h"
 #include "tests/game/regionfix.h"
@@ -154,10 +157,15 @@ TEST_F(MenuScreenTest, BackdropIsChosenByTheConfiguredWidth) {
 }
 
 TEST_F(MenuScreenTest, MissingOrBadBackdropFallsBackToTheGradient) {
-  halvenrook::testing::TempDir bad;
+  halvenrook::testing::TempDir bad, narrow, flat;
   bad.Write("static/back.tga",
             std::vector<uint8_t>{0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 24, 0});
+  // Pictures without a pixel: the menu shows the gradient, never a black screen.
+  narrow.Write("static/back.tga", solidTGA(0, 720, kBack));
+  flat.Write("static/back.tga", solidTGA(1280, 0, kBack));
   const std::pair<std::string, std::string> cases[] = {
+      {narrow.Path(), "menu backdrop: tga: empty picture (0x720) (using gradient fallback)"},
+      {flat.Path(), "menu backdrop: tga: empty picture (1280x0) (using gradient fallback)"},
       {dir_->Path() + "/nowhere", "menu backdrop: open " + dir_->Path() +
                                       "/nowhere/static/back.tga: no such file or directory "
                                       "(using gradient fallback)"},
@@ -265,7 +273,9 @@ TEST_F(MenuScreenTest, ActionsNotBuiltYetOnlyLog) {
 class MenuMusicTest : public MenuScreenTest {
  protected:
   // A music manager on a null output for a game directory with the given track labels.
-  audio::MusicManager& manager(const std::string& game, std::vector<std::string> labels) {
+  // Each track's file is `ogg`, or the fixture's tone when that is empty.
+  audio::MusicManager& manager(const std::string& game, std::vector<std::string> labels,
+                               const std::vector<uint8_t>& ogg = {}) {
     assets::musicdat::File table;
     table.Zones.resize(1);
     table.Zones[0].Label = "Square";
@@ -273,7 +283,7 @@ class MenuMusicTest : public MenuScreenTest {
     std::vector<assets::soundcmp::Source> sounds;
     for (const std::string& l : labels) {
       table.Tracks.push_back({l, l + ".ogg"});
-      sounds.push_back({l + ".ogg", tone_});
+      sounds.push_back({l + ".ogg", ogg.empty() ? tone_ : ogg});
     }
     audio::testing::WriteMusic(dir_->Path() + "/" + game, table, sounds);
     ctx_ = platform::NewNullAudioContext();
@@ -304,6 +314,50 @@ class MenuMusicTest : public MenuScreenTest {
   std::unique_ptr<audio::MusicManager> manager_;
 };
 
+// However the game directory was typed (here with a trailing separator, doubled or with a
+// "." in it), messages name its files with one separator, as a person would type them.
+TEST_F(MenuMusicTest, MessagesNameGameFilesByCleanPaths) {
+  const std::string root = dir_->Path();
+  smallWorld().WriteTo(root + "/plain");  // no menu pictures, region tables or music
+  manager("halfmusic", {"Title"});
+  std::filesystem::remove(root + "/halfmusic/dat/sound.cmp");
+  (void)manager_->Close();
+  manager_.reset();
+
+  using message = std::function<std::string(const std::string& given)>;
+  const message backdrop = [](const std::string& given) {
+    auto img = loadMenuBackdrop(given, 1280);
+    return img ? "loaded" : img.error().Message();
+  };
+  const message regionTable = [](const std::string& given) {
+    auto g = New(testing::ConfigFor(given, 1056, 1056));
+    if (!g) return "world: " + g.error().Message();
+    auto st = detail::regionsAccess::loadNamedRegion(**g, 1);
+    return st ? "loaded" : st.error().Message();
+  };
+  const message music = [this](const std::string& given) {
+    auto m = audio::newMusicManager(given, ctx_.get());
+    return m ? "loaded" : m.error().Message();
+  };
+  const struct {
+    std::string game;
+    const message& of;
+    std::string want;  // {} is the game directory
+  } cases[] = {
+      {"plain", backdrop, "open {}/static/back.tga: no such file or directory"},
+      {"plain", regionTable,
+       "read region.001: open {}/global/region.001: no such file or directory"},
+      {"plain", music, "open music.dat: open {}/sound/music.dat: no such file or directory"},
+      {"halfmusic", music, "open sound.cmp: open {}/dat/sound.cmp: no such file or directory"},
+  };
+  for (const auto& c : cases) {
+    const std::string dir = root + "/" + c.game;
+    for (const std::string& typed : {dir + "/", dir + "//", dir + "/./", root + "//" + c.game}) {
+      EXPECT_EQ(c.of(typed), fmt::format(fmt::runtime(c.want), dir)) << typed;
+    }
+  }
+}
+
 TEST_F(MenuMusicTest, PicksTheTitleTrackOrTheOneAskedFor) {
   const struct {
     std::vector<std::string> tracks;
@@ -332,6 +386,32 @@ TEST_F(MenuMusicTest, PicksTheTitleTrackOrTheOneAskedFor) {
         << c.asked;
     EXPECT_EQ(voices(), c.voices) << c.asked;
   }
+}
+
+TEST_F(MenuMusicTest, ATrackClaimingAnImpossibleLengthIsNotPlayed) {
+  // Half a second of noise (several pages), whose last page claims 2^61 frames: as bytes
+  // that length fits no 64-bit offset.
+  std::vector<float> noise(44100);
+  uint32_t seed = 1;
+  for (float& v : noise)
+    v = static_cast<float>((seed = seed * 1664525 + 1013904223) >> 8) / (1 << 24) - 0.5f;
+  auto encoded = platform::EncodeVorbis(noise, 2, 44100, 0.3f);
+  ASSERT_TRUE(encoded) << encoded.error().Message();
+  std::vector<uint8_t> ogg = std::move(*encoded);
+  ASSERT_TRUE(platform::SetLastGranule(ogg, int64_t{1} << 61));
+  const std::string game = "music-huge";
+  smallWorld().WriteTo(dir_->Path() + "/" + game);
+  audio::MusicManager& m = manager(game, {"Title"}, ogg);
+  log_.clear();
+  start(newMenuScreen(config(game), &m), &m);
+  ASSERT_TRUE(tick());
+  const std::vector<std::string> want{
+      "menu backdrop: open " + dir_->Path() + "/" + game +
+          "/static/back.tga: no such file or directory (using gradient fallback)",
+      "menu music: vorbis decode \"Title.ogg\": vorbis: stream length of 2305843009213693952 "
+      "frames is too large"};
+  EXPECT_EQ(log_, want);
+  EXPECT_EQ(voices(), "");
 }
 
 TEST_F(MenuMusicTest, NewGameHandsOverToTheWorldsMusic) {

@@ -1,5 +1,7 @@
 // The world tick's bindings, the camera, the heads-up text, the collider overlay and
 // requested screenshots, driven through the headless frame with scripted input.
+#include <fmt/format.h>
+
 #include "tests/game/playfix.h"
 
 namespace halvenrook::game::detail {
@@ -104,7 +106,7 @@ TEST_F(Play, OppositeKeysCancel) {
   EXPECT_EQ(hero(), rest);
 }
 
-TEST_F(Play, PartitionKeysSwitchAndRetryWhileHeld) {
+TEST_F(Play, PartitionKeysSwitchAndTryOncePerPress) {
   testing::gameDir d = playWorld();
   d.partitions[1] = {{.col = 1, .row = 1, .floor = 0}, {.col = 2, .row = 1, .floor = 0}};
   d.partitions[2] = {{.col = 1, .row = 1, .floor = 0}};
@@ -117,18 +119,29 @@ TEST_F(Play, PartitionKeysSwitchAndRetryWhileHeld) {
   EXPECT_EQ(gameAccess::region(g), 1);
   EXPECT_TRUE(logged("region 1: 2 floor cells, 0 object instances, 0 colliders"));
   EXPECT_EQ(hero(), std::make_pair(1024.0, 900.0));  // the hero keeps its place
-  // A partition that cannot load is tried again on every tick while its key is held.
+  // A partition that cannot load is tried once per press, however long its key is held.
   log_.clear();
   keys({Key::Digit3}, 3);
-  const std::string fail =
-      "region 3: read world.x3: open " + dir_ + "/main/startup/world.x3: no such file or directory";
-  EXPECT_EQ(std::count(log_.begin(), log_.end(), fail), 3);
+  const auto fail = [this](int p) {
+    return fmt::format(
+        "region {}: read world.x{}: open {}/main/startup/world.x{}: no such file "
+        "or directory",
+        p, p, dir_, p);
+  };
+  EXPECT_EQ(log_, std::vector<std::string>{fail(3)});
   EXPECT_EQ(gameAccess::region(g), 1);
-  // The first held key that is not the current partition wins; one attempt per tick.
+  // Released and pressed again, it is tried again.
+  ticks(1);
+  keys({Key::Digit3}, 2);
+  EXPECT_EQ(log_, (std::vector<std::string>{fail(3), fail(3)}));
+  // The first held key that is neither the current partition nor failed during this press
+  // wins; one attempt per tick.
   log_.clear();
   keys({Key::Digit4, Key::Digit1, Key::Digit3});
   EXPECT_EQ(gameAccess::region(g), 1);
-  EXPECT_EQ(log_, std::vector<std::string>{fail});
+  EXPECT_EQ(log_, std::vector<std::string>{fail(4)});
+  keys({Key::Digit4, Key::Digit1, Key::Digit3}, 3);
+  EXPECT_EQ(log_, std::vector<std::string>{fail(4)});
   keys({Key::Digit1, Key::Digit2, Key::Digit0});
   EXPECT_EQ(gameAccess::region(g), 0);
   keys({Key::Digit0, Key::Digit2});

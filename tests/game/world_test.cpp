@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "base/bytes.h"
@@ -32,6 +33,7 @@ struct gameAccess {
   static void advance(Game& g) { g.advanceObjectAnimations(); }
   static auto image(Game& g, const objectInst& in) { return g.objectImage(in); }
   static base::Status loadRegion(Game& g, int64_t p) { return g.loadRegion(p); }
+  static int64_t region(Game& g) { return g.region; }
   static void setCamera(Game& g, double x, double y, double zoom) {
     g.camX = x;
     g.camY = y;
@@ -335,24 +337,93 @@ TEST_F(World, GameFilesThatAreNotRegularFiles) {
   }
 }
 
-TEST_F(World, FailedPartitionSwitchKeepsTheMoverGoing) {
+// A partition that fails to load, at whichever step, leaves the one the player is in as it
+// was: its cells, instances, door states, colliders and grid, and the mover that walks over
+// that grid. Nothing is logged for it: the caller logs the error once.
+TEST_F(World, FailedPartitionSwitchLeavesTheWorldAsItWas) {
   auto d = baseWorld();
-  d.partitions[0] = {{.col = 4, .row = 4, .floor = 0}};
+  d.partitions[0] = {{.col = 4,
+                      .row = 4,
+                      .floor = 0,
+                      .objects = {Place(kCrate, 0, 0), Place(kClosedDoor, 20, 20)}}};
+  d.partitions[3] = {{.col = 4, .row = 4, .floor = 1, .objects = {Place(kCrate, 8, 8)}},
+                     {.col = 6, .row = 4, .floor = 1, .objects = {Place(kGhost, 0, 0)}}};
   auto g = make(d);
   ASSERT_TRUE(g);
-  auto st = gameAccess::loadRegion(*g, 3);
-  ASSERT_FALSE(st.has_value());
-  EXPECT_EQ(st.error().Message(), "read world.x3: open " + dir_.Path() +
-                                      "/main/startup/world.x3: no such file or directory");
-  // A height map that fails after the lists were emptied.
-  (void)base::WriteFile(dir_.Path() + "/main/startup/world.x3",
-                        *assets::world::Encode(std::vector<assets::world::Sector>{}));
-  st = gameAccess::loadRegion(*g, 3);
-  ASSERT_FALSE(st.has_value());
-  EXPECT_TRUE(st.error().Message().starts_with("open height.x3: "));
-  EXPECT_TRUE(gameAccess::cells(*g).empty());
-  // The world goes on ticking over the old grid.
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(g->Update().has_value());
+  const std::string world3 = dir_.Path() + "/main/startup/world.x3";
+  const std::string height3 = dir_.Path() + "/main/startup/static/height.x3";
+  const auto world = base::ReadFile(world3);
+  const auto heights = base::ReadFile(height3);
+  ASSERT_TRUE(world && heights);
+  std::vector<uint8_t> overrun = *world;
+  const auto at = testing::OverrunPlacements(overrun);
+  ASSERT_TRUE(at);
+  const std::vector<uint8_t> shortHeights(heights->begin(), heights->end() - 1);
+
+  auto state = [&] {
+    std::string s = fmt::format("region {} grid {}\n", gameAccess::region(*g),
+                                static_cast<const void*>(&gameAccess::grid(*g)));
+    for (const floorCell& c : gameAccess::cells(*g)) {
+      s += fmt::format("cell {} {} {} {}\n", c.CellX, c.CellY, c.FloorID, c.OverlayID);
+    }
+    for (const objectInst& in : gameAccess::insts(*g)) {
+      s += fmt::format("inst {} {} {} open {} collider {}\n", in.X, in.Y, in.ObjID, in.Open,
+                       in.ColliderIdx);
+    }
+    for (const collider& c : gameAccess::colliders(*g)) {
+      s += fmt::format("collider {} {} {}\n", c.cube.X, c.cube.Y, c.cube.Mask);
+    }
+    return s;
+  };
+  const std::string before = state();
+  ASSERT_NE(before.find("inst 276 276 1 open false collider 1"), std::string::npos) << before;
+
+  const struct {
+    std::vector<uint8_t> world;  // empty: no world.x3
+    std::vector<uint8_t> heights;
+    std::string want;
+  } cases[] = {
+      {{}, *heights, "read world.x3: open " + world3 + ": no such file or directory"},
+      {*world, {}, "open height.x3: open " + height3 + ": no such file or directory"},
+      {*world, shortHeights, "height.x3: height: read grid: unexpected EOF"},
+      {overrun, *heights,
+       fmt::format("walk world.x3: world: sector {} cell {} truncated (count=255)", at->first,
+                   at->second)},
+  };
+  double x = gameAccess::player(*g).X;
+  for (const auto& c : cases) {
+    std::filesystem::remove(world3);
+    std::filesystem::remove(height3);
+    if (!c.world.empty()) {
+      ASSERT_TRUE(base::WriteFile(world3, c.world));
+    }
+    if (!c.heights.empty()) {
+      ASSERT_TRUE(base::WriteFile(height3, c.heights));
+    }
+    log_.clear();
+    auto st = gameAccess::loadRegion(*g, 3);
+    ASSERT_FALSE(st.has_value()) << c.want;
+    EXPECT_EQ(st.error().Message(), c.want);
+    EXPECT_EQ(state(), before) << c.want;
+    EXPECT_TRUE(log_.empty()) << c.want << ": " << log_.front();
+    // The hero walks on over the same grid.
+    gameAccess::setDest(*g, x + 100, gameAccess::player(*g).Y);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(g->Update().has_value());
+    EXPECT_GT(gameAccess::player(*g).X, x) << c.want;
+    x = gameAccess::player(*g).X;
+  }
+
+  // Mended, the partition loads.
+  ASSERT_TRUE(base::WriteFile(world3, *world));
+  ASSERT_TRUE(base::WriteFile(height3, *heights));
+  log_.clear();
+  ASSERT_TRUE(gameAccess::loadRegion(*g, 3).has_value());
+  EXPECT_EQ(gameAccess::region(*g), 3);
+  EXPECT_EQ(gameAccess::cells(*g).size(), 2u);
+  EXPECT_EQ(gameAccess::insts(*g).size(), 2u);
+  EXPECT_EQ(log_, (std::vector<std::string>{
+                      "region 3: height map: 0 cells blocked by the map, 0 climb-gated",
+                      "region 3: 2 floor cells, 2 object instances, 1 colliders"}));
 }
 
 TEST_F(World, ImageCachesHoldFailures) {

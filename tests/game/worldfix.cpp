@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "assets/objects/writer.h"
+#include "base/bytes.h"
 #include "base/file.h"
 
 namespace halvenrook::game::testing {
@@ -94,6 +95,28 @@ assets::world::Object Place(uint16_t id, uint8_t subX, uint8_t subY, uint16_t la
   o.CatalogueID = id;
   o.Layer = layer;
   return o;
+}
+
+std::optional<std::pair<int, int>> OverrunPlacements(std::vector<uint8_t>& worldFile) {
+  using namespace assets::world;
+  const uint64_t len = worldFile.size();
+  if (len < kOffsetTableSize) return std::nullopt;
+  for (int i = 0; i < kSectors; ++i) {
+    const uint64_t start = base::LoadU32(&worldFile[4 * i]);
+    const uint64_t end = i + 1 < kSectors ? base::LoadU32(&worldFile[4 * (i + 1)]) : len;
+    if (end > len || end <= start || end - start <= kCellTableSize) continue;
+    uint8_t* sector = &worldFile[start];
+    for (int j = 0; j < kCellsPerSector; ++j) {
+      const uint64_t o = base::LoadU16(sector + 2 * j);
+      if (end - start < o + kCellTableSize + kCellHeaderSize) continue;
+      uint8_t& count = sector[kCellTableSize + o + 6];
+      if (count > 0 && end - start < o + kCellTableSize + kCellHeaderSize + kPlacementSize * 255) {
+        count = 255;
+        return std::make_pair(i, j);
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 Config ConfigFor(const std::string& dir, double x, double y, double zoom) {

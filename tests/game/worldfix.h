@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/apacked/apacked.h"
@@ -51,6 +52,12 @@ assets::cpacked::Image SolidTile(uint16_t rgb565);
 assets::cpacked::Image SpanPicture(uint32_t w, uint32_t h, uint16_t rgb565, bool hole = false);
 // A placement at (subX, subY) inside its cell.
 assets::world::Object Place(uint16_t id, uint8_t subX, uint8_t subY, uint16_t layer = 0);
+
+// Damages a world sector file as an interrupted or botched edit can: the first cell, in
+// walk order, whose placements would then run past the end of its sector is given 255 of
+// them. Returns that cell's sector and column, or none when no cell with placements can be
+// made to overrun.
+std::optional<std::pair<int, int>> OverrunPlacements(std::vector<uint8_t>& worldFile);
 
 // A configuration for the directory: partition 0 at (x, y), no window, no screenshot.
 Config ConfigFor(const std::string& dir, double x, double y, double zoom = 1);

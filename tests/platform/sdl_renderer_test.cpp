@@ -106,6 +106,48 @@ TEST(SdlRenderer, SoftwareRendererMatchesTheExactRenderer) {
   SDL_FreeSurface(surface);
 }
 
+// A picture of more pixels than one upload band, taken over without a copy and uploaded
+// band by band: every row lands where it belongs.
+TEST(SdlRenderer, LargePicturesUploadInBandsAndKeepTheirBuffer) {
+  const int w = 1100, h = 1000;  // 1.1 million pixels, more than one band
+  std::vector<uint8_t> px(size_t{w} * h * 4);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = &px[(size_t(y) * w + x) * 4];
+      p[0] = static_cast<uint8_t>(y);
+      p[1] = static_cast<uint8_t>(y >> 8);
+      p[2] = static_cast<uint8_t>(x);
+      p[3] = 255;
+    }
+  }
+  const uint8_t* buffer = px.data();
+  Image picture(w, h, std::move(px));
+  EXPECT_EQ(picture.State()->rgba.data(), buffer);  // the picture's own storage
+  EXPECT_TRUE(picture.State()->opaque);
+
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(sdlRenderer, nullptr);
+  {
+    sdl::Renderer renderer(sdlRenderer);
+    detail::SetCurrentBackend(&renderer);
+    Image target(w, h);
+    target.DrawImage(picture, {});
+    const Bitmap got = target.ReadPixels();
+    detail::SetCurrentBackend(nullptr);
+    for (int y : {0, 1, 952, 953, 954, 998, 999}) {
+      for (int x : {0, 5, w - 1}) {
+        EXPECT_EQ(got.At(x, y), (Color{static_cast<uint8_t>(y), static_cast<uint8_t>(y >> 8),
+                                       static_cast<uint8_t>(x), 255}))
+            << x << "," << y;
+      }
+    }
+  }
+  SDL_DestroyRenderer(sdlRenderer);
+  SDL_FreeSurface(surface);
+}
+
 // Lines of one colour and width on a dark target, as one StrokeLines call or as separate
 // StrokeLine calls.
 Bitmap drawLines(detail::Backend& backend, bool batched, float width) {

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <limits>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -120,6 +122,53 @@ TEST(Vorbis, BadInputIsAnError) {
     ASSERT_FALSE(s);
     EXPECT_EQ(s.error().Message(), c.message);
   }
+}
+
+// The stream's length comes from the last page's granule position; one that no byte offset
+// can hold is an error, one that just fits opens and plays what the file really holds.
+TEST(Vorbis, HugeLastGranuleIsAnErrorOrPlaysWhatIsThere) {
+  // Noise, so that the audio takes several pages: the decoder counts the start of the
+  // stream from the first audio page's granule position, the end from the last page's.
+  const size_t frames = 20000;
+  std::vector<float> tone(frames * 2);
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> noise(-0.5f, 0.5f);
+  for (float& v : tone) v = noise(rng);
+  const auto good = encode(tone, 2);
+  const int64_t max = std::numeric_limits<int64_t>::max();
+  struct Case {
+    const char* name;
+    int64_t granule;
+    const char* message;  // nullptr: opens
+  };
+  const Case cases[] = {
+      {"2^61", int64_t{1} << 61,
+       "vorbis: stream length of 2305843009213693952 frames is too large"},
+      {"2^63 - 1", max, "vorbis: stream length of 9223372036854775807 frames is too large"},
+      {"one past the largest", max / 8 + 1,
+       "vorbis: stream length of 1152921504606846976 frames is too large"},
+      {"the largest that fits", max / 8, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto file = good;
+    ASSERT_TRUE(SetLastGranule(file, c.granule));
+    auto s = NewVorbisStream(file);
+    if (c.message != nullptr) {
+      ASSERT_FALSE(s);
+      EXPECT_EQ(s.error().Message(), c.message);
+      continue;
+    }
+    ASSERT_TRUE(s) << s.error().Message();
+    EXPECT_EQ((*s)->Length(), c.granule * 8);
+    // The pages end long before the claimed length: reading stops with what is there.
+    const auto got = readAll(**s);
+    EXPECT_GE(got.size(), tone.size());
+    EXPECT_LE(got.size(), tone.size() + 2 * 4096);
+  }
+  // The writer refuses what is not a sequence of pages.
+  std::vector<uint8_t> notOgg(100, 7);
+  EXPECT_FALSE(SetLastGranule(notOgg, 1));
 }
 
 TEST(Vorbis, DamagedAudioPagesDecodeWithoutCrashing) {

@@ -6,6 +6,7 @@
 
 #include "assets/cpacked/cpacked.h"
 #include "assets/soundcmp/soundcmp.h"
+#include "assets/tga/writer.h"
 #include "base/file.h"
 #include "tests/tools/assetsfix.h"
 #include "tools/assets/app.h"
@@ -238,6 +239,28 @@ TEST(AssetsCheck, OptionalFilesOnlyWarn) {
             fmt::format("warn  static/backs.tga                    open {}/static/backs.tga: no "
                         "such file or directory",
                         dir));
+  EXPECT_TRUE(
+      Lines(run.out).back().ends_with(", 0 failed that the engine needs, 2 optional failed"))
+      << run.out;
+}
+
+// A backdrop of no pixels decodes, but the menu cannot show it: a warning, not "ok".
+TEST(AssetsCheck, EmptyBackdropsAreWarnedAbout) {
+  TempDir tmp;
+  auto empty = [](int w, int h) {
+    auto bytes = halvenrook::assets::tga::Encode({w, h, {}});
+    EXPECT_TRUE(bytes) << bytes.error().Message();
+    return bytes ? *bytes : std::vector<uint8_t>{};
+  };
+  const std::string dir =
+      MirrorDemo(tmp, {{"static/back.tga", empty(0, 720)}, {"static/backs.tga", empty(640, 0)}});
+  const ToolRun run = RunTool({"check", "-gamedata", dir});
+  EXPECT_EQ(run.status, kExitOK) << run.out;
+  EXPECT_EQ(LineStartingWith(run.out, "warn  static/back.tga"),
+            "warn  static/back.tga                     tga: empty picture (0x720)");
+  EXPECT_EQ(LineStartingWith(run.out, "warn  static/backs.tga"),
+            "warn  static/backs.tga                    tga: empty picture (640x0)");
+  LineStartingWith(run.out, "ok    static/backe.tga");
   EXPECT_TRUE(
       Lines(run.out).back().ends_with(", 0 failed that the engine needs, 2 optional failed"))
       << run.out;

@@ -8,6 +8,7 @@
 
 #include "assets/cpacked/cpacked.h"
 #include "assets/world/world.h"
+#include "base/file.h"
 #include "tests/tools/assetsfix.h"
 #include "tools/assets/app.h"
 #include "tools/assets/gamefiles.h"
@@ -124,6 +125,35 @@ TEST(AssetsMap, AMissingWorldFileFails) {
                                  "world.x2: no such file or directory\n",
                                  dir));
   EXPECT_FALSE(base::Stat(tmp.Join("m.png")));
+}
+
+// Sprites that cannot be decoded are left out of the picture, and counted as export counts
+// its failed files: the picture is written, the run fails.
+TEST(AssetsMap, CountsTheImagesItCouldNotDecode) {
+  TempDir tmp;
+  std::vector<uint8_t> blob = ReadDemo("static/imagelists/CPackedb.0c");
+  blob.resize(blob.size() / 2);
+  base::MemoryReaderAt blobReader(blob);
+  auto reader = as::cpacked::NewReader(ReadDemo("static/imagelists/CPackedi.0c"), blobReader,
+                                       static_cast<int64_t>(blob.size()));
+  ASSERT_TRUE(reader);
+  int64_t bad = 0;
+  for (int64_t i = 0; i < reader->Count(); ++i) bad += reader->DecodeCell(i) ? 0 : 1;
+  ASSERT_GT(bad, 0);
+
+  const std::string dir = MirrorDemo(tmp, {{"static/imagelists/CPackedb.0c", blob}});
+  const std::string out = tmp.Join("map.png");
+  const ToolRun run = RunTool({"map", "-gamedata", dir, "-region", "0", "-o", out});
+  EXPECT_EQ(run.status, kExitFailure) << run.out << run.err;
+  const std::string head =
+      fmt::format("map: partition 0 at scale 0.0625: 2048x4096 pixels written to {}, ", out);
+  ASSERT_TRUE(run.out.starts_with(head)) << run.out;
+  const std::string rest = run.out.substr(head.size());
+  ASSERT_TRUE(rest.ends_with(" images failed\n")) << rest;
+  const int64_t failed = std::stoll(rest);
+  EXPECT_GT(failed, 0);
+  EXPECT_LE(failed, bad);
+  EXPECT_EQ(ReadPNG(out).width, 2048);
 }
 
 }  // namespace

@@ -271,6 +271,7 @@ base::Result<std::string> checkBackdrop(const std::string& path) {
   if (!f) return base::Fail(f.error());
   auto img = as::tga::Decode(*f);
   if (!img) return base::Fail(img.error());
+  HV_TRY(as::tga::RequirePixels(img->Width, img->Height));
   return fmt::format("{}x{} picture", img->Width, img->Height);
 }
 

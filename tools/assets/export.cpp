@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -59,6 +61,39 @@ class exporter {
     if (slash != std::string::npos) st = base::MkdirAll(path.substr(0, slash));
     if (st) st = base::WriteFile(path, data);
     if (!st) return Fail(rel, st.error());
+    ++written_;
+    ++done_;
+  }
+  // Writes a picture that `fill` gives row by row (opaque pixels), as its rows are
+  // converted: neither the picture nor the PNG file is held whole.
+  void WritePNGRows(const std::string& rel, int width, int height,
+                    const platform::RowFiller& fill) {
+    if (width <= 0 || height <= 0) {
+      ++empty_;
+      ++done_;
+      return;
+    }
+    const std::string path = base::JoinPath({out_, rel});
+    const size_t slash = path.rfind('/');
+    if (slash != std::string::npos) {
+      if (auto st = base::MkdirAll(path.substr(0, slash)); !st) return Fail(rel, st.error());
+    }
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) {
+      return Fail(rel, base::Error::New(fmt::format("open {}: {}", path, base::ErrnoText(errno))));
+    }
+    auto st = platform::WritePNGRows(
+        width, height, true, fill, [&](std::span<const uint8_t> bytes) -> base::Status {
+          if (std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size()) {
+            return base::Ok();
+          }
+          return base::Failf("write {}: {}", path, base::ErrnoText(errno));
+        });
+    if (std::fclose(f) != 0 && st) st = base::Failf("close {}: {}", path, base::ErrnoText(errno));
+    if (!st) {
+      std::remove(path.c_str());
+      return Fail(rel, st.error());
+    }
     ++written_;
     ++done_;
   }
@@ -235,9 +270,16 @@ void planBackdrops(std::vector<job>& jobs, exporter& ex, const std::string& dir)
                       const std::string rel = fmt::format("backdrops/{}.png", name);
                       auto f = base::File::Open(GamePath(dir, BackdropPath(name)));
                       if (!f) return ex.Fail(rel, f.error());
-                      auto img = as::tga::Decode(*f);
-                      if (!img) return ex.Fail(rel, img.error());
-                      ex.WritePNG(rel, {img->Width, img->Height, std::move(img->Pix)});
+                      auto size = f->Size();
+                      if (!size) return ex.Fail(rel, size.error());
+                      auto layout = as::tga::ReadLayout(*f, *size);
+                      if (!layout) return ex.Fail(rel, layout.error());
+                      // A backdrop can be hundreds of megabytes: a row at a time.
+                      std::vector<uint8_t> stored;
+                      ex.WritePNGRows(rel, layout->Width, layout->Height,
+                                      [&](int y, std::span<uint8_t> rgba) {
+                                        return as::tga::ReadRow(*f, *layout, y, rgba, stored);
+                                      });
                     }});
   }
 }

@@ -65,14 +65,19 @@ int RunMap(const std::vector<std::string>& args, const Io& io) {
   opts.Trim = trim;
   auto picture = game::RenderPartition(cfg, opts);
   if (!picture) return Complain(io, "map", picture.error().Message(), kExitFailure);
-  auto png = platform::EncodePNG(picture->width, picture->height, picture->rgba);
+  const platform::Bitmap& bm = picture->Picture;
+  auto png = platform::EncodePNG(bm.width, bm.height, bm.rgba);
   if (!png) return Complain(io, "map", png.error().Message(), kExitFailure);
   if (auto st = base::WriteFile(out, *png); !st) {
     return Complain(io, "map", st.error().Message(), kExitFailure);
   }
-  io.out(fmt::format("map: partition {} at scale {}: {}x{} pixels written to {}\n", region,
-                     base::FormatFloat(scale), picture->width, picture->height, out));
-  return kExitOK;
+  std::string line = fmt::format("map: partition {} at scale {}: {}x{} pixels written to {}",
+                                 region, base::FormatFloat(scale), bm.width, bm.height, out);
+  // As export counts its files: the picture is written, but what it lacks fails the run.
+  const int64_t failed = picture->FailedImages;
+  if (failed > 0) line += fmt::format(", {} images failed", failed);
+  io.out(line + "\n");
+  return failed > 0 ? kExitFailure : kExitOK;
 }
 
 }  // namespace halvenrook::tools::assets

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "assets/region/edges.h"
 #include "assets/region/region.h"
 #include "assets/region/writer.h"
 #include "base/bytes.h"
@@ -37,7 +38,33 @@ void BM_RegionContains(benchmark::State& state) {
   benchmark::DoNotOptimize(inside);
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_RegionContains)->Arg(8)->Arg(64)->Arg(512);
+BENCHMARK(BM_RegionContains)->Arg(8)->Arg(64)->Arg(512)->Arg(200000);
+
+// The same points through edge bands (what region music and the overlay use).
+void BM_RegionContainsBanded(benchmark::State& state) {
+  const Record rec = ring(static_cast<int>(state.range(0)));
+  const halvenrook::assets::region::EdgeBands bands(rec);
+  double x = 400;
+  int inside = 0;
+  for (auto _ : state) {
+    inside += bands.Contains(x, 2000) ? 1 : 0;
+    x = x < 1600 ? x + 7.25 : 400;
+  }
+  benchmark::DoNotOptimize(inside);
+  state.SetItemsProcessed(state.iterations());
+  state.counters["bands"] = static_cast<double>(bands.Bands());
+}
+BENCHMARK(BM_RegionContainsBanded)->Arg(8)->Arg(512)->Arg(200000);
+
+// Sorting the edges of a damaged or generated table's polygon into bands, once per load.
+void BM_RegionEdgeBandsBuild(benchmark::State& state) {
+  const Record rec = ring(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    const halvenrook::assets::region::EdgeBands bands(rec);
+    benchmark::DoNotOptimize(bands.Bands());
+  }
+}
+BENCHMARK(BM_RegionEdgeBandsBuild)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 void BM_RegionDecode(benchmark::State& state) {
   halvenrook::assets::region::File file{.Tag = "MusicV1.0"};

@@ -94,5 +94,35 @@ void BM_RegionMusicUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_RegionMusicUpdate);
 
+// One music polygon of 200,000 vertices (a damaged or generated table), a wobbly ring of
+// radius about 3000, with the hero walking through it: a new point every tick.
+void BM_RegionMusicUpdateHugePolygon(benchmark::State& state) {
+  assets::region::File table;
+  table.Tag = "MusicV1.0";
+  assets::region::Record r;
+  r.Name = "Huge";
+  constexpr int kVertices = 200000;
+  for (int i = 0; i < kVertices; ++i) {
+    const double a = 2 * std::numbers::pi * i / kVertices;
+    const double rad = 3000 + 200 * std::sin(13 * a) + 3 * std::sin(4001 * a);
+    r.Vertices.push_back({16000 + rad * std::cos(a), 32000 + rad * std::sin(a)});
+  }
+  table.Records.push_back(std::move(r));
+  std::vector<assets::musicdat::Zone> zones(1);
+  zones[0].Label = "Huge";
+  zones[0].Lists[0] = {{"Theme", 0.8f}};
+  idlePlayer player;
+  auto rm = newRegionMusic(&player, zones, &table);
+  base::SetLogSink([](std::string_view) {});
+  double x = 13500;
+  const bool moving = state.range(0) != 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize((*rm)->Update(0, x, 32100));
+    if (moving) x = x < 18500 ? x + 0.75 : 13500;
+  }
+  base::SetLogSink({});
+}
+BENCHMARK(BM_RegionMusicUpdateHugePolygon)->ArgName("walking")->Arg(0)->Arg(1);
+
 }  // namespace
 }  // namespace halvenrook::game::audio

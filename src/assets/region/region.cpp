@@ -117,16 +117,7 @@ bool Record::Contains(double px, double py) const noexcept {
   int64_t winding = 0;
   const Vertex* p = &Vertices.back();
   for (const Vertex& c : Vertices) {
-    const double s = (py - p->Y) * (c.X - p->X) - (c.Y - p->Y) * (px - p->X);
-    if (s == 0 && std::min(p->X, c.X) <= px && px <= std::max(p->X, c.X) &&
-        std::min(p->Y, c.Y) <= py && py <= std::max(p->Y, c.Y)) {
-      return true;
-    }
-    if (p->Y <= py && py < c.Y && s > 0) {
-      ++winding;
-    } else if (c.Y <= py && py < p->Y && s < 0) {
-      --winding;
-    }
+    if (detail::onEdgeOrWind(*p, c, px, py, winding)) return true;
     p = &c;
   }
   return winding != 0;

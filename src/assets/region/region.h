@@ -2,6 +2,7 @@
 // other kinds of area), decoded from a byte stream, and the point-in-polygon test.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -48,6 +49,27 @@ struct Box {
 
   bool Holds(double x, double y) const noexcept { return x >= X0 && x <= X1 && y >= Y0 && y <= Y1; }
 };
+
+namespace detail {
+
+// One edge's part in the winding test of Record::Contains, from p to c at the point
+// (px, py): true when the point lies on the edge, else the edge's change to `winding`.
+inline bool onEdgeOrWind(const Vertex& p, const Vertex& c, double px, double py,
+                         int64_t& winding) noexcept {
+  const double s = (py - p.Y) * (c.X - p.X) - (c.Y - p.Y) * (px - p.X);
+  if (s == 0 && std::min(p.X, c.X) <= px && px <= std::max(p.X, c.X) && std::min(p.Y, c.Y) <= py &&
+      py <= std::max(p.Y, c.Y)) {
+    return true;
+  }
+  if (p.Y <= py && py < c.Y && s > 0) {
+    ++winding;
+  } else if (c.Y <= py && py < p.Y && s < 0) {
+    --winding;
+  }
+  return false;
+}
+
+}  // namespace detail
 
 struct Record {
   uint32_t Var0 = 0;

@@ -46,8 +46,8 @@ base::Result<std::unique_ptr<RegionMusic>> newRegionMusic(
   rm->player = player;
   rm->regions = regions;
   for (const assets::musicdat::Zone& z : zones) rm->zones.insert_or_assign(z.Label, z.Lists[0]);
-  rm->bounds_.reserve(regions->Records.size());
-  for (const assets::region::Record& r : regions->Records) rm->bounds_.push_back(r.Bounds());
+  rm->edges_.reserve(regions->Records.size());
+  for (const assets::region::Record& r : regions->Records) rm->edges_.emplace_back(r);
   return rm;
 }
 
@@ -57,11 +57,15 @@ base::Result<std::unique_ptr<RegionMusic>> NewRegionMusic(MusicManager* manager,
 }
 
 base::Status RegionMusic::Update(uint32_t partition, double x, double y) {
+  // The same point (bit for bit) gives the same answer: nothing to look up or apply.
+  if (initialized && partition == worldID && x == lastX_ && y == lastY_) return base::Ok();
+  lastX_ = x;
+  lastY_ = y;
   const std::string* name = nullptr;
   const std::vector<assets::region::Record>& records = regions->Records;
   for (size_t i = 0; i < records.size(); ++i) {
-    if (records[i].WorldID != partition || !bounds_[i].Holds(x, y)) continue;
-    if (records[i].Contains(x, y)) {
+    if (records[i].WorldID != partition || !edges_[i].Bounds().Holds(x, y)) continue;
+    if (edges_[i].Contains(x, y)) {
       name = &records[i].Name;
       break;
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assets/musicdat/musicdat.h"
+#include "assets/region/edges.h"
 #include "assets/region/region.h"
 #include "base/error.h"
 #include "game/audio/music.h"
@@ -38,9 +39,11 @@ class RegionMusic {
   std::string zone;
   std::string track;
 
-  // Each record's bounding box, so that the search tests a polygon only where it can hold
-  // the point.
-  std::vector<assets::region::Box> bounds_;
+  // Each record's edges in bands: a polygon is tested only where its box holds the point,
+  // and then only over the edges at the point's height.
+  std::vector<assets::region::EdgeBands> edges_;
+  // The point of the last answer: a hero standing still needs no new one.
+  double lastX_ = 0, lastY_ = 0;
 };
 
 // Region music over the music manager's zones and a music region table, which must outlive

@@ -29,17 +29,23 @@ std::vector<std::string> Candidates() {
   return out;
 }
 
-base::Result<std::string> Resolve(const std::string& given) {
+base::Result<std::string> Find(const std::string& given) {
   if (!given.empty()) {
     if (auto st = Validate(given); !st) return base::Fail(st.error());
     return given;
   }
-  const std::vector<std::string> candidates = Candidates();
-  for (const std::string& c : candidates) {
+  for (const std::string& c : Candidates()) {
     if (Validate(c)) return c;
   }
-  for (const std::string& c : candidates) base::Log("Tried: " + c);
   return base::Fail(base::Error::New("could not find a Thalor Veltrane install"));
+}
+
+base::Result<std::string> Resolve(const std::string& given) {
+  auto dir = Find(given);
+  if (!dir && given.empty()) {
+    for (const std::string& c : Candidates()) base::Log("Tried: " + c);
+  }
+  return dir;
 }
 
 }  // namespace halvenrook::game::gamedata

@@ -31,4 +31,7 @@ std::vector<std::string> Candidates();
 // candidate and fails with "could not find a Thalor Veltrane install".
 base::Result<std::string> Resolve(const std::string& given);
 
+// Resolve without the "Tried:" lines: for a caller that can go on without a game.
+base::Result<std::string> Find(const std::string& given);
+
 }  // namespace halvenrook::game::gamedata

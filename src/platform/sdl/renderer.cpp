@@ -15,6 +15,9 @@ namespace halvenrook::platform::sdl {
 
 namespace {
 
+// Pixels converted per texture update when uploading a picture (a band of rows, 4 MB).
+constexpr size_t kUploadBandPixels = size_t{1} << 20;
+
 // Destination coordinates beyond this are clipped before SDL sees them, so that its integer
 // arithmetic never overflows.
 constexpr double kCoordLimit = 1 << 20;
@@ -108,15 +111,24 @@ SDL_Texture* Renderer::texture(detail::ImageState& image, bool asTarget) {
 }
 
 void Renderer::uploadPixels(SDL_Texture* tex, const detail::ImageState& image) {
-  scratch_.resize(static_cast<size_t>(image.width) * image.height);
-  for (size_t i = 0; i < scratch_.size(); ++i) {
-    const uint8_t* p = &image.rgba[i * 4];
-    uint8_t a = p[3];
-    uint8_t r = p[0], g = p[1], b = p[2];
-    if (premultiplied_) r = premul(r, a), g = premul(g, a), b = premul(b, a);
-    scratch_[i] = (uint32_t{a} << 24) | (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+  // In bands of rows, so that a large picture does not need a converted copy of its own
+  // beside its pixels and its texture.
+  const size_t width = static_cast<size_t>(image.width);
+  const int band = std::max(1, static_cast<int>(kUploadBandPixels / std::max<size_t>(width, 1)));
+  for (int y0 = 0; y0 < image.height; y0 += band) {
+    const int rows = std::min(band, image.height - y0);
+    scratch_.resize(width * static_cast<size_t>(rows));
+    const uint8_t* src = &image.rgba[static_cast<size_t>(y0) * width * 4];
+    for (size_t i = 0; i < scratch_.size(); ++i) {
+      const uint8_t* p = src + i * 4;
+      uint8_t a = p[3];
+      uint8_t r = p[0], g = p[1], b = p[2];
+      if (premultiplied_) r = premul(r, a), g = premul(g, a), b = premul(b, a);
+      scratch_[i] = (uint32_t{a} << 24) | (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+    }
+    const SDL_Rect rect{0, y0, image.width, rows};
+    SDL_UpdateTexture(tex, &rect, scratch_.data(), image.width * 4);
   }
-  SDL_UpdateTexture(tex, nullptr, scratch_.data(), image.width * 4);
   // A screen-sized picture leaves a large buffer behind; keep only small ones for reuse.
   if (scratch_.capacity() > (size_t{1} << 20)) scratch_ = std::vector<uint32_t>();
 }

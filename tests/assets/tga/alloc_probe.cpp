@@ -7,10 +7,12 @@
 namespace {
 std::atomic<bool> gProbing{false};
 std::atomic<size_t> gLargest{0};
+std::atomic<size_t> gTotal{0};
 }  // namespace
 
 void* operator new(size_t n) {
   if (gProbing.load(std::memory_order_relaxed)) {
+    gTotal += n;
     size_t seen = gLargest.load(std::memory_order_relaxed);
     while (n > seen && !gLargest.compare_exchange_weak(seen, n)) {
     }
@@ -26,6 +28,7 @@ namespace halvenrook::assets::tga {
 
 void StartAllocationProbe() {
   gLargest = 0;
+  gTotal = 0;
   gProbing = true;
 }
 
@@ -33,5 +36,7 @@ size_t StopAllocationProbe() {
   gProbing = false;
   return gLargest.load();
 }
+
+size_t AllocatedSinceProbeStart() { return gTotal.load(); }
 
 }  // namespace halvenrook::assets::tga

@@ -9,5 +9,8 @@ namespace halvenrook::assets::tga {
 void StartAllocationProbe();
 // The largest size asked of operator new since StartAllocationProbe.
 size_t StopAllocationProbe();
+// The bytes asked of operator new in all, between the last StartAllocationProbe and
+// StopAllocationProbe.
+size_t AllocatedSinceProbeStart();
 
 }  // namespace halvenrook::assets::tga

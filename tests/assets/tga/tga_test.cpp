@@ -254,5 +254,74 @@ TEST(TgaDecode, SurvivesCutsAndBitFlips) {
   });
 }
 
+// A stream known to hold the whole picture gets its pixels allocated once, at their size:
+// a large backdrop is not held twice while its buffer grows.
+TEST(TgaDecode, KnownSizeAllocatesThePixelsOnce) {
+  Image big{.Width = 300, .Height = 201};
+  big.Pix.assign(size_t{300} * 201 * 4, 255);
+  const Bytes data = encode(big);
+  const size_t pixels = big.Pix.size(), row = 300 * 3;
+  for (bool known : {false, true}) {
+    base::MemoryStream s(data);
+    StartAllocationProbe();
+    auto got = known ? Decode(s, static_cast<int64_t>(data.size())) : Decode(s);
+    StopAllocationProbe();
+    const size_t total = AllocatedSinceProbeStart();
+    ASSERT_TRUE(got) << got.error().Message();
+    EXPECT_EQ(got->Pix, big.Pix);
+    if (known) {
+      EXPECT_EQ(got->Pix.capacity(), pixels);
+      EXPECT_LE(total, pixels + row + 1024) << "known size";
+    } else {
+      EXPECT_GT(total, pixels + row + 1024) << "grows as rows arrive";
+    }
+  }
+  // A size that does not cover the pixels: grown as before, and the same cut error.
+  const Bytes cut(data.begin(), data.end() - 1);
+  base::MemoryStream s(cut);
+  auto got = Decode(s, static_cast<int64_t>(data.size()) * 1000);
+  ASSERT_FALSE(got);
+  EXPECT_EQ(got.error().Message(), "tga: pixel data: unexpected EOF");
+}
+
+// Rows read one at a time from a file give the picture Decode gives, in either stored order,
+// and every cut of the file fails with Decode's message before any row is read.
+TEST(TgaRows, MatchDecodeForEveryCut) {
+  Image big{.Width = 7, .Height = 5};
+  for (int i = 0; i < 35; ++i) big.Pix.insert(big.Pix.end(), {uint8_t(i), uint8_t(2 * i), 9, 255});
+  const auto rows = [](std::span<const uint8_t> file) -> base::Result<Bytes> {
+    base::MemoryReaderAt r(file);
+    const Layout l = HV_TRY(ReadLayout(r, static_cast<int64_t>(file.size())));
+    Bytes pix(size_t(l.Width) * size_t(l.Height) * 4), scratch;
+    for (int y = 0; y < l.Height; ++y) {
+      HV_TRY(ReadRow(r, l, y, std::span(pix).subspan(size_t(y) * size_t(l.Width) * 4), scratch));
+    }
+    return pix;
+  };
+  for (bool topFirst : {false, true}) {
+    SCOPED_TRACE(topFirst ? "top first" : "bottom first");
+    const Bytes good = encode(big, {.TopFirst = topFirst, .ID = "x"});
+    auto whole = rows(good);
+    ASSERT_TRUE(whole) << whole.error().Message();
+    EXPECT_EQ(*whole, big.Pix);
+    ForEachCut(good, [&](std::span<const uint8_t> cut) {
+      auto got = rows(cut);
+      ASSERT_FALSE(got) << "cut at " << cut.size();
+      EXPECT_EQ(got.error().Message(), decodeBytes(cut).error().Message())
+          << "cut at " << cut.size();
+    });
+  }
+  // Kinds Decode refuses are refused alike; an empty picture has no rows to read.
+  for (const Bytes& h : {header(0, 0, 10, 0, 0, 2, 2, 24, 0), header(0, 0, 2, 0, 0, 0, 9, 24, 0)}) {
+    base::MemoryReaderAt r(h);
+    auto l = ReadLayout(r, static_cast<int64_t>(h.size()));
+    auto d = decodeBytes(h);
+    ASSERT_EQ(l.has_value(), d.has_value());
+    if (!l) {
+      EXPECT_EQ(l.error().Message(), d.error().Message());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace halvenrook::assets::tga
