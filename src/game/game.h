@@ -236,6 +236,16 @@ class Game final : public platform::Game {
   void partitionKeys(const platform::InputState& in);
   void debugToggles(const platform::InputState& in);
   void forcedSlotKeys(const platform::InputState& in);
+  void toggleCameraFollow();
+  void zoomBy(double notches);
+  // Moves the free camera by screen pixels, keeping it over the map.
+  void panBy(double dx, double dy);
+  // The gamepad's share of the tick (pad.cpp): the cursor, A's click, zoom and camera
+  // follow; false when Start has been held long enough to end the world.
+  bool padButtons(const platform::InputState& in);
+  void padCursor(const platform::InputState& in);
+  void useOrWalkAt(int x, int y);
+  void drawPadCursor(platform::Image& screen);
 
   // Region music (music.cpp): the music for the hero's place, at the end of every tick.
   void updateRegionMusic();
@@ -288,6 +298,12 @@ class Game final : public platform::Game {
   double destX = 0, destY = 0;
   bool hasDest = false;
   bool cameraFollow = true;
+  // The gamepad's cursor in screen pixels: it follows the mouse, and the right stick moves
+  // it (drawn only then). The ticks Start and the shoulder buttons have been held.
+  double padX_ = 0, padY_ = 0;
+  bool padShown_ = false, padPlaced_ = false;
+  int mouseX_ = 0, mouseY_ = 0;
+  int startTicks_ = 0, zoomOutTicks_ = 0, zoomInTicks_ = 0;
   bool showFloors = true;
   bool showObjects = true;
   bool showColliders = false;

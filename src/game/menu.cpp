@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/gamedata/files.h"
 #include "game/mainmenu/text.h"
+#include "platform/input.h"
 
 namespace halvenrook::game {
 namespace {
@@ -118,6 +119,9 @@ base::Result<std::unique_ptr<Screen>> menuScreen::Update() {
     return nullptr;
   }
   menu_.Update();
+  const platform::InputState& in = platform::CurrentInput();
+  if (const navSteps steps = pad_.Update(in); steps.vertical != 0) menu_.Move(steps.vertical);
+  if (in.PadPressed(platform::PadButton::A)) menu_.Activate();
   switch (menu_.TakeAction()) {
     case kActionNewGame:
       // The world is built on its own thread; the menu goes on drawing and the music playing.

@@ -12,6 +12,7 @@
 #include "game/config.h"
 #include "game/mainmenu/mainmenu.h"
 #include "game/options.h"
+#include "game/padnav.h"
 #include "game/screen.h"
 #include "platform/image.h"
 
@@ -32,7 +33,8 @@ enum menuAction : mainmenu::Action {
 // The menu as a screen: New Game builds the world (on a worker thread, while the menu
 // keeps drawing, says that the world is loading, and the title music plays on), starts its
 // music and hands over to it; Options opens the Options screen over the menu's picture;
-// Quit (or Escape) ends the program.
+// Quit (or Escape) ends the program. A gamepad moves the highlight with the D-pad or the left
+// stick and activates with A; its B does nothing here, so that a pad never quits by accident.
 class menuScreen final : public Screen {
  public:
   // `music` (shared with the shell, may be null) is not owned.
@@ -61,6 +63,7 @@ class menuScreen final : public Screen {
   std::future<base::Result<std::unique_ptr<Game>>> loading_;
   int loadingTicks_ = 0;
   int w_ = 0, h_ = 0;  // the last layout's size
+  padNavigator pad_;
 };
 
 // The line the menu shows while New Game builds the world (dots are added as it goes on).

@@ -206,6 +206,12 @@ bool optionsScreen::Update() {
   if (in.KeyPressed(platform::Key::ArrowLeft)) Change(-1);
   if (in.KeyPressed(platform::Key::ArrowRight)) Change(1);
   if (in.KeyPressed(platform::Key::Enter) || in.KeyPressed(platform::Key::Space)) Activate();
+  // A gamepad: D-pad or left stick move and change, A activates, B goes back.
+  const navSteps steps = pad_.Update(in);
+  if (steps.vertical != 0) Move(steps.vertical);
+  if (steps.horizontal != 0) Change(steps.horizontal);
+  if (!done_ && in.PadPressed(platform::PadButton::A)) Activate();
+  if (in.PadPressed(platform::PadButton::B)) Leave();
   if (!done_) mouse();
   return done_;
 }

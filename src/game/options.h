@@ -13,6 +13,7 @@
 #include "game/audio/music.h"
 #include "game/character/character.h"
 #include "game/config.h"
+#include "game/padnav.h"
 #include "game/settings/settings.h"
 #include "platform/frame.h"
 #include "platform/image.h"
@@ -83,6 +84,7 @@ class optionsScreen {
   int highlight_ = 0;
   bool done_ = false;
   int lastX_ = 0, lastY_ = 0;  // the cursor at the previous tick
+  padNavigator pad_;
   int w_ = 0, h_ = 0;
 };
 

@@ -39,6 +39,7 @@ void Game::Draw(platform::Image& screen) {
   if (showColliders) drawColliders(screen, v);
   if (hasDest) drawTargetCross(screen);
   drawHud(screen);
+  drawPadCursor(screen);
   takeScreenshots(screen);
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "game/game.h"
+#include "game/padnav.h"
 #include "platform/input.h"
 
 namespace halvenrook::game {
@@ -29,35 +30,40 @@ constexpr double kMapW = 32768, kMapH = 65536;
 // Each wheel notch scales the zoom by this much; the zoom stays within these bounds.
 constexpr double kZoomStep = 0.1;
 constexpr double kMinZoom = 1.0 / 64, kMaxZoom = 4;
+// The left stick pushed this far (beyond the dead zone, of 1) runs at the Shift pace.
+constexpr double kStickRun = 0.9;
 
 }  // namespace
 
 base::Status Game::Update() {
   const platform::InputState& in = platform::CurrentInput();
   if (in.KeyHeld(Key::Escape)) return base::Fail(platform::Termination());
+  if (!padButtons(in)) return base::Fail(platform::Termination());
 
   advanceObjectAnimations();
   partitionKeys(in);
   debugToggles(in);
   forcedSlotKeys(in);
 
-  const bool shift = in.KeyHeld(Key::ShiftLeft) || in.KeyHeld(Key::ShiftRight);
-  const double speed = shift ? kRunSpeed : kWalkSpeed;
+  bool shift = in.KeyHeld(Key::ShiftLeft) || in.KeyHeld(Key::ShiftRight);
 
-  if (in.leftPressed) {
-    const double wx = (in.cursorX - static_cast<double>(winW) * 0.5) / zoom + camX;
-    const double wy = (in.cursorY - static_cast<double>(winH) * 0.5) / zoom + camY;
-    if (!tryInteract(wx, wy)) {
-      destX = wx;
-      destY = wy;
-      hasDest = true;
-    }
+  if (in.leftPressed) useOrWalkAt(in.cursorX, in.cursorY);
+  if (in.PadPressed(platform::PadButton::A)) {
+    useOrWalkAt(static_cast<int>(padX_), static_cast<int>(padY_));
   }
 
   double dy = in.KeyHeld(Key::W) || in.KeyHeld(Key::ArrowUp) ? -1 : 0;
   if (in.KeyHeld(Key::S) || in.KeyHeld(Key::ArrowDown)) dy += 1;
   double dx = in.KeyHeld(Key::A) || in.KeyHeld(Key::ArrowLeft) ? -1 : 0;
   if (in.KeyHeld(Key::D) || in.KeyHeld(Key::ArrowRight)) dx += 1;
+  // The left stick steers as the keys do, in its own direction, unless a key steers.
+  if (const stickPush left = StickPush(in.padLeftX, in.padLeftY);
+      dx == 0 && dy == 0 && left.amount > 0) {
+    dx = left.x;
+    dy = left.y;
+    shift = shift || left.amount >= kStickRun;
+  }
+  const double speed = shift ? kRunSpeed : kWalkSpeed;
   const bool steering = dx != 0 || dy != 0;
   if (steering) hasDest = false;
 
@@ -86,17 +92,43 @@ base::Status Game::Update() {
     camX = x;
     camY = y;
   } else {
-    camX = std::clamp(camX + dx * speed / zoom, 0.0, kMapW);
-    camY = std::clamp(camY + dy * speed / zoom, 0.0, kMapH);
+    panBy(dx * speed, dy * speed);
   }
 
-  if (in.wheelY != 0) {
-    zoom *= 1 + kZoomStep * in.wheelY;
-    if (zoom < kMinZoom) zoom = kMinZoom;
-    if (zoom > kMaxZoom) zoom = kMaxZoom;
-  }
+  padCursor(in);
+  if (in.wheelY != 0) zoomBy(in.wheelY);
   updateRegionMusic();
   return base::Ok();
+}
+
+// A click at a screen point: the object there is used when it can be, else the hero walks
+// to the point.
+void Game::useOrWalkAt(int x, int y) {
+  const double wx = (x - static_cast<double>(winW) * 0.5) / zoom + camX;
+  const double wy = (y - static_cast<double>(winH) * 0.5) / zoom + camY;
+  if (!tryInteract(wx, wy)) {
+    destX = wx;
+    destY = wy;
+    hasDest = true;
+  }
+}
+
+void Game::panBy(double dx, double dy) {
+  camX = std::clamp(camX + dx / zoom, 0.0, kMapW);
+  camY = std::clamp(camY + dy / zoom, 0.0, kMapH);
+}
+
+void Game::zoomBy(double notches) {
+  zoom = std::clamp(zoom * (1 + kZoomStep * notches), kMinZoom, kMaxZoom);
+}
+
+void Game::toggleCameraFollow() {
+  cameraFollow = !cameraFollow;
+  if (cameraFollow) {
+    const auto [x, y] = player.CameraTarget();
+    camX = x;
+    camY = y;
+  }
 }
 
 void Game::partitionKeys(const platform::InputState& in) {
@@ -128,14 +160,7 @@ void Game::debugToggles(const platform::InputState& in) {
     if (showRegions && !namedRegionsLoaded) loadNamedRegions();
   }
   if (in.KeyPressed(Key::F12)) wantShot = true;
-  if (in.KeyPressed(Key::F9)) {
-    cameraFollow = !cameraFollow;
-    if (cameraFollow) {
-      const auto [x, y] = player.CameraTarget();
-      camX = x;
-      camY = y;
-    }
-  }
+  if (in.KeyPressed(Key::F9)) toggleCameraFollow();
 }
 
 void Game::forcedSlotKeys(const platform::InputState& in) {

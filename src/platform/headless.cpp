@@ -102,6 +102,14 @@ base::Status Headless::Tick() {
   return m.game.Update();
 }
 
+base::Status Headless::Tick(const InputState& input) {
+  Impl& m = *impl_;
+  detail::LayoutScreen(m.game, m.outsideWidth, m.outsideHeight, m.screen);
+  m.input = input;
+  SetCurrentInput(m.input);
+  return m.game.Update();
+}
+
 Bitmap Headless::DrawFrame() {
   Impl& m = *impl_;
   detail::LayoutScreen(m.game, m.outsideWidth, m.outsideHeight, m.screen);

@@ -35,6 +35,9 @@ class Headless {
   // One tick: Layout, the next scripted input, then Update. Returns Update's result as is
   // (Termination() included).
   base::Status Tick();
+  // One tick with this input as it is (made by another source, such as the window's input
+  // collector): Layout, then Update. The script's place is kept.
+  base::Status Tick(const InputState& input);
   // One draw: Layout, the screen cleared to opaque black, Draw, then the screen's pixels.
   Bitmap DrawFrame();
   // The screen of the last draw.

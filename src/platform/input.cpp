@@ -25,6 +25,14 @@ InputState NextInput(const InputState& previous, const TickInput& tick) {
   next.cursorY = tick.cursorY;
   next.wheelX = tick.wheelX;
   next.wheelY = tick.wheelY;
+  for (PadButton b : tick.pad) {
+    if (b < PadButton::kCount) next.padHeld |= PadBit(b);
+  }
+  next.padPressed = next.padHeld & ~previous.padHeld;
+  next.padLeftX = tick.padLeftX;
+  next.padLeftY = tick.padLeftY;
+  next.padRightX = tick.padRightX;
+  next.padRightY = tick.padRightY;
   return next;
 }
 

@@ -1,4 +1,4 @@
-// Keyboard and mouse input as the game sees it: one snapshot per tick. The frame fills it
+// Keyboard, mouse and gamepad input as the game sees it: one snapshot per tick. The frame fills it
 // before every update; tests fill it from a script of ticks.
 #pragma once
 
@@ -86,6 +86,28 @@ enum class Key : uint8_t {
 inline constexpr size_t kKeyCount = static_cast<size_t>(Key::kCount);
 using KeySet = std::bitset<kKeyCount>;
 
+// Gamepad buttons, named after their place on an Xbox-style pad (A is the bottom face button
+// whatever the pad prints on it). Each is one bit of InputState's pad masks.
+enum class PadButton : uint8_t {
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Start,
+  LeftShoulder,
+  RightShoulder,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+  LeftStick,
+  RightStick,
+  kCount,  // not a button: the number of buttons
+};
+
+constexpr uint32_t PadBit(PadButton b) noexcept { return uint32_t{1} << static_cast<unsigned>(b); }
+
 // The input of one tick.
 struct InputState {
   KeySet held;            // keys down during this tick
@@ -96,9 +118,20 @@ struct InputState {
   int cursorY = 0;           // when Layout returns the outside size)
   double wheelX = 0;         // wheel offset of this tick: x > 0 to the right,
   double wheelY = 0;         // y > 0 away from the user (scrolling up); one notch is 1
+  // The gamepads, all connected ones together, as plain values: button masks of PadBit,
+  // and the sticks' positions from -1 to 1 as the pad reports them (x > 0 to the right,
+  // y > 0 down; no dead zone applied). All zero without a pad.
+  uint32_t padHeld = 0;     // buttons down during this tick
+  uint32_t padPressed = 0;  // buttons that went down since the previous tick
+  double padLeftX = 0;
+  double padLeftY = 0;
+  double padRightX = 0;
+  double padRightY = 0;
 
   bool KeyHeld(Key k) const noexcept { return held.test(static_cast<size_t>(k)); }
   bool KeyPressed(Key k) const noexcept { return pressed.test(static_cast<size_t>(k)); }
+  bool PadHeld(PadButton b) const noexcept { return (padHeld & PadBit(b)) != 0; }
+  bool PadPressed(PadButton b) const noexcept { return (padPressed & PadBit(b)) != 0; }
 };
 
 // The input of the tick being updated. Game code reads it in Update (and may read it in
@@ -117,10 +150,12 @@ struct TickInput {
   int cursorY = 0;
   double wheelX = 0;
   double wheelY = 0;
+  std::vector<PadButton> pad;  // gamepad buttons down during the tick
+  double padLeftX = 0, padLeftY = 0, padRightX = 0, padRightY = 0;
 };
 
-// The state of a scripted tick that follows `previous`: a key or the left button counts as
-// pressed when it is down in `tick` and was not down in `previous`.
+// The state of a scripted tick that follows `previous`: a key, a pad button or the left
+// button counts as pressed when it is down in `tick` and was not down in `previous`.
 InputState NextInput(const InputState& previous, const TickInput& tick);
 
 }  // namespace halvenrook::platform

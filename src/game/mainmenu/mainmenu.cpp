@@ -39,9 +39,14 @@ void Menu::Update() noexcept {
     pending = kEscapeAction;
     return;
   }
-  hovered = -1;
   const int cx = in.cursorX;
   const int cy = in.cursorY;
+  const bool moved = !cursorSeen || cx != cursorX || cy != cursorY;
+  cursorSeen = true;
+  cursorX = cx;
+  cursorY = cy;
+  if (!moved && !in.leftPressed) return;
+  hovered = -1;
   for (int i = 0; i < static_cast<int>(Buttons.size()); ++i) {
     const rect r = buttonRect(i);
     if (r.x <= cx && cx < r.x + r.w && r.y <= cy && cy < r.y + r.h) {
@@ -50,6 +55,29 @@ void Menu::Update() noexcept {
     }
   }
   if (in.leftPressed && hovered != -1 && !Buttons[hovered].Disabled) {
+    pending = Buttons[hovered].Action;
+  }
+}
+
+void Menu::Move(int step) noexcept {
+  const int n = static_cast<int>(Buttons.size());
+  const int dir = step < 0 ? -1 : 1;
+  int at = hovered;
+  if (at < 0 || at >= n) {
+    at = dir > 0 ? -1 : n;
+    step = dir;
+  }
+  for (int left = step < 0 ? -step : step; left > 0; --left) {
+    int next = at + dir;
+    while (next >= 0 && next < n && Buttons[next].Disabled) next += dir;
+    if (next < 0 || next >= n) break;
+    at = next;
+  }
+  if (at >= 0 && at < n) hovered = at;
+}
+
+void Menu::Activate() noexcept {
+  if (hovered >= 0 && hovered < static_cast<int>(Buttons.size()) && !Buttons[hovered].Disabled) {
     pending = Buttons[hovered].Action;
   }
 }

@@ -45,8 +45,18 @@ class Menu {
 
   // Stores the outside size and returns it: the logical screen is the window.
   platform::Size Layout(int outsideWidth, int outsideHeight) noexcept;
-  // Reads this tick's input: Escape, the button under the cursor, a left click.
+  // Reads this tick's input: Escape, the button under the cursor, a left click. The cursor
+  // highlights the button under it when it moves (a resting cursor leaves a highlight that
+  // Move placed alone).
   void Update() noexcept;
+  // The steps other input devices take. Move: the highlight to the `step`-th enabled button
+  // down (up when negative), stopping at the ends; with none highlighted, down starts at the
+  // first and up at the last. Activate: the highlighted button's action becomes pending
+  // (none highlighted: nothing).
+  void Move(int step) noexcept;
+  void Activate() noexcept;
+  // The highlighted button's index, -1 for none.
+  int Highlighted() const noexcept { return hovered; }
   void Draw(platform::Image& dst);
   // The pending action, which is cleared (0 when none).
   Action TakeAction() noexcept;
@@ -69,7 +79,9 @@ class Menu {
   void drawTitle(platform::Image& dst);
 
   Action pending = 0;
-  int hovered = -1;  // index of the button under the mouse, -1 for none
+  int hovered = -1;  // index of the highlighted button, -1 for none
+  bool cursorSeen = false;
+  int cursorX = 0, cursorY = 0;  // the cursor at the previous tick
   int w = 0;
   int h = 0;
 };

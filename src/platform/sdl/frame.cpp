@@ -33,6 +33,7 @@ namespace {
 // Everything RunGame opens, closed in reverse order on every path.
 struct Window {
   bool videoStarted = false;
+  bool padsStarted = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* sdlRenderer = nullptr;
   std::unique_ptr<sdl::Renderer> renderer;
@@ -46,6 +47,7 @@ struct Window {
     renderer.reset();
     if (sdlRenderer != nullptr) SDL_DestroyRenderer(sdlRenderer);
     if (window != nullptr) SDL_DestroyWindow(window);
+    if (padsStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 };
@@ -72,6 +74,9 @@ class FpsMeter {
 base::Status openWindow(Window& w, const RunOptions& options, bool& vsync) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return base::Fail(sdlError("video"));
   w.videoStarted = true;
+  // Gamepads are welcome but not needed: without the subsystem the game plays on without them.
+  // Pads already plugged in are announced as added, like those plugged in later.
+  w.padsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
                  (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -18,6 +18,7 @@ Viewport FitViewport(int outsideWidth, int outsideHeight, int logicalWidth, int 
 }
 
 void WindowInput::Handle(const SDL_Event& event) {
+  if (pads_.Handle(event)) return;
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -58,6 +59,7 @@ void WindowInput::Handle(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         held_.reset();
         leftHeld_ = false;
+        pads_.ReleaseAll();
       }
       break;
     default:
@@ -77,6 +79,7 @@ InputState WindowInput::TakeTick(const Viewport& view) {
   s.cursorY = static_cast<int>(std::floor((mouseY_ - view.y) / view.scale));
   s.wheelX = wheelX_;
   s.wheelY = wheelY_;
+  pads_.TakeTick(s);
   pressed_.reset();
   leftPressed_ = false;
   wheelX_ = 0;

@@ -1,9 +1,11 @@
-// Collects SDL input events between ticks and hands each tick its InputState.
+// Collects SDL input events (keyboard, mouse, gamepads) between ticks and hands each tick its
+// InputState.
 #pragma once
 
 #include <SDL.h>
 
 #include "platform/input.h"
+#include "platform/sdl/pads.h"
 
 namespace halvenrook::platform::sdl {
 
@@ -36,6 +38,7 @@ class WindowInput {
   int mouseY_ = 0;
   double wheelX_ = 0;
   double wheelY_ = 0;
+  Gamepads pads_;
 };
 
 }  // namespace halvenrook::platform::sdl
