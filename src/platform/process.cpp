@@ -1,8 +1,10 @@
 #include "platform/process.h"
 
 #ifdef _WIN32
-#include <psapi.h>
+// windows.h first: psapi.h uses its types.
 #include <windows.h>
+
+#include <psapi.h>
 #else
 #include <sys/resource.h>
 #endif

@@ -37,6 +37,8 @@ void Hasher::block(const uint8_t* p) noexcept {
 }
 
 void Hasher::Update(std::span<const uint8_t> data) noexcept {
+  // An empty span may carry no pointer at all, which memcpy must not be given.
+  if (data.empty()) return;
   total_ += data.size();
   size_t i = 0;
   if (pendingLen_ > 0) {
