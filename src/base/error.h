@@ -114,12 +114,12 @@ struct fmt::formatter<halvenrook::base::Error> : fmt::formatter<std::string_view
 // Propagates the error of a Result/Status expression with a prefix of context, else yields
 // its value: HV_TRYF(file.Read(buf), "read {}", name) fails with "read NAME: REASON", the
 // original error kept as the cause (as Failf("read {}: {}", name, err) does).
-#define HV_TRYF(expr, format, ...)                                                  \
-  ({                                                                                \
-    auto hv_try_result_ = (expr);                                                   \
-    if (!hv_try_result_) {                                                          \
-      return ::halvenrook::base::Failf(format ": {}" __VA_OPT__(, ) __VA_ARGS__,     \
-                                       std::move(hv_try_result_).error());          \
-    }                                                                               \
-    std::move(hv_try_result_).value();                                              \
+#define HV_TRYF(expr, format, ...)                                               \
+  ({                                                                             \
+    auto hv_try_result_ = (expr);                                                \
+    if (!hv_try_result_) {                                                       \
+      return ::halvenrook::base::Failf(format ": {}" __VA_OPT__(, ) __VA_ARGS__, \
+                                       std::move(hv_try_result_).error());       \
+    }                                                                            \
+    std::move(hv_try_result_).value();                                           \
   })

@@ -35,14 +35,6 @@ using platform::Color;
 using platform::TickInput;
 
 // A w x h picture of one colour, as TGA bytes.
-std::vector<uint8_t> solidTGA(int w, int h, Color c) {
-  assets::tga::Image img{w, h, {}};
-  for (int i = 0; i < w * h; ++i) img.Pix.insert(img.Pix.end(), {c.r, c.g, c.b, 255});
-  auto bytes = assets::tga::Encode(img);
-  EXPECT_TRUE(bytes);
-  return *bytes;
-}
-
 constexpr Color kBack{200, 0, 0, 255};   // back.tga, 64 x 36
 constexpr Color kBackS{0, 200, 0, 255};  // backs.tga, 64 x 48
 constexpr Color kBackE{0, 0, 200, 255};  // backe.tga, 64 x 40
@@ -63,9 +55,9 @@ class MenuScreenTest : public ::testing::Test {
   static void SetUpTestSuite() {
     dir_ = new halvenrook::testing::TempDir();
     smallWorld().WriteTo(dir_->Path() + "/game");
-    dir_->Write("game/static/back.tga", solidTGA(64, 36, kBack));
-    dir_->Write("game/static/backs.tga", solidTGA(64, 48, kBackS));
-    dir_->Write("game/static/backe.tga", solidTGA(64, 40, kBackE));
+    dir_->Write("game/static/back.tga", testing::SolidTGA(64, 36, kBack));
+    dir_->Write("game/static/backs.tga", testing::SolidTGA(64, 48, kBackS));
+    dir_->Write("game/static/backe.tga", testing::SolidTGA(64, 40, kBackE));
   }
   static void TearDownTestSuite() {
     delete dir_;
@@ -165,8 +157,8 @@ TEST_F(MenuScreenTest, MissingOrBadBackdropFallsBackToTheGradient) {
   bad.Write("static/back.tga",
             std::vector<uint8_t>{0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 24, 0});
   // Pictures without a pixel: the menu shows the gradient, never a black screen.
-  narrow.Write("static/back.tga", solidTGA(0, 720, kBack));
-  flat.Write("static/back.tga", solidTGA(1280, 0, kBack));
+  narrow.Write("static/back.tga", testing::SolidTGA(0, 720, kBack));
+  flat.Write("static/back.tga", testing::SolidTGA(1280, 0, kBack));
   const std::pair<std::string, std::string> cases[] = {
       {narrow.Path(), "menu backdrop: tga: empty picture (0x720) (using gradient fallback)"},
       {flat.Path(), "menu backdrop: tga: empty picture (1280x0) (using gradient fallback)"},
@@ -216,7 +208,7 @@ TEST_F(MenuScreenTest, FailedNewGameKeepsTheMenuWorking) {
   halvenrook::testing::TempDir broken;
   Config cfg = config();
   cfg.GamedataDir = broken.Path();
-  broken.Write("static/back.tga", solidTGA(64, 36, kBack));
+  broken.Write("static/back.tga", testing::SolidTGA(64, 36, kBack));
   start(newMenuScreen(cfg, nullptr));
   const std::string line = "new game: imagelist 2: open " + broken.Path() +
                            "/static/imagelists/CPackedi.2c: no such file or directory";
@@ -380,7 +372,7 @@ TEST_F(MenuMusicTest, PicksTheTitleTrackOrTheOneAskedFor) {
   for (const auto& c : cases) {
     const std::string game = "music-" + std::to_string(n++);
     smallWorld().WriteTo(dir_->Path() + "/" + game);
-    dir_->Write(game + "/static/back.tga", solidTGA(64, 36, kBack));
+    dir_->Write(game + "/static/back.tga", testing::SolidTGA(64, 36, kBack));
     audio::MusicManager& m = manager(game, c.tracks);
     log_.clear();
     Config cfg = config(game);

@@ -41,14 +41,6 @@ constexpr int kLabelX = 400;  // on a label
 constexpr int kValueLeftX = 850;
 constexpr int kValueRightX = 950;
 
-std::vector<uint8_t> solidTGA(int w, int h, Color c) {
-  assets::tga::Image img{w, h, {}};
-  for (int i = 0; i < w * h; ++i) img.Pix.insert(img.Pix.end(), {c.r, c.g, c.b, 255});
-  auto bytes = assets::tga::Encode(img);
-  EXPECT_TRUE(bytes);
-  return *bytes;
-}
-
 // How many pixels of the colour lie in the rectangle.
 int count(const platform::Bitmap& b, int x0, int y0, int x1, int y1, Color c) {
   int n = 0;
@@ -76,7 +68,7 @@ class OptionsTest : public ::testing::Test {
     d.catalog.resize(1);
     d.partitions[0] = {{.col = 16, .row = 16, .floor = 0}};
     d.WriteTo(game_->Path());
-    game_->Write("static/back.tga", solidTGA(64, 36, kBack));
+    game_->Write("static/back.tga", testing::SolidTGA(64, 36, kBack));
     // Two classes with a standing hero of one layer; the others have no sprite sets.
     namespace td = character::testdata;
     for (const char* cls : {"surm", "wizf"}) {

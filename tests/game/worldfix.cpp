@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "assets/objects/writer.h"
+#include "assets/tga/tga.h"
+#include "assets/tga/writer.h"
 #include "base/bytes.h"
 #include "base/file.h"
 
@@ -75,6 +77,14 @@ void gameDir::WriteTo(const std::string& dir) const {
     write(fmt::format("{}/main/startup/world.x{}", dir, p), *data);
     write(fmt::format("{}/main/startup/static/height.x{}", dir, p), *hbytes);
   }
+}
+
+std::vector<uint8_t> SolidTGA(int w, int h, platform::Color c) {
+  assets::tga::Image img{w, h, {}};
+  for (int i = 0; i < w * h; ++i) img.Pix.insert(img.Pix.end(), {c.r, c.g, c.b, 255});
+  auto bytes = assets::tga::Encode(img);
+  // A picture the writer refuses is no picture: the test using it then fails on its absence.
+  return bytes ? std::move(*bytes) : std::vector<uint8_t>{};
 }
 
 assets::cpacked::Image SolidTile(uint16_t rgb565) {

@@ -17,6 +17,7 @@
 #include "assets/objects/objects.h"
 #include "assets/world/writer.h"
 #include "game/config.h"
+#include "platform/image.h"
 
 namespace halvenrook::game::testing {
 
@@ -47,6 +48,8 @@ struct gameDir {
 
 // A raw 64 x 64 floor tile of one RGB565 colour.
 assets::cpacked::Image SolidTile(uint16_t rgb565);
+// The bytes of a TGA picture of one opaque colour; a width or height of 0 makes an empty one.
+std::vector<uint8_t> SolidTGA(int w, int h, platform::Color c);
 // A span-coded picture of one colour with a transparent hole at the top-left pixel; 0 for
 // fully transparent.
 assets::cpacked::Image SpanPicture(uint32_t w, uint32_t h, uint16_t rgb565, bool hole = false);

@@ -82,6 +82,23 @@ void expectClose(const Bitmap& got, const Bitmap& want) {
   }
 }
 
+// SDL's software renderer drawing into a 1 x 1 surface, as a window without a GPU has it;
+// nullptr renderer when SDL cannot make one.
+struct softwareSdl {
+  softwareSdl() {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface != nullptr) renderer = SDL_CreateSoftwareRenderer(surface);
+  }
+  ~softwareSdl() {
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (surface != nullptr) SDL_FreeSurface(surface);
+  }
+  softwareSdl(const softwareSdl&) = delete;
+  softwareSdl& operator=(const softwareSdl&) = delete;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+
 TEST(SdlRenderer, SoftwareRendererMatchesTheExactRenderer) {
   SoftwareRenderer exact;
   Bitmap want = drawWith(exact, false);
@@ -96,18 +113,14 @@ TEST(SdlRenderer, SoftwareRendererMatchesTheExactRenderer) {
   EXPECT_EQ(want.At(10, 1), (Color{0, 255, 90, 255}));
   EXPECT_EQ(want.At(11, 0), (Color{30, 30, 30, 255}));
 
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(surface, nullptr);
-  SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(sdlRenderer, nullptr);
+  softwareSdl soft;
+  ASSERT_NE(soft.renderer, nullptr);
   {
-    sdl::Renderer renderer(sdlRenderer);
+    sdl::Renderer renderer(soft.renderer);
     EXPECT_FALSE(renderer.Premultiplied());  // SDL's software renderer has no custom blending
     EXPECT_TRUE(renderer.ScaledDrawsCostly());
     expectClose(drawWith(renderer, false), want);
   }
-  SDL_DestroyRenderer(sdlRenderer);
-  SDL_FreeSurface(surface);
 }
 
 // A picture of more pixels than one upload band, taken over without a copy and uploaded
@@ -129,12 +142,10 @@ TEST(SdlRenderer, LargePicturesUploadInBandsAndKeepTheirBuffer) {
   EXPECT_EQ(picture.State()->rgba.data(), buffer);  // the picture's own storage
   EXPECT_TRUE(picture.State()->opaque);
 
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(surface, nullptr);
-  SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(sdlRenderer, nullptr);
+  softwareSdl soft;
+  ASSERT_NE(soft.renderer, nullptr);
   {
-    sdl::Renderer renderer(sdlRenderer);
+    sdl::Renderer renderer(soft.renderer);
     detail::SetCurrentBackend(&renderer);
     Image target(w, h);
     target.DrawImage(picture, {});
@@ -148,8 +159,6 @@ TEST(SdlRenderer, LargePicturesUploadInBandsAndKeepTheirBuffer) {
       }
     }
   }
-  SDL_DestroyRenderer(sdlRenderer);
-  SDL_FreeSurface(surface);
 }
 
 // Rows made on demand: pixel (x, y) is (y, y >> 8, x, 255); rows listed in `failing` cannot
@@ -188,12 +197,10 @@ TEST(SdlRenderer, PicturesFromARowSourceAreReadStraightIntoTheTexture) {
   std::vector<std::string> log;
   base::SetLogSink([&](std::string_view l) { log.emplace_back(l.substr(20)); });
   SoftwareRenderer exact;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(surface, nullptr);
-  SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(sdlRenderer, nullptr);
+  softwareSdl soft;
+  ASSERT_NE(soft.renderer, nullptr);
   {
-    sdl::Renderer window(sdlRenderer);
+    sdl::Renderer window(soft.renderer);
     for (detail::Backend* backend :
          {static_cast<detail::Backend*>(&exact), static_cast<detail::Backend*>(&window)}) {
       SCOPED_TRACE(backend == &exact ? "exact" : "window");
@@ -231,8 +238,6 @@ TEST(SdlRenderer, PicturesFromARowSourceAreReadStraightIntoTheTexture) {
       EXPECT_EQ(picture.ReadPixels().At(700, 600), patternAt(700, 600));
     }
   }
-  SDL_DestroyRenderer(sdlRenderer);
-  SDL_FreeSurface(surface);
   base::SetLogSink({});
 }
 
@@ -267,12 +272,10 @@ Bitmap drawLines(detail::Backend& backend, bool batched, float width) {
 
 TEST(SdlRenderer, BatchedLinesMatchTheSeparateLines) {
   SoftwareRenderer exact;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(surface, nullptr);
-  SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(sdlRenderer, nullptr);
+  softwareSdl soft;
+  ASSERT_NE(soft.renderer, nullptr);
   {
-    sdl::Renderer renderer(sdlRenderer);
+    sdl::Renderer renderer(soft.renderer);
     // One-pixel lines take the exact renderer's pixels; wide ones are SDL's quads, as the
     // separate strokes draw them.
     expectClose(drawLines(renderer, true, 1), drawLines(exact, true, 1));
@@ -283,17 +286,13 @@ TEST(SdlRenderer, BatchedLinesMatchTheSeparateLines) {
       EXPECT_EQ(got.rgba, want.rgba);
     }
   }
-  SDL_DestroyRenderer(sdlRenderer);
-  SDL_FreeSurface(surface);
 }
 
 TEST(SdlRenderer, LostTexturesComeBackFromTheLastReadBack) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(surface, nullptr);
-  SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(sdlRenderer, nullptr);
+  softwareSdl soft;
+  ASSERT_NE(soft.renderer, nullptr);
   {
-    sdl::Renderer renderer(sdlRenderer);
+    sdl::Renderer renderer(soft.renderer);
     detail::SetCurrentBackend(&renderer);
     Image cache(2, 2);
     cache.Fill({0, 0, 255, 255});
@@ -308,8 +307,6 @@ TEST(SdlRenderer, LostTexturesComeBackFromTheLastReadBack) {
     screen.DebugPrint("#", 0, 0);  // the glyph atlas is made again
     detail::SetCurrentBackend(nullptr);
   }
-  SDL_DestroyRenderer(sdlRenderer);
-  SDL_FreeSurface(surface);
 }
 
 TEST(SdlRenderer, AcceleratedRendererMatchesTheExactRenderer) {

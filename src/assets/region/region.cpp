@@ -44,25 +44,16 @@ base::Status readVertices(base::ByteReader& in, std::vector<Vertex>& out, uint32
 base::Result<Record> readRecord(base::ByteReader& in, uint32_t i) {
   Record rec;
   for (uint32_t* field : {&rec.Var0, &rec.Var1, &rec.Var2, &rec.WorldID}) {
-    auto v = in.U32();
-    if (!v) return base::Failf("region: record {} fields: {}", i, v.error());
-    *field = *v;
+    *field = HV_TRYF(in.U32(), "region: record {} fields", i);
   }
-  auto name = readNulString(in);
-  if (!name) return base::Failf("region: record {} name: {}", i, name.error());
-  rec.Name = std::move(*name);
-  auto flag = in.U8();
-  if (!flag) return base::Failf("region: record {} flag: {}", i, flag.error());
-  rec.Flag = *flag;
-  auto count = in.U32();
-  if (!count) return base::Failf("region: record {} vertex count: {}", i, count.error());
-  if (*count > in.Remaining() / kVertexSize) {
-    return base::Failf("region: record {} vertex count {} exceeds remaining data", i, *count);
+  rec.Name = HV_TRYF(readNulString(in), "region: record {} name", i);
+  rec.Flag = HV_TRYF(in.U8(), "region: record {} flag", i);
+  const uint32_t count = HV_TRYF(in.U32(), "region: record {} vertex count", i);
+  if (count > in.Remaining() / kVertexSize) {
+    return base::Failf("region: record {} vertex count {} exceeds remaining data", i, count);
   }
-  rec.Vertices.reserve(*count);
-  if (auto st = readVertices(in, rec.Vertices, *count); !st) {
-    return base::Failf("region: record {} vertices: {}", i, st.error());
-  }
+  rec.Vertices.reserve(count);
+  HV_TRYF(readVertices(in, rec.Vertices, count), "region: record {} vertices", i);
   for (size_t k = 0; k < rec.Vertices.size(); ++k) {
     if (!std::isfinite(rec.Vertices[k].X) || !std::isfinite(rec.Vertices[k].Y)) {
       return base::Failf("region: record {} vertex {} has non-finite coordinates", i, k);

@@ -160,9 +160,9 @@ base::Status ReadRow(base::ReaderAt& file, const Layout& layout, int y, std::spa
   }
   const int stored = layout.TopFirst ? y : layout.Height - 1 - y;
   scratch.resize(width * 3);
-  HV_TRYF(file.ReadAt(scratch,
-                      layout.PixelOffset + int64_t{stored} * static_cast<int64_t>(width) * 3),
-          "tga: pixel data");
+  HV_TRYF(
+      file.ReadAt(scratch, layout.PixelOffset + int64_t{stored} * static_cast<int64_t>(width) * 3),
+      "tga: pixel data");
   toRGBA(scratch.data(), width, out.data());
   return base::Ok();
 }

@@ -103,7 +103,8 @@ base::Result<std::unique_ptr<MusicManager>> newMusicManager(const std::string& g
                                                             ContextSource context) {
   assets::musicdat::File table;
   {
-    base::File f = HV_TRYF(base::OpenGameFile(gameDir, gamedata::kMusicTablePath), "open music.dat");
+    base::File f =
+        HV_TRYF(base::OpenGameFile(gameDir, gamedata::kMusicTablePath), "open music.dat");
     table = HV_TRYF(assets::musicdat::Decode(f), "decode music.dat");
   }  // the table's file is closed here
 
