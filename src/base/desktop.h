@@ -16,4 +16,9 @@ std::vector<std::string> ProgramArgs(int argc, char** argv);
 // in a message box. Elsewhere nothing changes.
 void StartDesktopProgram();
 
+// Whether the program has no terminal to speak to, as StartDesktopProgram found: on Windows
+// no console and no redirected standard error (started by a double-click or from the Start
+// menu). Elsewhere always false: there a desktop entry says so with an option.
+bool StartedWithoutTerminal();
+
 }  // namespace halvenrook::base

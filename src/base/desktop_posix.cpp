@@ -8,4 +8,6 @@ std::vector<std::string> ProgramArgs(int argc, char** argv) {
 
 void StartDesktopProgram() {}
 
+bool StartedWithoutTerminal() { return false; }
+
 }  // namespace halvenrook::base

@@ -55,8 +55,15 @@ void ShowFatal(std::string_view message, const std::vector<std::string>& earlier
 
 }  // namespace
 
+namespace {
+bool noTerminal = false;
+}  // namespace
+
+bool StartedWithoutTerminal() { return noTerminal; }
+
 void StartDesktopProgram() {
   const bool console = HaveStderr();
+  noTerminal = !console;
   if (const wchar_t* local = _wgetenv(L"LOCALAPPDATA"); local != nullptr && *local != L'\0') {
     const std::string path = win32::Narrow(local) + "\\Halvenrook\\halvenrook.log";
     if (auto st = LogToFile(path); !st) Logf("log: {}", st.error().Message());
