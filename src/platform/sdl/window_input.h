@@ -1,5 +1,5 @@
-// Collects SDL input events (keyboard, mouse, gamepads) between ticks and hands each tick its
-// InputState.
+// Collects SDL input events (keyboard, mouse, gamepads, dropped files) between ticks and hands
+// each tick its InputState.
 #pragma once
 
 #include <string>
