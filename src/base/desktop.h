@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace halvenrook::base {
@@ -20,5 +21,16 @@ void StartDesktopProgram();
 // no console and no redirected standard error (started by a double-click or from the Start
 // menu). Elsewhere always false: there a desktop entry says so with an option.
 bool StartedWithoutTerminal();
+
+// The folders where the program keeps files of its own: the player's settings, and what it
+// can make again when lost (the demo world).
+enum class ProgramFolder { kConfig, kCache };
+
+// `name` in the program's folder of that kind: on Windows in %APPDATA%\Halvenrook or
+// %LOCALAPPDATA%\Halvenrook; elsewhere in $XDG_CONFIG_HOME/halvenrook or
+// $XDG_CACHE_HOME/halvenrook, with ~/.config or ~/.cache when the variable is unset, empty or
+// relative (a relative one would put the files wherever the program happened to start).
+// Empty when no such folder is known (no home folder).
+std::string ProgramPath(ProgramFolder folder, std::string_view name);
 
 }  // namespace halvenrook::base

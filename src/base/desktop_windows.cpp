@@ -59,6 +59,13 @@ namespace {
 bool noTerminal = false;
 }  // namespace
 
+std::string ProgramPath(ProgramFolder folder, std::string_view name) {
+  // Read wide: a user folder's name may have any letters.
+  const wchar_t* root = _wgetenv(folder == ProgramFolder::kConfig ? L"APPDATA" : L"LOCALAPPDATA");
+  if (root == nullptr || *root == L'\0') return {};
+  return win32::Narrow(root) + "\\Halvenrook\\" + std::string(name);
+}
+
 bool StartedWithoutTerminal() { return noTerminal; }
 
 void StartDesktopProgram() {

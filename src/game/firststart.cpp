@@ -1,11 +1,11 @@
 #include "game/firststart.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "base/desktop.h"
 #include "base/file.h"
 #include "base/flags.h"
 #include "base/log.h"
@@ -47,19 +47,7 @@ void parseProgress(const std::string& line, demoMaker::state& st) {
 }  // namespace
 
 std::string DemoCacheDir() {
-  const std::string name = std::string("demo-") + HALVENROOK_VERSION;
-#ifdef _WIN32
-  const char* local = std::getenv("LOCALAPPDATA");
-  if (local == nullptr || *local == '\0') return {};
-  return std::string(local) + "\\Halvenrook\\" + name;
-#else
-  // A relative XDG_CACHE_HOME is ignored: it would put the demo wherever the program started.
-  const char* xdg = std::getenv("XDG_CACHE_HOME");
-  if (xdg != nullptr && xdg[0] == '/') return base::JoinPath({xdg, "halvenrook", name});
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || *home == '\0') return {};
-  return base::JoinPath({home, ".cache", "halvenrook", name});
-#endif
+  return base::ProgramPath(base::ProgramFolder::kCache, std::string("demo-") + HALVENROOK_VERSION);
 }
 
 // ---- the demo maker ----

@@ -42,19 +42,6 @@ class FirstStart : public ::testing::Test {
                                    xdo + " 2>/dev/null; wait $pid'",
                                out);
   }
-  // The log lines without their date-and-time prefix.
-  static std::string lines(const std::string& out) {
-    std::string result;
-    size_t pos = 0;
-    while (pos < out.size()) {
-      size_t end = out.find('\n', pos);
-      if (end == std::string::npos) end = out.size();
-      const std::string line = out.substr(pos, end - pos);
-      result += (line.size() > 20 && line[4] == '/' ? line.substr(20) : line) + "\n";
-      pos = end + 1;
-    }
-    return result;
-  }
   testing::TempDir dir_;
 };
 
@@ -68,7 +55,7 @@ TEST_F(FirstStart, QuitInTheWindowEndsWithStatusOne) {
   for (const std::string& way : ways) {
     std::string out;
     EXPECT_EQ(RunInWindow("-firststart", way, &out), 1) << out;
-    const std::string log = lines(out);
+    const std::string log = testing::WithoutTimes(out);
     EXPECT_NE(log.find(kTried), std::string::npos) << log;
     EXPECT_TRUE(log.ends_with(kNotFound)) << log;
   }
@@ -92,7 +79,7 @@ TEST_F(FirstStart, AFinishedDemoInTheCacheOpensTheTitleScreen) {
                         &out),
             0)
       << out;
-  const std::string log = lines(out);
+  const std::string log = testing::WithoutTimes(out);
   EXPECT_NE(log.find("demo: using " + demo + "\n"), std::string::npos) << log;
   EXPECT_NE(log.find("menu music: playing track \"Title\"\n"), std::string::npos) << log;
 }
@@ -105,7 +92,7 @@ TEST_F(FirstStart, FromATerminalNothingChanges) {
     std::string out;
     EXPECT_EQ(testing::RunCommand(env() + "SDL_VIDEODRIVER=dummy " + kBinary + " " + args, &out), 1)
         << args;
-    EXPECT_EQ(lines(out), std::string(kTried) + kNotFound) << args;
+    EXPECT_EQ(testing::WithoutTimes(out), std::string(kTried) + kNotFound) << args;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -260,6 +261,35 @@ TEST_F(NoGameWindow, APadDrivesTheButtons) {
   events_.button(SDL_CONTROLLER_BUTTON_A, false);
   ASSERT_FALSE(st);
   EXPECT_TRUE(st.error().Is(platform::Termination()));
+}
+
+// The demo goes to the cache folder of this version, which scripts/run.sh shares.
+TEST(DemoCacheDir, FollowsXdgCacheHome) {
+  const char* home = std::getenv("HOME");
+  const std::string savedHome = home != nullptr ? home : "";
+  const std::string name = std::string("demo-") + HALVENROOK_VERSION;
+  const struct {
+    const char* xdg;  // nullptr: unset
+    const char* home;
+    std::string want;
+  } cases[] = {
+      {"/c", "/home/player", "/c/halvenrook/" + name},
+      {"", "/home/player", "/home/player/.cache/halvenrook/" + name},
+      {"relative", "/home/player", "/home/player/.cache/halvenrook/" + name},
+      {nullptr, "/home/player/", "/home/player/.cache/halvenrook/" + name},
+      {nullptr, "", ""},
+  };
+  for (const auto& c : cases) {
+    if (c.xdg != nullptr) {
+      setenv("XDG_CACHE_HOME", c.xdg, 1);
+    } else {
+      unsetenv("XDG_CACHE_HOME");
+    }
+    setenv("HOME", c.home, 1);
+    EXPECT_EQ(DemoCacheDir(), c.want) << (c.xdg ? c.xdg : "(unset)") << " " << c.home;
+  }
+  unsetenv("XDG_CACHE_HOME");
+  setenv("HOME", savedHome.c_str(), 1);
 }
 
 }  // namespace
