@@ -33,14 +33,15 @@ class FirstStart : public ::testing::Test {
   // Runs the engine in a 320 x 240 window under Xvfb; once the window shows, `xdo` (xdotool
   // commands, $w the window) runs.
   int RunInWindow(const std::string& args, const std::string& xdo, std::string* out) const {
-    return testing::RunCommand(env() +
-                                   "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 640x480x24' "
-                                   "sh -c '" +
-                                   kBinary + " -w 320 -h 240 " + args +
-                                   " & pid=$!; w=$(xdotool search --sync --name Halvenrook | "
-                                   "head -1); sleep 1; " +
-                                   xdo + " 2>/dev/null; wait $pid'",
-                               out);
+    return testing::RunCommand(
+        env() +
+            "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 640x480x24' "
+            "sh -c '" +
+            kBinary + " " + args +
+            " -w 320 -h 240 & pid=$!; w=$(xdotool search --sync --name Halvenrook | "
+            "head -1); sleep 1; " +
+            xdo + " 2>/dev/null; wait $pid'",
+        out);
   }
   testing::TempDir dir_;
 };
@@ -59,6 +60,14 @@ TEST_F(FirstStart, QuitInTheWindowEndsWithStatusOne) {
     EXPECT_NE(log.find(kTried), std::string::npos) << log;
     EXPECT_TRUE(log.ends_with(kNotFound)) << log;
   }
+  // A folder named on the command line that holds no game: the window (which says what it
+  // lacks) ends with that folder's error, and no search ran.
+  std::string out;
+  EXPECT_EQ(RunInWindow("-gamedata nowhere -firststart", "xdotool key --window $w Escape", &out), 1)
+      << out;
+  const std::string log = testing::WithoutTimes(out);
+  EXPECT_EQ(log.find("Tried:"), std::string::npos) << log;
+  EXPECT_TRUE(log.ends_with("gamedata: stat nowhere: no such file or directory\n")) << log;
 }
 
 // "Play the demo world" with the demo finished by an earlier run in the cache: the title
