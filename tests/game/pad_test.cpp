@@ -28,7 +28,7 @@ class PadPlay : public Play {
     pad_.button(b, false);
     padTicks(1);
   }
-  testing::virtualPad pad_;
+  halvenrook::testing::virtualPad pad_;
 };
 
 // The left stick steers as the keys do: fully pushed it runs at the Shift pace, half pushed
