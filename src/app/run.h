@@ -1,8 +1,10 @@
 // The run loop: turns the configuration into a running program and returns when it ends.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/error.h"
 #include "game/audio/music.h"
@@ -15,6 +17,21 @@ namespace halvenrook::game {
 // start-up mode and runs until the program ends. Returns the error that ended it, or none
 // for a normal end (quit, Escape, window closed).
 base::Status Run(Config cfg);
+
+// What the first-start window needs from the entry point.
+struct FirstStart {
+  std::vector<std::string> Searched;  // the places the search looked in
+  std::string Problem;                // why a folder the player named is no game; may be empty
+  // The configuration of a start with the game in `dir`, as the entry point makes it.
+  std::function<Config(const std::string& dir)> ConfigFor;
+};
+
+// The no-game window in place of a silent end when nobody reads the terminal: shows where the
+// game was looked for and offers the demo world, a dropped game folder and Quit. Once a game
+// is opened the program runs on as Run does (cfg is the configuration without a game).
+// Returns ErrNoGameChosen() when the player quit or closed the window before opening one.
+base::Status RunFirstStart(Config cfg, FirstStart start);
+const base::Error& ErrNoGameChosen();
 
 namespace detail {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace halvenrook::base {
@@ -15,5 +16,21 @@ std::vector<std::string> ProgramArgs(int argc, char** argv);
 // previous run's kept as halvenrook.old.log); with no terminal, a fatal error is also shown
 // in a message box. Elsewhere nothing changes.
 void StartDesktopProgram();
+
+// Whether the program has no terminal to speak to, as StartDesktopProgram found: on Windows
+// no console and no redirected standard error (started by a double-click or from the Start
+// menu). Elsewhere always false: there a desktop entry says so with an option.
+bool StartedWithoutTerminal();
+
+// The folders where the program keeps files of its own: the player's settings, and what it
+// can make again when lost (the demo world).
+enum class ProgramFolder { kConfig, kCache };
+
+// `name` in the program's folder of that kind: on Windows in %APPDATA%\Halvenrook or
+// %LOCALAPPDATA%\Halvenrook; elsewhere in $XDG_CONFIG_HOME/halvenrook or
+// $XDG_CACHE_HOME/halvenrook, with ~/.config or ~/.cache when the variable is unset, empty or
+// relative (a relative one would put the files wherever the program happened to start).
+// Empty when no such folder is known (no home folder).
+std::string ProgramPath(ProgramFolder folder, std::string_view name);
 
 }  // namespace halvenrook::base

@@ -55,8 +55,22 @@ void ShowFatal(std::string_view message, const std::vector<std::string>& earlier
 
 }  // namespace
 
+namespace {
+bool noTerminal = false;
+}  // namespace
+
+std::string ProgramPath(ProgramFolder folder, std::string_view name) {
+  // Read wide: a user folder's name may have any letters.
+  const wchar_t* root = _wgetenv(folder == ProgramFolder::kConfig ? L"APPDATA" : L"LOCALAPPDATA");
+  if (root == nullptr || *root == L'\0') return {};
+  return win32::Narrow(root) + "\\Halvenrook\\" + std::string(name);
+}
+
+bool StartedWithoutTerminal() { return noTerminal; }
+
 void StartDesktopProgram() {
   const bool console = HaveStderr();
+  noTerminal = !console;
   if (const wchar_t* local = _wgetenv(L"LOCALAPPDATA"); local != nullptr && *local != L'\0') {
     const std::string path = win32::Narrow(local) + "\\Halvenrook\\halvenrook.log";
     if (auto st = LogToFile(path); !st) Logf("log: {}", st.error().Message());

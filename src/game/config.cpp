@@ -51,6 +51,9 @@ void DefineOptions(base::FlagSet& fs, Config& cfg, const SpawnDefaults& spawn,
             "possible, saving the last frame)");
   fs.Bool(&cfg.Timedemo, "timedemo", false,
           "with -replay: draw every tick's frame as fast as possible and print the frame rate");
+  fs.Bool(&cfg.FirstStart, "firststart", false,
+          "started from a desktop menu: when no game is found, show a window that offers the "
+          "demo world instead of ending unseen");
 }
 
 }  // namespace halvenrook::game

@@ -29,9 +29,10 @@ struct Config {
   int64_t MusicVolume = 100;      // percent of the music manager's output
   std::string Renderer = "auto";  // auto, software or gpu; read when the window opens
   std::string SettingsPath;       // where the Options screen saves; empty: nowhere
-  std::string Record;          // when set: write the session's input to this file
-  std::string Replay;          // when set: play back this recording instead of the user's input
-  bool Timedemo = false;       // with Replay: every tick's frame as fast as possible, then figures
+  std::string Record;             // when set: write the session's input to this file
+  std::string Replay;             // when set: play back this recording instead of the user's input
+  bool Timedemo = false;    // with Replay: every tick's frame as fast as possible, then figures
+  bool FirstStart = false;  // no terminal to speak to: without a game, show the no-game window
 };
 
 // The window sides the options accept, in pixels: the screen image of the largest is 1 GiB.

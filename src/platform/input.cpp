@@ -11,7 +11,7 @@ InputState& current() {
 
 const InputState& CurrentInput() noexcept { return current(); }
 
-void SetCurrentInput(const InputState& state) noexcept { current() = state; }
+void SetCurrentInput(const InputState& state) { current() = state; }
 
 InputState NextInput(const InputState& previous, const TickInput& tick) {
   InputState next;
@@ -33,6 +33,7 @@ InputState NextInput(const InputState& previous, const TickInput& tick) {
   next.padLeftY = tick.padLeftY;
   next.padRightX = tick.padRightX;
   next.padRightY = tick.padRightY;
+  next.dropped = tick.dropped;
   return next;
 }
 

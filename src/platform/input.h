@@ -5,6 +5,7 @@
 #include <bitset>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace halvenrook::platform {
@@ -127,6 +128,9 @@ struct InputState {
   double padLeftY = 0;
   double padRightX = 0;
   double padRightY = 0;
+  // Files and folders dropped onto the window since the previous tick, as full paths in
+  // UTF-8, in the order they were dropped.
+  std::vector<std::string> dropped;
 
   bool KeyHeld(Key k) const noexcept { return held.test(static_cast<size_t>(k)); }
   bool KeyPressed(Key k) const noexcept { return pressed.test(static_cast<size_t>(k)); }
@@ -140,7 +144,7 @@ const InputState& CurrentInput() noexcept;
 
 // Replaces the current input. The frame calls it before every update; tests that drive game
 // code without a frame call it themselves.
-void SetCurrentInput(const InputState& state) noexcept;
+void SetCurrentInput(const InputState& state);
 
 // One tick of an input script: what is down during that tick and where the cursor is.
 struct TickInput {
@@ -152,6 +156,7 @@ struct TickInput {
   double wheelY = 0;
   std::vector<PadButton> pad;  // gamepad buttons down during the tick
   double padLeftX = 0, padLeftY = 0, padRightX = 0, padRightY = 0;
+  std::vector<std::string> dropped;  // paths dropped onto the window during the tick
 };
 
 // The state of a scripted tick that follows `previous`: a key, a pad button or the left

@@ -23,4 +23,28 @@ int64_t PeakResidentBytes() noexcept {
 #endif
 }
 
+bool ChildProcess::ReadLine(std::string& line) {
+  while (true) {
+    if (const size_t nl = buffered_.find('\n'); nl != std::string::npos) {
+      line.assign(buffered_, 0, nl);
+      buffered_.erase(0, nl + 1);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return true;
+    }
+    if (eof_) {
+      if (buffered_.empty()) return false;
+      line = std::move(buffered_);
+      buffered_.clear();
+      return true;
+    }
+    char chunk[4096];
+    const int64_t n = readOutput(chunk, sizeof chunk);
+    if (n <= 0) {
+      eof_ = true;
+    } else {
+      buffered_.append(chunk, static_cast<size_t>(n));
+    }
+  }
+}
+
 }  // namespace halvenrook::platform

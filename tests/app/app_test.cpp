@@ -30,6 +30,9 @@ const char kListing[] =
     "    \thero class: surm/surf/warm/warf/wizm/wizf (default \"wizf\")\n"
     "  -dir int\n"
     "    \tforce player Dir 0..7 (debug; -1 = no override) (default -1)\n"
+    "  -firststart\n"
+    "    \tstarted from a desktop menu: when no game is found, show a window that offers the "
+    "demo world instead of ending unseen\n"
     "  -gamedata string\n"
     "    \tThalor Veltrane install root (auto-detected if blank: env, ./gamedata, then common "
     "Steam/GOG paths) (default \"game\")\n"
@@ -61,22 +64,6 @@ const char kListing[] =
     "    \tforce walk anim (slot 1) at AnimIdx N (debug; -1 = no override) (default -1)\n"
     "  -zoom float\n"
     "    \tinitial zoom (1.0 = native 1:1) (default 1.5)\n";
-
-// Log lines without their date-and-time prefix.
-std::string StripPrefixes(const std::string& out) {
-  std::string result;
-  size_t pos = 0;
-  while (pos < out.size()) {
-    size_t end = out.find('\n', pos);
-    if (end == std::string::npos) end = out.size();
-    std::string line = out.substr(pos, end - pos);
-    if (line.size() > 20 && line[4] == '/' && line[7] == '/' && line[13] == ':')
-      line = line.substr(20);
-    result += line + "\n";
-    pos = end + 1;
-  }
-  return result;
-}
 
 class AppTest : public ::testing::Test {
  protected:
@@ -164,7 +151,7 @@ TEST_F(AppTest, HelpNeedsNoGame) {
 TEST_F(AppTest, NoGameDirectoryIsFatal) {
   std::string out;
   EXPECT_EQ(Run("-skipmenu", &out), 1) << out;
-  EXPECT_EQ(StripPrefixes(out),
+  EXPECT_EQ(testing::WithoutTimes(out),
             "Tried: gamedata\n"
             "Tried: C:\\Program Files (x86)\\Steam/steamapps/common/thalor_veltrane\n"
             "Tried: C:\\Program Files\\Steam\\/steamapps/common/thalor_veltrane\n"
@@ -176,11 +163,11 @@ TEST_F(AppTest, NoGameDirectoryIsFatal) {
   EXPECT_NE(out.find("gamedata: could not find a Thalor Veltrane install"), std::string::npos);
   out.clear();
   EXPECT_EQ(Run("-gamedata nowhere", &out), 1);
-  EXPECT_EQ(StripPrefixes(out), "gamedata: stat nowhere: no such file or directory\n");
+  EXPECT_EQ(testing::WithoutTimes(out), "gamedata: stat nowhere: no such file or directory\n");
   dir_.Write("partial/static/objects.000", "");
   out.clear();
   EXPECT_EQ(Run("-gamedata partial", &out), 1);
-  EXPECT_EQ(StripPrefixes(out), "gamedata: missing main/startup/data.000\n");
+  EXPECT_EQ(testing::WithoutTimes(out), "gamedata: missing main/startup/data.000\n");
 }
 
 TEST_F(AppTest, UnreadableSpawnFallsBackToTheWorldCentre) {
@@ -188,7 +175,7 @@ TEST_F(AppTest, UnreadableSpawnFallsBackToTheWorldCentre) {
   std::string out;
   EXPECT_EQ(Run("-gamedata game -help", &out), 0);
   const std::string first = out.substr(0, out.find('\n') + 1);
-  EXPECT_EQ(StripPrefixes(first),
+  EXPECT_EQ(testing::WithoutTimes(first),
             "spawn: open game/global/location.000: no such file or directory (using world "
             "centre)\n");
   const std::string listing = out.substr(first.size());
@@ -345,7 +332,7 @@ TEST_F(AppTest, NormalStartShowsTheTitleScreenWithItsMusic) {
           &out),
       0)
       << out;
-  const std::string lines = StripPrefixes(out);
+  const std::string lines = testing::WithoutTimes(out);
   EXPECT_NE(lines.find("menu backdrop: open game/static/back.tga: no such file or directory "
                        "(using gradient fallback)\nmenu music: playing track \"Title\"\n"),
             std::string::npos)

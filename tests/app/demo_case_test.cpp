@@ -49,20 +49,6 @@ void CopyRecased(const fs::path& from, const fs::path& to, int& turn) {
   }
 }
 
-// Log lines without their date-and-time prefix.
-std::string WithoutTimes(const std::string& out) {
-  std::string result;
-  size_t pos = 0;
-  while (pos < out.size()) {
-    size_t end = out.find('\n', pos);
-    if (end == std::string::npos) end = out.size();
-    const std::string line = out.substr(pos, end - pos);
-    result += (line.size() > 20 ? line.substr(20) : line) + "\n";
-    pos = end + 1;
-  }
-  return result;
-}
-
 TEST(DemoInAnyCase, DrawsTheSamePictures) {
   testing::TempDir work;
   int turn = 0;
@@ -83,7 +69,7 @@ TEST(DemoInAnyCase, DrawsTheSamePictures) {
               "' -gamedata '" + dir + "' " + view + " -w 320 -h 200 -screenshot shot.png",
           &out);
       ASSERT_EQ(status, 0) << dir << " " << view << "\n" << out;
-      logs.push_back(WithoutTimes(out));
+      logs.push_back(testing::WithoutTimes(out));
       auto png = base::ReadFile(shot);
       ASSERT_TRUE(png) << png.error().Message();
       shots.push_back(std::move(*png));

@@ -182,17 +182,12 @@ TEST(RecordReplay, ADivergingWorldStopsAtTheFirstWrongChecksum) {
   EXPECT_FALSE(fs::exists(work.Path() + "/out.png"));
 }
 
-bool HaveXvfb() {
-  return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") ==
-         0;
-}
-
 // Records in a real window under Xvfb with keys, wheel and clicks sent by xdotool, then
 // replays in a window and headless: the same checksums, and the same picture of the F12
 // screenshot taken at the same tick (the heads-up text, which shows the measured frame rate,
 // left out).
 TEST(RecordReplay, InAWindowUnderXvfb) {
-  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run and xdotool are not installed";
+  if (!testing::HaveXvfb()) GTEST_SKIP() << "xvfb-run and xdotool are not installed";
   testing::TempDir work;
   fs::create_directories(work.Path() + "/rec");
   fs::create_directories(work.Path() + "/play");

@@ -7,53 +7,13 @@
 
 #include "game/menu.h"
 #include "game/screen.h"
-#include "platform/sdl/window_input.h"
 #include "tests/game/playfix.h"
+#include "tests/game/sdlinput.h"
 
 namespace halvenrook::game::detail {
 namespace {
 
 using platform::Color;
-
-// A virtual pad, plugged in after the window's input collector exists.
-class virtualPad {
- public:
-  virtualPad() {
-    EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
-    index_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                       SDL_CONTROLLER_BUTTON_MAX, 0);
-    EXPECT_GE(index_, 0) << SDL_GetError();
-    joy_ = SDL_JoystickOpen(index_);
-    EXPECT_NE(joy_, nullptr) << SDL_GetError();
-    (void)next();  // the collector opens the pad from its added event
-  }
-  ~virtualPad() {
-    input_.reset();
-    SDL_JoystickClose(joy_);
-    SDL_JoystickDetachVirtual(index_);
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-  }
-  void button(SDL_GameControllerButton b, bool down) {
-    SDL_JoystickSetVirtualButton(joy_, b, down ? 1 : 0);
-  }
-  // A stick axis from -1 to 1.
-  void axis(SDL_GameControllerAxis a, double v) {
-    SDL_JoystickSetVirtualAxis(joy_, a, static_cast<Sint16>(v * 32767));
-  }
-  // The input of the next tick of a 640 x 480 window, as the window makes it.
-  platform::InputState next() {
-    SDL_JoystickUpdate();
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) input_->Handle(e);
-    return input_->TakeTick(platform::sdl::FitViewport(640, 480, 640, 480));
-  }
-
- private:
-  std::unique_ptr<platform::sdl::WindowInput> input_ =
-      std::make_unique<platform::sdl::WindowInput>();
-  int index_ = -1;
-  SDL_Joystick* joy_ = nullptr;
-};
 
 class PadPlay : public Play {
  protected:
@@ -68,7 +28,7 @@ class PadPlay : public Play {
     pad_.button(b, false);
     padTicks(1);
   }
-  virtualPad pad_;
+  halvenrook::testing::virtualPad pad_;
 };
 
 // The left stick steers as the keys do: fully pushed it runs at the Shift pace, half pushed

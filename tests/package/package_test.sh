@@ -60,7 +60,7 @@ prefix=$tmp/root/usr
 
 desktop-file-validate "$prefix/share/applications/halvenrook.desktop" ||
   fail "desktop entry does not validate"
-grep -qx 'Exec=halvenrook' "$prefix/share/applications/halvenrook.desktop" || fail "desktop Exec"
+grep -qx 'Exec=halvenrook -firststart' "$prefix/share/applications/halvenrook.desktop" || fail "desktop Exec"
 grep -qx 'Icon=halvenrook' "$prefix/share/applications/halvenrook.desktop" || fail "desktop Icon"
 for size in 48 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/halvenrook.png
@@ -92,6 +92,7 @@ status=0
 [ "$status" -eq 0 ] || { cat "$tmp/help.err" >&2; fail "halvenrook -help exited with $status"; }
 grep -qx "Usage of halvenrook:" "$tmp/help.err" || { cat "$tmp/help.err" >&2; fail "no usage line"; }
 grep -q '^  -Title string' "$tmp/help.err" || fail "the listing lacks -Title"
+grep -qx '  -firststart' "$tmp/help.err" || fail "the listing lacks -firststart"
 # Without a game directory -help still prints the listing; playing names the problem and fails.
 status=0
 (cd "$tmp/cwd" && env -i PATH="$prefix/bin:/usr/bin:/bin" halvenrook -help) \

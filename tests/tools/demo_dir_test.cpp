@@ -40,6 +40,11 @@ using namespace halvenrook::assets;
 
 const std::string kDir = std::string(HALVENROOK_DEMO_FIXTURE) + "/a";
 const std::string kDirAgain = std::string(HALVENROOK_DEMO_FIXTURE) + "/b";
+// The generator's steps, as its progress names them.
+const char* const kSteps[] = {"painting the objects",   "painting the floor tiles",
+                              "writing the partitions", "writing the regions",
+                              "painting the heroes",    "painting the menu pictures",
+                              "composing the music"};
 
 std::vector<uint8_t> Read(const std::string& rel) {
   auto data = base::ReadFile(kDir + "/" + rel);
@@ -125,16 +130,12 @@ TEST(DemoDir, ATerminalSeesOneProgressLine) {
   auto log = base::ReadFile(HALVENROOK_DEMO_TERMINAL_LOG);
   ASSERT_TRUE(log) << log.error().Message();
   const std::string shown(log->begin(), log->end());
-  const char* const steps[] = {"painting the objects",   "painting the floor tiles",
-                               "writing the partitions", "writing the regions",
-                               "painting the heroes",    "painting the menu pictures",
-                               "composing the music"};
   size_t at = 0;
-  for (size_t i = 0; i < std::size(steps); ++i) {
+  for (size_t i = 0; i < std::size(kSteps); ++i) {
     const std::string line =
-        fmt::format("\r\033[Kmaking the demo world: {} ({}/7)", steps[i], i + 1);
+        fmt::format("\r\033[Kmaking the demo world: {} ({}/7)", kSteps[i], i + 1);
     const size_t found = shown.find(line, at);
-    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << steps[i];
+    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << kSteps[i];
     at = found + line.size();
   }
   const size_t first = shown.find("making the demo world: ");
@@ -142,6 +143,22 @@ TEST(DemoDir, ATerminalSeesOneProgressLine) {
   const std::string summary = "\r\033[Kwrote " + kDirAgain + ": ";
   EXPECT_EQ(shown.substr(at, summary.size()), summary)
       << "the progress line is cleared before the summary";
+  EXPECT_EQ(shown.find("progress "), std::string::npos) << "progress lines only when asked";
+}
+
+// The first generation was asked for --progress: one line per step on standard output, in
+// order, then the summary; nothing of the terminal's line.
+TEST(DemoDir, ProgressLinesWhenAsked) {
+  auto log = base::ReadFile(HALVENROOK_DEMO_PROGRESS_LOG);
+  ASSERT_TRUE(log) << log.error().Message();
+  const std::string out(log->begin(), log->end());
+  std::string want;
+  for (size_t i = 0; i < std::size(kSteps); ++i) {
+    want += fmt::format("progress {} 7 {}\n", i + 1, kSteps[i]);
+  }
+  EXPECT_EQ(out.substr(0, want.size()), want);
+  EXPECT_TRUE(out.substr(want.size()).starts_with("wrote " + kDir + ": ")) << out;
+  EXPECT_EQ(out.find('\r'), std::string::npos);
 }
 
 TEST(DemoDir, ObjectsListCatalogueCollidersAndAnimationsDecode) {

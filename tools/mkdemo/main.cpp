@@ -1,5 +1,5 @@
-// halvenrook-mkdemo OUTDIR [--seed N]: writes a small, complete game directory (the demo
-// world) that the engine can run on.
+// halvenrook-mkdemo OUTDIR [--seed N] [--progress]: writes a small, complete game directory
+// (the demo world) that the engine can run on.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -19,10 +19,12 @@ using halvenrook::tools::mkdemo::DemoOptions;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: halvenrook-mkdemo OUTDIR [--seed N]\n"
+    "usage: halvenrook-mkdemo OUTDIR [--seed N] [--progress]\n"
     "       halvenrook-mkdemo --version\n"
     "Writes the demo game directory to OUTDIR: a small world of five partitions with its\n"
-    "pictures, hero, music and menu backdrops. The same seed always gives the same files.\n";
+    "pictures, hero, music and menu backdrops. The same seed always gives the same files.\n"
+    "--progress prints a line \"progress STEP STEPS WHAT\" on standard output before each\n"
+    "step of the work, for a program that shows the progress.\n";
 
 int Usage(const std::string& problem) {
   if (!problem.empty()) fmt::print(stderr, "halvenrook-mkdemo: {}\n", problem);
@@ -34,6 +36,7 @@ int Usage(const std::string& problem) {
 
 int main(int argc, char** argv) {
   DemoOptions options;
+  bool progress_lines = false;
   std::vector<std::string> args = halvenrook::base::ProgramArgs(argc, argv);
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -44,6 +47,10 @@ int main(int argc, char** argv) {
     if (a == "-version" || a == "--version") {
       fmt::print("{}\n", halvenrook::tools::mkdemo::kDemoVersion);
       return 0;
+    }
+    if (a == "--progress" || a == "-progress") {
+      progress_lines = true;
+      continue;
     }
     std::string value;
     if (a == "--seed" || a == "-seed") {
@@ -67,10 +74,17 @@ int main(int argc, char** argv) {
   // Making the world takes several seconds: a terminal shows what is being made, on one
   // line that each step overwrites.
   const bool terminal = isatty(STDERR_FILENO) == 1;
-  if (terminal) {
-    options.progress = [](int step, int steps, std::string_view what) {
-      fmt::print(stderr, "\r\033[Kmaking the demo world: {} ({}/{})", what, step, steps);
-      std::fflush(stderr);
+  if (terminal || progress_lines) {
+    options.progress = [terminal, progress_lines](int step, int steps, std::string_view what) {
+      if (terminal) {
+        fmt::print(stderr, "\r\033[Kmaking the demo world: {} ({}/{})", what, step, steps);
+        std::fflush(stderr);
+      }
+      // A program reading the pipe sees each line as soon as the step begins.
+      if (progress_lines) {
+        fmt::print("progress {} {} {}\n", step, steps, what);
+        std::fflush(stdout);
+      }
     };
   }
 

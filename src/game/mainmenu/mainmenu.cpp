@@ -21,7 +21,7 @@ platform::Size Menu::Layout(int outsideWidth, int outsideHeight) noexcept {
 }
 
 int Menu::itemPx() const noexcept {
-  const int n = std::max(static_cast<int>(Buttons.size()), 1);
+  const int n = std::max({static_cast<int>(Buttons.size()), Rows, 1});
   return std::clamp(h * 6 / (n * 14), 12, 72);
 }
 
@@ -30,7 +30,7 @@ int Menu::lineH() const noexcept { return itemPx() * 14 / 10; }
 int Menu::versionPx() const noexcept { return std::max(itemPx() * 55 / 100, 11); }
 
 Menu::rect Menu::buttonRect(int i) const noexcept {
-  return {(w - w / 2) / 2, h * 35 / 100 + i * lineH(), w / 2, lineH()};
+  return {(w - w / 2) / 2, h * TopPercent / 100 + i * lineH(), w / 2, lineH()};
 }
 
 void Menu::Update() noexcept {

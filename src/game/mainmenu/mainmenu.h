@@ -42,6 +42,11 @@ class Menu {
   bool HasLiveGame = false;     // for the owner; the menu never reads it
   // The menu picture; without one the gradient and the title are drawn.
   std::optional<platform::Image> Backdrop;
+  // The number of rows the labels' size is made for (the buttons' number when that is more),
+  // and where the first button stands, in percent of the height from the top: for a screen
+  // that shows fewer buttons in the title screen's size, with its own lines above them.
+  int Rows = 0;
+  int TopPercent = 35;
 
   // Stores the outside size and returns it: the logical screen is the window.
   platform::Size Layout(int outsideWidth, int outsideHeight) noexcept;
@@ -60,8 +65,11 @@ class Menu {
   void Draw(platform::Image& dst);
   // The pending action, which is cleared (0 when none).
   Action TakeAction() noexcept;
-  // The version line's text size, for the owner's own small lines.
+  // The version line's text size, for the owner's own small lines; the labels' size and the
+  // height of one button, for the owner's own lines in the menu's size.
   int VersionSize() const noexcept { return versionPx(); }
+  int LabelSize() const noexcept { return itemPx(); }
+  int RowHeight() const noexcept { return lineH(); }
 
  private:
   friend Menu New(std::vector<Button> buttons);

@@ -17,6 +17,7 @@
 #include <ini.h>
 #endif
 
+#include "base/desktop.h"
 #include "base/file.h"
 #include "base/flags.h"
 #include "base/format.h"
@@ -290,21 +291,7 @@ std::string FormatWindowSize(WindowSize s) { return fmt::format("{}x{}", s.W, s.
 
 std::string FormatZoom(double z) { return base::FormatFloat(z); }
 
-std::string DefaultPath() {
-#ifdef _WIN32
-  const char* appdata = std::getenv("APPDATA");
-  if (appdata == nullptr || *appdata == '\0') return {};
-  return std::string(appdata) + "\\Halvenrook\\" + std::string(kFileName);
-#else
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  // A relative XDG_CONFIG_HOME is to be ignored: it would put the file wherever the program
-  // happened to be started.
-  if (xdg != nullptr && xdg[0] == '/') return base::JoinPath({xdg, "halvenrook", kFileName});
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || *home == '\0') return {};
-  return base::JoinPath({home, ".config", "halvenrook", kFileName});
-#endif
-}
+std::string DefaultPath() { return base::ProgramPath(base::ProgramFolder::kConfig, kFileName); }
 
 File Parse(std::string_view text, const std::string& name) {
   File out;

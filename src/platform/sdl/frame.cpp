@@ -77,6 +77,9 @@ base::Status openWindow(Window& w, const RunOptions& options, bool& vsync) {
   // Gamepads are welcome but not needed: without the subsystem the game plays on without them.
   // Pads already plugged in are announced as added, like those plugged in later.
   w.padsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  // Files and folders dropped onto the window reach the game (a game folder, on the window
+  // shown when the game is not found).
+  SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
   Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
                  (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -54,6 +54,16 @@ void WindowInput::Handle(const SDL_Event& event) {
       wheelY_ += sign * event.wheel.preciseY;
       break;
     }
+    case SDL_DROPFILE:
+      // SDL hands the path over: it is ours to free.
+      if (event.drop.file != nullptr) {
+        dropped_.emplace_back(event.drop.file);
+        SDL_free(event.drop.file);
+      }
+      break;
+    case SDL_DROPTEXT:
+      SDL_free(event.drop.file);
+      break;
     case SDL_WINDOWEVENT:
       // Keys released while another window has the focus never report their release.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -80,6 +90,8 @@ InputState WindowInput::TakeTick(const Viewport& view) {
   s.wheelX = wheelX_;
   s.wheelY = wheelY_;
   pads_.TakeTick(s);
+  s.dropped = std::move(dropped_);
+  dropped_.clear();
   pressed_.reset();
   leftPressed_ = false;
   wheelX_ = 0;

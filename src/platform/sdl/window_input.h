@@ -1,6 +1,9 @@
-// Collects SDL input events (keyboard, mouse, gamepads) between ticks and hands each tick its
-// InputState.
+// Collects SDL input events (keyboard, mouse, gamepads, dropped files) between ticks and hands
+// each tick its InputState.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -22,6 +25,7 @@ Viewport FitViewport(int outsideWidth, int outsideHeight, int logicalWidth, int 
 
 class WindowInput {
  public:
+  // Takes one event; a dropped file's path (which SDL hands over) is freed here.
   void Handle(const SDL_Event& event);
   // The input of the next tick, cursor in logical pixels; presses and wheel movement
   // are counted once, by the first tick that follows them. A key (or the left button)
@@ -38,6 +42,7 @@ class WindowInput {
   int mouseY_ = 0;
   double wheelX_ = 0;
   double wheelY_ = 0;
+  std::vector<std::string> dropped_;
   Gamepads pads_;
 };
 

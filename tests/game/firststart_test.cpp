@@ -1,0 +1,296 @@
+// The no-game window, driven through the window's own input path (SDL's events into the
+// window's input collector, its tick input into the screen): the demo world made by the real
+// halvenrook-mkdemo and opened, dropped folders with and without a game, Quit, the gamepad.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/file.h"
+#include "game/firststart.h"
+#include "game/gamedata/gamedata.h"
+#include "game/menu.h"
+#include "game/screen.h"
+#include "game/settings/settings.h"
+#include "platform/frame.h"
+#include "platform/headless.h"
+#include "tests/fixtures/tempdir.h"
+#include "tests/game/sdlinput.h"
+
+namespace halvenrook::game {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kW = 960, kH = 540;
+const std::string kMkdemo = HALVENROOK_BINARY_DIR "/halvenrook-mkdemo";
+const std::string kDemo = HALVENROOK_DEMO_FIXTURE "/a";
+
+class NoGameWindow : public ::testing::Test {
+ protected:
+  // The window with the demo maker at `program`, the demo going below the test's folder.
+  void start(const std::string& program = kMkdemo) {
+    noGameSetup setup;
+    setup.Searched = {"gamedata", "C:\\GOG Games\\Thalor Veltrane"};
+    setup.DemoProgram = program;
+    setup.DemoDir = demoDir_;
+    setup.SettingsPath = settingsPath_;
+    setup.Open = [this](const std::string& dir) -> base::Result<std::unique_ptr<Screen>> {
+      opened_.push_back(dir);
+      Config cfg;
+      cfg.GamedataDir = dir;
+      cfg.WindowW = kW;
+      cfg.WindowH = kH;
+      return newMenuScreen(cfg, nullptr);
+    };
+    shell_ = std::make_unique<shell>(std::make_unique<noGameScreen>(std::move(setup)));
+    screen_ = &dynamic_cast<noGameScreen&>(shell_->Current());
+    auto f = platform::Headless::New(*shell_, kW, kH);
+    ASSERT_TRUE(f) << f.error().Message();
+    frame_ = std::move(*f);
+    ASSERT_TRUE(tick());
+  }
+  void TearDown() override { frame_.reset(); }
+
+  base::Status tick() { return frame_->Tick(events_.next()); }
+  bool onTitleScreen() { return dynamic_cast<menuScreen*>(&shell_->Current()) != nullptr; }
+  // The centre of a button, in window pixels.
+  std::pair<int, int> buttonCentre(int i) {
+    const int row = screen_->Buttons().RowHeight();
+    return {kW / 2, kH * 76 / 100 + i * row + row / 2};
+  }
+  void clickButton(int i) {
+    const auto [x, y] = buttonCentre(i);
+    events_.click(x, y);
+  }
+
+  testing::TempDir dir_;
+  const std::string demoDir_ = dir_.Path() + "/cache/halvenrook/demo-test";
+  const std::string settingsPath_ = dir_.Path() + "/config/halvenrook/settings.ini";
+  testing::virtualPad events_{kW, kH};
+  std::unique_ptr<shell> shell_;
+  noGameScreen* screen_ = nullptr;
+  std::unique_ptr<platform::Headless> frame_;
+  std::vector<std::string> opened_;
+};
+
+// "Play the demo world" runs the real demo maker with a progress bar, then opens the title
+// screen on the demo; a later start finds the finished demo and opens it at once.
+TEST_F(NoGameWindow, PlayTheDemoMakesItThenOpensTheTitleScreen) {
+  start();
+  clickButton(0);
+  ASSERT_TRUE(tick());
+  ASSERT_TRUE(screen_->Making()) << screen_->Message();
+  EXPECT_TRUE(screen_->Buttons().Buttons[0].Disabled) << "no second maker while one runs";
+  std::vector<std::string> messages;
+  double lastProgress = 0;
+  bool barDrawn = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+  while (!onTitleScreen()) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << screen_->Message();
+    if (messages.empty() || messages.back() != screen_->Message()) {
+      messages.push_back(screen_->Message());
+      // The bar's frame is drawn in the label colour at the buttons' width, its inside not.
+      const platform::Bitmap shot = frame_->DrawFrame();
+      for (int y = kH * 60 / 100; y < kH * 76 / 100 && !barDrawn; ++y) {
+        barDrawn = shot.At(kW / 4 + 1, y) == mainmenu::kLabelColor &&
+                   shot.At(kW * 3 / 4 - 2, y) == mainmenu::kLabelColor &&
+                   shot.At(kW / 2, y + 2) != mainmenu::kLabelColor;
+      }
+    }
+    EXPECT_GE(screen_->Progress(), lastProgress);
+    lastProgress = screen_->Progress();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(tick());
+  }
+  EXPECT_TRUE(barDrawn);
+  EXPECT_EQ(opened_, std::vector<std::string>{demoDir_});
+  EXPECT_TRUE(gamedata::Validate(demoDir_));
+  EXPECT_TRUE(fs::exists(demoDir_ + "/" + std::string(kDemoCompleteMarker)));
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages.back(), "Making the demo world: composing the music (7/7)");
+  EXPECT_NE(std::find(messages.begin(), messages.end(),
+                      "Making the demo world: painting the objects (1/7)"),
+            messages.end());
+
+  // Again, with a demo maker that cannot run: the finished demo is taken as it is.
+  frame_.reset();
+  opened_.clear();
+  start(dir_.Path() + "/no-such-mkdemo");
+  clickButton(0);
+  ASSERT_TRUE(tick());
+  EXPECT_TRUE(onTitleScreen()) << screen_->Message();
+  EXPECT_EQ(opened_, std::vector<std::string>{demoDir_});
+}
+
+// A demo maker that cannot start or fails: the window says so and stays, and the demo is
+// not taken for finished.
+TEST_F(NoGameWindow, AFailedDemoMakerIsShownAndTheWindowStays) {
+  const struct {
+    std::string program;
+    std::string message;
+  } cases[] = {
+      {dir_.Path() + "/missing", "The demo world could not be made: start " + dir_.Path() +
+                                     "/missing: no such file or directory"},
+      {"/bin/false", "The demo world could not be made: halvenrook-mkdemo ended with status 1"},
+  };
+  for (const auto& c : cases) {
+    start(c.program);
+    clickButton(0);
+    for (int i = 0; i < 500 && (i == 0 || screen_->Making()); ++i) {
+      ASSERT_TRUE(tick());
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(screen_->Making());
+    EXPECT_EQ(screen_->Message(), c.message);
+    EXPECT_FALSE(screen_->Buttons().Buttons[0].Disabled);
+    EXPECT_FALSE(fs::exists(demoDir_ + "/" + std::string(kDemoCompleteMarker)));
+    EXPECT_TRUE(opened_.empty());
+    EXPECT_EQ(&shell_->Current(), screen_);
+    frame_.reset();
+  }
+}
+
+// A dropped folder without the game: the window names the first missing file and stays, and
+// nothing is saved. A dropped file counts as its folder.
+TEST_F(NoGameWindow, ADroppedFolderWithoutTheGameNamesWhatIsMissing) {
+  dir_.Write("empty/readme.txt", "not a game");
+  dir_.Write("partial/main/startup/data.000", "");
+  dir_.Write("partial/static/objects.000", "");
+  const struct {
+    std::string dropped;
+    std::string message;
+  } cases[] = {
+      {dir_.Path() + "/empty",
+       "No game in " + dir_.Path() + "/empty: missing main/startup/data.000"},
+      {dir_.Path() + "/empty/readme.txt",
+       "No game in " + dir_.Path() + "/empty: missing main/startup/data.000"},
+      {dir_.Path() + "/partial/",
+       "No game in " + dir_.Path() + "/partial: missing static/imagelists/CPackedi.0c"},
+      {dir_.Path() + "/gone", "No game in " + dir_.Path() + "/gone: stat " + dir_.Path() +
+                                  "/gone: no such file or directory"},
+  };
+  start();
+  for (const auto& c : cases) {
+    events_.drop(c.dropped);
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(screen_->Message(), c.message) << c.dropped;
+    EXPECT_EQ(&shell_->Current(), screen_);
+  }
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_FALSE(fs::exists(settingsPath_));
+}
+
+// A dropped game folder (the demo writer's) is saved as the game directory in the settings
+// file, keeping what the file held, and the title screen opens on it.
+TEST_F(NoGameWindow, ADroppedGameFolderIsSavedAndOpened) {
+  ASSERT_TRUE(gamedata::Validate(kDemo));
+  dir_.Write("config/halvenrook/settings.ini", "; mine\nclass = warf\n");
+  start();
+  events_.drop(kDemo + "/");
+  ASSERT_TRUE(tick());
+  ASSERT_TRUE(onTitleScreen()) << screen_->Message();
+  EXPECT_EQ(opened_, std::vector<std::string>{kDemo});
+  const settings::File saved = settings::Read(settingsPath_);
+  EXPECT_EQ(saved.Settings.Gamedata, kDemo);
+  EXPECT_EQ(saved.Settings.Class, "warf");
+  auto text = base::ReadFile(settingsPath_);
+  ASSERT_TRUE(text);
+  EXPECT_TRUE(std::string(text->begin(), text->end()).starts_with("; mine\n"));
+}
+
+// Quit, Escape and Enter on Quit end the program (the caller makes that status 1); the
+// window's own closing is the frame's.
+TEST_F(NoGameWindow, QuitEndsIt) {
+  const std::function<void(testing::virtualPad&)> ways[] = {
+      [this](testing::virtualPad& e) {
+        const auto [x, y] = buttonCentre(1);
+        e.click(x, y);
+      },
+      [](testing::virtualPad& e) { e.key(SDL_SCANCODE_ESCAPE); },
+      [](testing::virtualPad& e) {
+        e.key(SDL_SCANCODE_DOWN);
+        e.key(SDL_SCANCODE_DOWN);
+      },
+  };
+  for (size_t i = 0; i < std::size(ways); ++i) {
+    start();
+    ways[i](events_);
+    base::Status st = tick();
+    if (i == 2) {
+      ASSERT_TRUE(st);
+      EXPECT_EQ(screen_->Buttons().Highlighted(), 1);
+      events_.key(SDL_SCANCODE_RETURN);
+      st = tick();
+    }
+    ASSERT_FALSE(st) << i;
+    EXPECT_TRUE(st.error().Is(platform::Termination())) << i;
+    EXPECT_TRUE(opened_.empty());
+    frame_.reset();
+  }
+}
+
+// The pad: the D-pad moves the highlight, B does nothing, A on Quit ends it; A on the demo
+// button starts the maker.
+TEST_F(NoGameWindow, APadDrivesTheButtons) {
+  auto press = [this](SDL_GameControllerButton b) {
+    events_.button(b, true);
+    ASSERT_TRUE(tick());
+    events_.button(b, false);
+    ASSERT_TRUE(tick());
+  };
+  start(dir_.Path() + "/missing");
+  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(screen_->Buttons().Highlighted(), 0);
+  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(screen_->Buttons().Highlighted(), 1);
+  for (int i = 0; i < 3; ++i) press(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_EQ(&shell_->Current(), screen_) << "B never quits";
+  press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_NE(screen_->Message().find("The demo world could not be made: start "), std::string::npos)
+      << screen_->Message();
+  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  events_.button(SDL_CONTROLLER_BUTTON_A, true);
+  const base::Status st = tick();
+  events_.button(SDL_CONTROLLER_BUTTON_A, false);
+  ASSERT_FALSE(st);
+  EXPECT_TRUE(st.error().Is(platform::Termination()));
+}
+
+// The demo goes to the cache folder of this version, which scripts/run.sh shares.
+TEST(DemoCacheDir, FollowsXdgCacheHome) {
+  const char* home = std::getenv("HOME");
+  const std::string savedHome = home != nullptr ? home : "";
+  const std::string name = std::string("demo-") + HALVENROOK_VERSION;
+  const struct {
+    const char* xdg;  // nullptr: unset
+    const char* home;
+    std::string want;
+  } cases[] = {
+      {"/c", "/home/player", "/c/halvenrook/" + name},
+      {"", "/home/player", "/home/player/.cache/halvenrook/" + name},
+      {"relative", "/home/player", "/home/player/.cache/halvenrook/" + name},
+      {nullptr, "/home/player/", "/home/player/.cache/halvenrook/" + name},
+      {nullptr, "", ""},
+  };
+  for (const auto& c : cases) {
+    if (c.xdg != nullptr) {
+      setenv("XDG_CACHE_HOME", c.xdg, 1);
+    } else {
+      unsetenv("XDG_CACHE_HOME");
+    }
+    setenv("HOME", c.home, 1);
+    EXPECT_EQ(DemoCacheDir(), c.want) << (c.xdg ? c.xdg : "(unset)") << " " << c.home;
+  }
+  unsetenv("XDG_CACHE_HOME");
+  setenv("HOME", savedHome.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace halvenrook::game
