@@ -122,6 +122,9 @@ TEST(DemoDir, SameSeedGivesTheSameBytes) {
 // The second generation ran on a terminal: it showed one line that each step overwrote,
 // cleared it at the end and then printed its summary.
 TEST(DemoDir, ATerminalSeesOneProgressLine) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the terminal is recorded with script(1), which a Windows build's tests lack";
+#endif
   auto log = base::ReadFile(HALVENROOK_DEMO_TERMINAL_LOG);
   ASSERT_TRUE(log) << log.error().Message();
   const std::string shown(log->begin(), log->end());

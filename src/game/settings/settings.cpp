@@ -17,6 +17,7 @@
 #include <ini.h>
 #endif
 
+#include "base/env.h"
 #include "base/file.h"
 #include "base/flags.h"
 #include "base/format.h"
@@ -103,9 +104,9 @@ using checker = std::optional<std::string> (*)(Values&, std::string_view);
 std::optional<std::string> parseGamedata(Values& v, std::string_view s) {
   std::string path(s);
   if (path.rfind("~/", 0) == 0) {
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || *home == '\0') return "~ used, but there is no home folder";
-    path = std::string(home) + path.substr(1);
+    const auto home = base::Getenv("HOME");
+    if (!home || home->empty()) return "~ used, but there is no home folder";
+    path = *home + path.substr(1);
   }
   if (path.empty() || !std::filesystem::path(path).is_absolute()) {
     return base::Quote(s) + " is not an absolute path";
@@ -292,9 +293,9 @@ std::string FormatZoom(double z) { return base::FormatFloat(z); }
 
 std::string DefaultPath() {
 #ifdef _WIN32
-  const char* appdata = std::getenv("APPDATA");
-  if (appdata == nullptr || *appdata == '\0') return {};
-  return std::string(appdata) + "\\Halvenrook\\" + std::string(kFileName);
+  const auto appdata = base::Getenv("APPDATA");
+  if (!appdata || appdata->empty()) return {};
+  return *appdata + "\\Halvenrook\\" + std::string(kFileName);
 #else
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   // A relative XDG_CONFIG_HOME is to be ignored: it would put the file wherever the program
@@ -303,6 +304,14 @@ std::string DefaultPath() {
   const char* home = std::getenv("HOME");
   if (home == nullptr || *home == '\0') return {};
   return base::JoinPath({home, ".config", "halvenrook", kFileName});
+#endif
+}
+
+bool ReadsFiles() {
+#ifdef HALVENROOK_NO_INIH
+  return false;
+#else
+  return true;
 #endif
 }
 
