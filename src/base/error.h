@@ -15,7 +15,7 @@ namespace halvenrook::base {
 // An immutable error: its text and, when it wraps another error, that cause.
 // Copies share the same node, so a package-level sentinel keeps its identity
 // however often it is copied, wrapped and returned.
-class Error {
+class [[nodiscard]] Error {
  public:
   // A leaf error with the given text.
   static Error New(std::string message);
@@ -40,9 +40,18 @@ class Error {
   std::shared_ptr<const Node> node_;
 };
 
+// What a function that can fail gives: its value (none for Status), or the Error that says
+// why not. Dropping one unread does not compile silently: the build warns, and the project
+// treats that warning as an error.
 template <typename T>
-using Result = std::expected<T, Error>;
-using Status = std::expected<void, Error>;
+class [[nodiscard]] Result : public std::expected<T, Error> {
+ public:
+  using std::expected<T, Error>::expected;
+  Result() = default;
+  Result(const std::expected<T, Error>& e) : std::expected<T, Error>(e) {}
+  Result(std::expected<T, Error>&& e) : std::expected<T, Error>(std::move(e)) {}
+};
+using Status = Result<void>;
 
 inline std::unexpected<Error> Fail(Error e) { return std::unexpected<Error>(std::move(e)); }
 inline Status Ok() { return {}; }
@@ -99,5 +108,18 @@ struct fmt::formatter<halvenrook::base::Error> : fmt::formatter<std::string_view
   ({                                                                                \
     auto hv_try_result_ = (expr);                                                   \
     if (!hv_try_result_) return std::unexpected(std::move(hv_try_result_).error()); \
+    std::move(hv_try_result_).value();                                              \
+  })
+
+// Propagates the error of a Result/Status expression with a prefix of context, else yields
+// its value: HV_TRYF(file.Read(buf), "read {}", name) fails with "read NAME: REASON", the
+// original error kept as the cause (as Failf("read {}: {}", name, err) does).
+#define HV_TRYF(expr, format, ...)                                                  \
+  ({                                                                                \
+    auto hv_try_result_ = (expr);                                                   \
+    if (!hv_try_result_) {                                                          \
+      return ::halvenrook::base::Failf(format ": {}" __VA_OPT__(, ) __VA_ARGS__,     \
+                                       std::move(hv_try_result_).error());          \
+    }                                                                               \
     std::move(hv_try_result_).value();                                              \
   })

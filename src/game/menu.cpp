@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,21 @@ std::vector<mainmenu::Button> menuButtons() {
   };
 }
 
+// A backdrop's rows, read from its open file when the renderer wants them.
+class backdropRows final : public platform::RowSource {
+ public:
+  backdropRows(base::File file, assets::tga::Layout layout)
+      : file_(std::move(file)), layout_(layout) {}
+  base::Status ReadRow(int y, std::span<uint8_t> out) override {
+    return assets::tga::ReadRow(file_, layout_, y, out, stored_);
+  }
+
+ private:
+  base::File file_;
+  assets::tga::Layout layout_;
+  std::vector<uint8_t> stored_;
+};
+
 }  // namespace
 
 base::Result<platform::Image> loadMenuBackdrop(const std::string& gamedataDir, int64_t windowW) {
@@ -35,13 +52,14 @@ base::Result<platform::Image> loadMenuBackdrop(const std::string& gamedataDir, i
   const char* name = windowW == 640 ? "backs" : windowW == 1024 ? "backe" : "back";
   auto file = base::OpenGameFile(gamedataDir, gamedata::BackdropPath(name));
   if (!file) return base::Fail(file.error());
-  // The picture may be large (an 8192 x 8192 one is 256 MB): its pixels are allocated once,
-  // at the size the file holds, and become the image's own.
-  const int64_t size = file->Size().value_or(-1);
-  auto img = assets::tga::Decode(*file, size);
-  if (!img) return base::Fail(img.error());
-  HV_TRY(assets::tga::RequirePixels(img->Width, img->Height));
-  return platform::Image(img->Width, img->Height, std::move(img->Pix));
+  // The picture may be large (an 8192 x 8192 one is 256 MB decoded). Its header is checked
+  // now; its rows stay in the file, which the renderer reads band by band straight into its
+  // texture, so the pixels are held once.
+  const int64_t size = HV_TRY(file->Size());
+  const assets::tga::Layout layout = HV_TRY(assets::tga::ReadLayout(*file, size));
+  HV_TRY(assets::tga::RequirePixels(layout.Width, layout.Height));
+  return platform::Image(layout.Width, layout.Height,
+                         std::make_shared<backdropRows>(std::move(*file), layout), true);
 }
 
 void playMenuMusic(const Config& cfg, audio::MusicManager* music) {

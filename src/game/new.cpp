@@ -71,11 +71,9 @@ base::Result<std::unique_ptr<Game>> New(Config cfg) {
   }
 
   {
-    auto f = base::OpenGameFile(g->gameDir, gamedata::kCataloguePath);
-    if (!f) return base::Failf("open objects.000: {}", f.error());
-    auto cat = assets::objects::Decode(*f);
-    if (!cat) return base::Failf("decode objects.000: {}", cat.error());
-    g->catalog = std::move(*cat);
+    base::File f =
+        HV_TRYF(base::OpenGameFile(g->gameDir, gamedata::kCataloguePath), "open objects.000");
+    g->catalog = HV_TRYF(assets::objects::Decode(f), "decode objects.000");
   }
 
   if (auto f = base::OpenGameFile(g->gameDir, gamedata::kCollidersPath); !f) {

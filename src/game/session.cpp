@@ -280,16 +280,11 @@ std::string timedemoDetail(const frameTimes& t) {
 }
 
 base::Result<replay::Recording> loadRecording(const Config& cfg) {
-  auto bytes = base::ReadFile(cfg.Replay);
-  if (!bytes) return base::Failf("replay: {}", bytes.error());
-  auto rec = replay::Decode(std::move(*bytes));
+  std::vector<uint8_t> bytes = HV_TRYF(base::ReadFile(cfg.Replay), "replay");
+  auto rec = replay::Decode(std::move(bytes));
   if (!rec) return base::Failf("replay: {}: {}", cfg.Replay, rec.error());
-  if (auto st = replay::CheckGameData(cfg.GamedataDir, rec->Head.Files); !st) {
-    return base::Failf("replay: {}", st.error());
-  }
-  if (auto st = replay::CheckGameData(cfg.GamedataDir, rec->LateFiles); !st) {
-    return base::Failf("replay: {}", st.error());
-  }
+  HV_TRYF(replay::CheckGameData(cfg.GamedataDir, rec->Head.Files), "replay");
+  HV_TRYF(replay::CheckGameData(cfg.GamedataDir, rec->LateFiles), "replay");
   if (rec->Head.Engine != HALVENROOK_VERSION) {
     base::Logf("replay: recorded by engine {}, this is {}", rec->Head.Engine, HALVENROOK_VERSION);
   }

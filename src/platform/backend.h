@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -19,11 +20,14 @@ struct ImageState {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;  // CPU copy, straight alpha; may be stale while gpuNewer
-  bool opaque = false;        // every CPU pixel has alpha 255 (and no draw made it otherwise)
-  bool gpuNewer = false;      // the texture holds drawing that the CPU copy lacks
-  Backend* owner = nullptr;   // the backend holding `texture`, if any
-  void* texture = nullptr;    // the owner's texture handle
-  bool target = false;        // the texture can be drawn into
+  // Where the pixels are while there is no CPU copy (rgba is empty); see ReadSourceRows.
+  std::shared_ptr<RowSource> rows;
+  bool rowsFailed = false;   // a row could not be read (logged once)
+  bool opaque = false;       // every CPU pixel has alpha 255 (and no draw made it otherwise)
+  bool gpuNewer = false;     // the texture holds drawing that the CPU copy lacks
+  Backend* owner = nullptr;  // the backend holding `texture`, if any
+  void* texture = nullptr;   // the owner's texture handle
+  bool target = false;       // the texture can be drawn into
 };
 
 // A renderer that draws images. Every call may upload the images it touches.
@@ -52,6 +56,13 @@ class Backend {
   // See platform::ScaledDrawsCostly.
   virtual bool ScaledDrawsCostly() const noexcept { return false; }
 };
+
+// Reads rows [y0, y0 + count) of an image whose pixels are in its row source into `out`
+// (count × width × 4 bytes). Rows that cannot be read are transparent.
+void ReadSourceRows(ImageState& image, int y0, int count, std::span<uint8_t> out);
+// Gives an image whose pixels are in its row source its CPU copy, which from then on holds
+// its pixels (as for an image drawn into). Does nothing for other images.
+void TakeSourcePixels(ImageState& image);
 
 // The backend of the running frame, or nullptr.
 Backend* CurrentBackend() noexcept;

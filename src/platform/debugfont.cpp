@@ -44,9 +44,7 @@ bool PSFFont::Pixel(int glyph, int x, int y) const noexcept {
 
 base::Result<PSFFont> ParsePSF1(std::span<const uint8_t> data) {
   base::ByteReader r(data);
-  auto header = r.Bytes(4);
-  if (!header) return base::Failf("psf: read header: {}", header.error());
-  const auto& h = *header;
+  const auto h = HV_TRYF(r.Bytes(4), "psf: read header");
   if (h[0] != kMagic0 || h[1] != kMagic1) {
     return base::Failf("psf: bad magic {:02x} {:02x}", h[0], h[1]);
   }
@@ -56,9 +54,8 @@ base::Result<PSFFont> ParsePSF1(std::span<const uint8_t> data) {
   if (font.height == 0) return base::Fail(base::Error::New("psf: glyph height 0"));
   font.glyphCount = (mode & kMode512) != 0 ? 512 : 256;
   size_t glyphBytes = static_cast<size_t>(font.glyphCount) * font.height;
-  auto bitmaps = r.Bytes(glyphBytes);
-  if (!bitmaps) return base::Failf("psf: read glyphs: {}", bitmaps.error());
-  font.bitmaps.assign(bitmaps->begin(), bitmaps->end());
+  const auto bitmaps = HV_TRYF(r.Bytes(glyphBytes), "psf: read glyphs");
+  font.bitmaps.assign(bitmaps.begin(), bitmaps.end());
   if ((mode & (kModeHasTab | kModeSeq)) == 0) {
     for (int g = 0; g < font.glyphCount; ++g) font.glyphOf.emplace(static_cast<char32_t>(g), g);
     return font;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/log.h"
 #include "platform/backend.h"
 
 namespace halvenrook::platform {
@@ -14,6 +15,31 @@ Backend* currentBackend = nullptr;
 
 Backend* CurrentBackend() noexcept { return currentBackend; }
 void SetCurrentBackend(Backend* backend) noexcept { currentBackend = backend; }
+
+void ReadSourceRows(ImageState& image, int y0, int count, std::span<uint8_t> out) {
+  const size_t stride = static_cast<size_t>(image.width) * 4;
+  for (int i = 0; i < count; ++i) {
+    const std::span<uint8_t> row = out.subspan(static_cast<size_t>(i) * stride, stride);
+    base::Status st =
+        image.rows ? image.rows->ReadRow(y0 + i, row) : base::Fail(base::Error::New("no pixels"));
+    if (st) continue;
+    std::fill(row.begin(), row.end(), uint8_t{0});
+    image.opaque = false;
+    if (!image.rowsFailed) {
+      image.rowsFailed = true;
+      base::Logf("platform: picture {}x{}: row {}: {} (drawn transparent)", image.width,
+                 image.height, y0 + i, st.error().Message());
+    }
+  }
+}
+
+void TakeSourcePixels(ImageState& image) {
+  if (!image.rows || !image.rgba.empty()) return;
+  std::vector<uint8_t> px(static_cast<size_t>(image.width) * image.height * 4);
+  ReadSourceRows(image, 0, image.height, px);
+  image.rgba = std::move(px);
+  image.rows.reset();
+}
 }  // namespace detail
 
 namespace {
@@ -60,6 +86,13 @@ Image::Image(int width, int height, std::vector<uint8_t>&& rgba) : Image() {
   state_->opaque = allOpaque(state_->rgba);
 }
 
+Image::Image(int width, int height, std::shared_ptr<RowSource> rows, bool opaque) : Image() {
+  state_->width = std::max(width, 0);
+  state_->height = std::max(height, 0);
+  if (state_->width > 0 && state_->height > 0) state_->rows = std::move(rows);
+  state_->opaque = opaque || state_->rows == nullptr;
+}
+
 Image::Image(Image&&) noexcept = default;
 
 namespace {
@@ -67,6 +100,7 @@ namespace {
 void releaseGone(detail::ImageState& st) {
   if (st.owner == nullptr) return;
   st.rgba = std::vector<uint8_t>();
+  st.rows.reset();
   st.width = st.height = 0;
   st.owner->Release(st);
 }
@@ -125,9 +159,10 @@ void Image::DebugPrint(std::string_view text, int x, int y) {
 void Image::WritePixels(std::span<const uint8_t> rgba) {
   if (!state_) return;
   detail::ImageState& st = *state_;
-  const size_t n = std::min(rgba.size(), st.rgba.size());
+  st.rows.reset();
   st.rgba.resize(static_cast<size_t>(st.width) * st.height * 4);
-  std::memcpy(st.rgba.data(), rgba.data(), n);
+  const size_t n = std::min(rgba.size(), st.rgba.size());
+  if (n > 0) std::memcpy(st.rgba.data(), rgba.data(), n);
   std::fill(st.rgba.begin() + static_cast<std::ptrdiff_t>(n), st.rgba.end(), uint8_t{0});
   st.opaque = allOpaque(st.rgba);
   st.gpuNewer = false;
@@ -145,6 +180,11 @@ Bitmap Image::ReadPixels() const {
   if (state_->gpuNewer && state_->owner != nullptr) state_->owner->Sync(*state_);
   out.width = state_->width;
   out.height = state_->height;
+  if (state_->rows && state_->rgba.empty()) {
+    out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+    detail::ReadSourceRows(*state_, 0, out.height, out.rgba);
+    return out;
+  }
   out.rgba = state_->rgba;
   return out;
 }

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error.h"
+
 namespace halvenrook::platform {
 
 // A colour as four 8-bit numbers, straight alpha.
@@ -69,6 +71,15 @@ namespace detail {
 struct ImageState;
 }
 
+// Where the pixels of a picture that is not held in memory come from: a renderer reads its
+// rows when it needs them (see Image's constructor that takes one).
+class RowSource {
+ public:
+  virtual ~RowSource() = default;
+  // Writes row y (0 is the top) as RGBA, straight alpha, into `out` (width × 4 bytes).
+  virtual base::Status ReadRow(int y, std::span<uint8_t> out) = 0;
+};
+
 // A drawable image. Movable, not copyable. A default-constructed image is empty (0 × 0).
 class Image {
  public:
@@ -83,6 +94,11 @@ class Image {
   // The same, taking the buffer over as the image's own pixels instead of copying them: a
   // large picture is then held once.
   Image(int width, int height, std::vector<uint8_t>&& rgba);
+  // An image whose pixels stay in `rows` until a renderer needs them. A window's renderer
+  // reads them band by band straight into its texture, so a large picture (a menu backdrop)
+  // is held once, in the texture, instead of twice. `opaque` says that every pixel has alpha
+  // 255. A row that cannot be read is transparent; the first failure is logged.
+  Image(int width, int height, std::shared_ptr<RowSource> rows, bool opaque);
   Image(Image&&) noexcept;
   Image& operator=(Image&&) noexcept;
   Image(const Image&) = delete;

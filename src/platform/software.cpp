@@ -81,13 +81,23 @@ Pixels* pixelsOf(SoftwareRenderer* self, std::unordered_set<detail::ImageState*>
   if (image.owner == self) return static_cast<Pixels*>(image.texture);
   if (image.owner != nullptr) image.owner->Detach(image);
   auto* p = new Pixels;
-  p->px.resize(image.rgba.size());
-  for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-    uint8_t a = image.rgba[i + 3];
-    p->px[i] = premultiply(image.rgba[i], a);
-    p->px[i + 1] = premultiply(image.rgba[i + 1], a);
-    p->px[i + 2] = premultiply(image.rgba[i + 2], a);
-    p->px[i + 3] = a;
+  if (image.rows && image.rgba.empty()) {
+    // A picture kept in its row source is read straight into the renderer's copy.
+    p->px.resize(static_cast<size_t>(image.width) * image.height * 4);
+    detail::ReadSourceRows(image, 0, image.height, p->px);
+    for (size_t i = 0; i + 3 < p->px.size(); i += 4) {
+      uint8_t a = p->px[i + 3];
+      for (size_t c = 0; c < 3; ++c) p->px[i + c] = premultiply(p->px[i + c], a);
+    }
+  } else {
+    p->px.resize(image.rgba.size());
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+      uint8_t a = image.rgba[i + 3];
+      p->px[i] = premultiply(image.rgba[i], a);
+      p->px[i + 1] = premultiply(image.rgba[i + 1], a);
+      p->px[i + 2] = premultiply(image.rgba[i + 2], a);
+      p->px[i + 3] = a;
+    }
   }
   image.owner = self;
   image.texture = p;
@@ -395,6 +405,9 @@ void SoftwareRenderer::DebugPrint(detail::ImageState& dst, std::string_view text
 void SoftwareRenderer::Sync(detail::ImageState& image) {
   if (!image.gpuNewer || image.owner != this || image.texture == nullptr) return;
   const auto* p = static_cast<const Pixels*>(image.texture);
+  // A picture from a row source that was drawn into holds its own pixels from now on.
+  image.rows.reset();
+  image.rgba.resize(p->px.size());
   for (size_t i = 0; i + 3 < p->px.size(); i += 4) {
     uint8_t a = p->px[i + 3];
     image.rgba[i] = unpremultiply(p->px[i], a);

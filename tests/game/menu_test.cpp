@@ -18,6 +18,7 @@
 #include "base/log.h"
 #include "game/mainmenu/mainmenu.h"
 #include "game/screen.h"
+#include "platform/backend.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
 #include "platform/vorbis_writer.h"
@@ -136,6 +137,9 @@ TEST_F(MenuScreenTest, BackdropIsChosenByTheConfiguredWidth) {
     ASSERT_TRUE(img) << img.error().Message();
     EXPECT_EQ(img->Width(), c.w) << c.width;
     EXPECT_EQ(img->Height(), c.h) << c.width;
+    // Its pixels stay in the file until a renderer reads them into its texture.
+    EXPECT_TRUE(img->State()->rgba.empty());
+    EXPECT_NE(img->State()->rows, nullptr);
   }
   auto missing = loadMenuBackdrop(dir_->Path() + "/nowhere", 640);
   ASSERT_FALSE(missing);

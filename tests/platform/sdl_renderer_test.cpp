@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include <SDL.h>
 
+#include "base/log.h"
 #include "platform/backend.h"
 #include "platform/software.h"
 #include "test_game.h"
@@ -146,6 +150,90 @@ TEST(SdlRenderer, LargePicturesUploadInBandsAndKeepTheirBuffer) {
   }
   SDL_DestroyRenderer(sdlRenderer);
   SDL_FreeSurface(surface);
+}
+
+// Rows made on demand: pixel (x, y) is (y, y >> 8, x, 255); rows listed in `failing` cannot
+// be read. Counts the rows it was asked for.
+class patternRows final : public RowSource {
+ public:
+  patternRows(int width, std::vector<int> failing) : width_(width), failing_(std::move(failing)) {}
+  base::Status ReadRow(int y, std::span<uint8_t> out) override {
+    ++reads;
+    if (std::find(failing_.begin(), failing_.end(), y) != failing_.end()) {
+      return base::Failf("read {}: unexpected EOF", y);
+    }
+    for (int x = 0; x < width_; ++x) {
+      uint8_t* p = &out[size_t(x) * 4];
+      p[0] = static_cast<uint8_t>(y), p[1] = static_cast<uint8_t>(y >> 8);
+      p[2] = static_cast<uint8_t>(x), p[3] = 255;
+    }
+    return base::Ok();
+  }
+  int reads = 0;
+
+ private:
+  int width_;
+  std::vector<int> failing_;
+};
+
+Color patternAt(int x, int y) {
+  return {static_cast<uint8_t>(y), static_cast<uint8_t>(y >> 8), static_cast<uint8_t>(x), 255};
+}
+
+// A picture whose pixels stay in its row source: both renderers draw it as if it were held in
+// memory, the window's renderer without ever making a CPU copy; unreadable rows are
+// transparent with one log line; drawing into it keeps the picture.
+TEST(SdlRenderer, PicturesFromARowSourceAreReadStraightIntoTheTexture) {
+  const int w = 1100, h = 1000;  // more than one upload band
+  std::vector<std::string> log;
+  base::SetLogSink([&](std::string_view l) { log.emplace_back(l.substr(20)); });
+  SoftwareRenderer exact;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(sdlRenderer, nullptr);
+  {
+    sdl::Renderer window(sdlRenderer);
+    for (detail::Backend* backend :
+         {static_cast<detail::Backend*>(&exact), static_cast<detail::Backend*>(&window)}) {
+      SCOPED_TRACE(backend == &exact ? "exact" : "window");
+      log.clear();
+      auto rows = std::make_shared<patternRows>(w, std::vector<int>{953, 954});
+      Image picture(w, h, rows, true);
+      EXPECT_EQ(picture.Width(), w);
+      detail::SetCurrentBackend(backend);
+      Image target(w, h);
+      target.Fill({9, 9, 9, 255});
+      target.DrawImage(picture, {});
+      target.DrawImage(picture, {.tx = 0, .ty = 0});  // the texture is made once
+      const Bitmap got = target.ReadPixels();
+      EXPECT_EQ(rows->reads, h);
+      if (backend == &window) {
+        EXPECT_TRUE(picture.State()->rgba.empty());  // held once
+      }
+      for (int y : {0, 1, 952, 955, 998, 999}) {
+        for (int x : {0, 5, w - 1}) EXPECT_EQ(got.At(x, y), patternAt(x, y)) << x << "," << y;
+      }
+      // Unreadable rows are transparent, so the fill shows through.
+      EXPECT_EQ(got.At(7, 953), (Color{9, 9, 9, 255}));
+      EXPECT_EQ(got.At(7, 954), (Color{9, 9, 9, 255}));
+      EXPECT_EQ(log, std::vector<std::string>{
+                         "platform: picture 1100x1000: row 953: read 953: unexpected EOF "
+                         "(drawn transparent)"});
+
+      // Drawn into, the picture keeps its pixels around the new drawing.
+      picture.FillRect(0, 0, 2, 2, {255, 0, 0, 255});
+      const Bitmap drawn = picture.ReadPixels();
+      EXPECT_EQ(drawn.At(1, 1), (Color{255, 0, 0, 255}));
+      EXPECT_EQ(drawn.At(2, 2), patternAt(2, 2));
+      EXPECT_EQ(drawn.At(w - 1, h - 1), patternAt(w - 1, h - 1));
+      detail::SetCurrentBackend(nullptr);
+      EXPECT_EQ(picture.ReadPixels().At(700, 600), patternAt(700, 600));
+    }
+  }
+  SDL_DestroyRenderer(sdlRenderer);
+  SDL_FreeSurface(surface);
+  base::SetLogSink({});
 }
 
 // Lines of one colour and width on a dark target, as one StrokeLines call or as separate

@@ -35,9 +35,7 @@ std::string stripNul(std::string s) {
 }  // namespace
 
 base::Result<Class> ReadHero(base::Stream& reader) {
-  auto all = base::ReadAll(reader);
-  if (!all) return base::Failf("agentclass: read data.000: {}", all.error());
-  const std::vector<uint8_t>& data = *all;
+  const std::vector<uint8_t> data = HV_TRYF(base::ReadAll(reader), "agentclass: read data.000");
 
   const auto found = std::search(data.begin(), data.end(), kSection.begin(), kSection.end(),
                                  [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); });
@@ -56,9 +54,8 @@ base::Result<Class> ReadHero(base::Stream& reader) {
   Class hero;
   std::copy_n(data.begin() + static_cast<ptrdiff_t>(p + kDirCountsOffset), kSlots,
               hero.DirCounts.begin());
-  auto name = readLPString(data, p + kNameOffset);
-  if (!name) return base::Failf("agentclass: class 0 name: {}", name.error());
-  hero.Name = stripNul(std::move(name->text));
+  auto name = HV_TRYF(readLPString(data, p + kNameOffset), "agentclass: class 0 name");
+  hero.Name = stripNul(std::move(name.text));
   return hero;
 }
 

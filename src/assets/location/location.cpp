@@ -42,33 +42,28 @@ base::Result<File> Decode(base::Stream& stream) {
   base::StreamReader in(stream);
 
   uint8_t magic[kMagic.size()];
-  if (auto st = in.Read(magic); !st) return base::Failf("location: read magic: {}", st.error());
+  HV_TRYF(in.Read(magic), "location: read magic");
   const std::string_view got(reinterpret_cast<const char*>(magic), sizeof(magic));
   if (got != kMagic) {
     return base::Failf("{}: have {} want {}", ErrBadMagic(), base::Quote(got), base::Quote(kMagic));
   }
 
   File file;
-  auto tag = readCountedText(in, stream);
-  if (!tag) return base::Failf("location: sub-tag: {}", tag.error());
-  if (!knownSubTag(*tag)) return base::Failf("{}: {}", ErrUnknownSubTag(), base::Quote(*tag));
-  file.Tag = std::move(*tag);
+  file.Tag = HV_TRYF(readCountedText(in, stream), "location: sub-tag");
+  if (!knownSubTag(file.Tag)) {
+    return base::Failf("{}: {}", ErrUnknownSubTag(), base::Quote(file.Tag));
+  }
 
-  auto count = in.U32();
-  if (!count) return base::Failf("location: count: {}", count.error());
+  const uint32_t count = HV_TRYF(in.U32(), "location: count");
 
   // The count is not trusted for a reservation: each record read grows the list, so its
   // size stays backed by bytes the stream really delivered.
-  for (uint32_t i = 0; i < *count; ++i) {
+  for (uint32_t i = 0; i < count; ++i) {
     Record rec;
     for (uint32_t* field : {&rec.V0, &rec.V1, &rec.V3}) {
-      auto v = in.U32();
-      if (!v) return base::Failf("location: record {} fields: {}", i, v.error());
-      *field = *v;
+      *field = HV_TRYF(in.U32(), "location: record {} fields", i);
     }
-    auto name = readCountedText(in, stream);
-    if (!name) return base::Failf("location: record {} name: {}", i, name.error());
-    rec.Name = std::move(*name);
+    rec.Name = HV_TRYF(readCountedText(in, stream), "location: record {} name", i);
     file.Records.push_back(std::move(rec));
   }
   return file;

@@ -88,24 +88,18 @@ Result<Zone> readZone(ByteReader& r, uint32_t i) {
 }  // namespace
 
 Result<File> Decode(base::Stream& stream) {
-  auto data = base::ReadAll(stream);
-  if (!data) return Failf("music.dat: read file: {}", data.error());
-  return Decode(*data);
+  const std::vector<uint8_t> data = HV_TRYF(base::ReadAll(stream), "music.dat: read file");
+  return Decode(data);
 }
 
 Result<File> Decode(std::span<const uint8_t> data) {
   ByteReader r(data);
   File f;
-  auto tracks = readSection(r, true);
-  if (!tracks) return Failf("music.dat section 1 (tracks): {}", tracks.error());
-  f.Tracks = std::move(*tracks);
-  auto ambients = readSection(r, false);
-  if (!ambients) return Failf("music.dat section 2 (ambients): {}", ambients.error());
-  f.Ambients = std::move(*ambients);
-  auto zones = readCount(r, kMinZone);
-  if (!zones) return Failf("music.dat section 3 (zones): {}", zones.error());
-  f.Zones.reserve(*zones);
-  for (uint32_t i = 0; i < *zones; ++i) f.Zones.push_back(HV_TRY(readZone(r, i)));
+  f.Tracks = HV_TRYF(readSection(r, true), "music.dat section 1 (tracks)");
+  f.Ambients = HV_TRYF(readSection(r, false), "music.dat section 2 (ambients)");
+  const uint32_t zones = HV_TRYF(readCount(r, kMinZone), "music.dat section 3 (zones)");
+  f.Zones.reserve(zones);
+  for (uint32_t i = 0; i < zones; ++i) f.Zones.push_back(HV_TRY(readZone(r, i)));
   if (r.Remaining() > 0) return Failf("music.dat: {} trailing bytes", r.Remaining());
   return f;
 }

@@ -74,29 +74,27 @@ base::Result<Record> readRecord(base::ByteReader& in, uint32_t i) {
 }  // namespace
 
 base::Result<File> Decode(base::Stream& stream) {
-  auto data = base::ReadAll(stream);
-  if (!data) return base::Failf("region: read file: {}", data.error());
-  if (data->size() < kMagic.size() ||
-      !std::equal(kMagic.begin(), kMagic.end(), data->begin(),
+  const std::vector<uint8_t> data = HV_TRYF(base::ReadAll(stream), "region: read file");
+  if (data.size() < kMagic.size() ||
+      !std::equal(kMagic.begin(), kMagic.end(), data.begin(),
                   [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; })) {
     return base::Fail(base::Error::New("region: bad magic"));
   }
-  base::ByteReader in(*data);
+  base::ByteReader in(data);
   in.Seek(kMagic.size());
 
   File file;
-  auto tag = readNulString(in);
-  if (!tag) return base::Failf("region: sub-tag: {}", tag.error());
-  if (!knownSubTag(*tag)) return base::Failf("region: unknown sub-tag {}", base::Quote(*tag));
-  file.Tag = std::move(*tag);
-
-  auto count = in.U32();
-  if (!count) return base::Failf("region: count: {}", count.error());
-  if (*count > in.Remaining() / kMinRecordSize) {
-    return base::Failf("region: count {} exceeds remaining data", *count);
+  file.Tag = HV_TRYF(readNulString(in), "region: sub-tag");
+  if (!knownSubTag(file.Tag)) {
+    return base::Failf("region: unknown sub-tag {}", base::Quote(file.Tag));
   }
-  file.Records.reserve(*count);
-  for (uint32_t i = 0; i < *count; ++i) {
+
+  const uint32_t count = HV_TRYF(in.U32(), "region: count");
+  if (count > in.Remaining() / kMinRecordSize) {
+    return base::Failf("region: count {} exceeds remaining data", count);
+  }
+  file.Records.reserve(count);
+  for (uint32_t i = 0; i < count; ++i) {
     file.Records.push_back(HV_TRY(readRecord(in, i)));
   }
   if (in.Remaining() != 0) return base::Failf("region: {} trailing bytes", in.Remaining());

@@ -39,7 +39,7 @@ void decodeName(std::span<uint8_t> name, const NameKey& key) noexcept {
 
 Result<Archive> Archive::Open(base::ReaderAt& r, int64_t size, const NameKey& key) {
   uint8_t word[4];
-  if (auto st = r.ReadAt(word, 0); !st) return Failf("read count: {}", st.error());
+  HV_TRYF(r.ReadAt(word, 0), "read count");
   const uint32_t count = base::LoadU32(word);
   const uint64_t room = size > 4 ? static_cast<uint64_t>(size) - 4 : 0;
   if (count > room / kMinEntryBytes) {
@@ -52,7 +52,7 @@ Result<Archive> Archive::Open(base::ReaderAt& r, int64_t size, const NameKey& ke
   std::vector<uint8_t> nameBuf(kInitialNameBuffer);
   int64_t p = 4;
   for (uint32_t i = 0; i < count; ++i) {
-    if (auto st = r.ReadAt(word, p); !st) return Failf("entry {} name_len: {}", i, st.error());
+    HV_TRYF(r.ReadAt(word, p), "entry {} name_len", i);
     const uint32_t n = base::LoadU32(word);
     // A name that runs past the end of the file could only fail to read; finding that out
     // before growing the buffer keeps a damaged length from allocating gigabytes.
@@ -61,13 +61,11 @@ Result<Archive> Archive::Open(base::ReaderAt& r, int64_t size, const NameKey& ke
     }
     if (n > nameBuf.size()) nameBuf.assign(n, 0);
     const std::span<uint8_t> name(nameBuf.data(), n);
-    if (auto st = r.ReadAt(name, p + 4); !st) return Failf("entry {} name: {}", i, st.error());
+    HV_TRYF(r.ReadAt(name, p + 4), "entry {} name", i);
     // A non-empty name is followed by one byte that is not part of the entry.
     const int64_t trailerAt = p + 4 + n + (n != 0 ? 1 : 0);
     uint8_t trailer[12];
-    if (auto st = r.ReadAt(trailer, trailerAt); !st) {
-      return Failf("entry {} trailer: {}", i, st.error());
-    }
+    HV_TRYF(r.ReadAt(trailer, trailerAt), "entry {} trailer", i);
     detail::decodeName(name, key);
     Entry e;
     e.Name.assign(name.begin(), name.end());

@@ -82,7 +82,7 @@ void flipRows(std::vector<uint8_t>& pix, size_t stride, size_t height) {
 // The header, checked; the bytes it says to skip (ID and colour map) in `skip`.
 base::Result<header> readHeader(base::Stream& stream, uint64_t& skip) {
   uint8_t raw[kHeaderSize];
-  if (auto st = base::ReadFull(stream, raw); !st) return base::Failf("tga header: {}", st.error());
+  HV_TRYF(base::ReadFull(stream, raw), "tga header");
   const header h = parseHeader(raw);
   if (h.ImageType != kTypeTrueColor) {
     return base::Failf("tga: unsupported image type {} (only 2 = uncompressed truecolor)",
@@ -102,19 +102,15 @@ base::Result<Image> decode(base::Stream& stream, int64_t available) {
   uint64_t cmap = 0;
   const header h = HV_TRY(readHeader(stream, cmap));
   base::StreamReader in(stream);
-  if (auto st = in.Skip(h.IDLength); !st) return base::Failf("tga: skip ID: {}", st.error());
-  if (h.CMapLen != 0) {
-    if (auto st = in.Skip(cmap); !st) return base::Failf("tga: skip colormap: {}", st.error());
-  }
+  HV_TRYF(in.Skip(h.IDLength), "tga: skip ID");
+  if (h.CMapLen != 0) HV_TRYF(in.Skip(cmap), "tga: skip colormap");
 
   Image img{.Width = h.Width, .Height = h.Height, .Pix = {}};
   if (h.Width == 0 || h.Height == 0) return img;
   const int64_t pixelBytes = int64_t{h.Width} * h.Height * 3;
   const int64_t before = static_cast<int64_t>(kHeaderSize + h.IDLength + cmap);
   const bool whole = available >= 0 && available - before >= pixelBytes;
-  auto pix = readRows(stream, h, whole);
-  if (!pix) return base::Failf("tga: pixel data: {}", pix.error());
-  img.Pix = std::move(*pix);
+  img.Pix = HV_TRYF(readRows(stream, h, whole), "tga: pixel data");
   if ((h.ImageDescript & kTopFirst) == 0) flipRows(img.Pix, size_t{h.Width} * 4, h.Height);
   return img;
 }
@@ -131,9 +127,7 @@ base::Result<Layout> ReadLayout(base::ReaderAt& file, int64_t size) {
   uint8_t raw[kHeaderSize];
   const int64_t headerBytes = std::min<int64_t>(size, kHeaderSize);
   if (headerBytes > 0) {
-    if (auto st = file.ReadAt(std::span(raw, static_cast<size_t>(headerBytes)), 0); !st) {
-      return base::Failf("tga header: {}", st.error());
-    }
+    HV_TRYF(file.ReadAt(std::span(raw, static_cast<size_t>(headerBytes)), 0), "tga header");
   }
   base::MemoryStream stream(
       std::span<const uint8_t>(raw, static_cast<size_t>(std::max<int64_t>(headerBytes, 0))));
@@ -166,11 +160,9 @@ base::Status ReadRow(base::ReaderAt& file, const Layout& layout, int y, std::spa
   }
   const int stored = layout.TopFirst ? y : layout.Height - 1 - y;
   scratch.resize(width * 3);
-  if (auto st = file.ReadAt(scratch,
-                            layout.PixelOffset + int64_t{stored} * static_cast<int64_t>(width) * 3);
-      !st) {
-    return base::Failf("tga: pixel data: {}", st.error());
-  }
+  HV_TRYF(file.ReadAt(scratch,
+                      layout.PixelOffset + int64_t{stored} * static_cast<int64_t>(width) * 3),
+          "tga: pixel data");
   toRGBA(scratch.data(), width, out.data());
   return base::Ok();
 }

@@ -103,19 +103,14 @@ base::Result<std::unique_ptr<MusicManager>> newMusicManager(const std::string& g
                                                             ContextSource context) {
   assets::musicdat::File table;
   {
-    auto f = base::OpenGameFile(gameDir, gamedata::kMusicTablePath);
-    if (!f) return Failf("open music.dat: {}", f.error());
-    auto decoded = assets::musicdat::Decode(*f);
-    if (!decoded) return Failf("decode music.dat: {}", decoded.error());
-    table = std::move(*decoded);
+    base::File f = HV_TRYF(base::OpenGameFile(gameDir, gamedata::kMusicTablePath), "open music.dat");
+    table = HV_TRYF(assets::musicdat::Decode(f), "decode music.dat");
   }  // the table's file is closed here
 
-  auto f = base::OpenGameFile(gameDir, gamedata::kSoundArchivePath);
-  if (!f) return Failf("open sound.cmp: {}", f.error());
-  auto arcFile = std::make_unique<base::File>(std::move(*f));
-  auto size = arcFile->Size();
-  if (!size) return Failf("read sound.cmp index: {}", size.error());
-  auto arc = openArchive(*arcFile, *size, musicNames(table));
+  auto arcFile = std::make_unique<base::File>(
+      HV_TRYF(base::OpenGameFile(gameDir, gamedata::kSoundArchivePath), "open sound.cmp"));
+  const int64_t size = HV_TRYF(arcFile->Size(), "read sound.cmp index");
+  auto arc = openArchive(*arcFile, size, musicNames(table));
   if (!arc) return Failf("read sound.cmp index: {}", arc.error());
 
   std::unique_ptr<MusicManager> m(new MusicManager());
@@ -166,11 +161,8 @@ base::Result<std::unique_ptr<platform::AudioPlayer>> MusicManager::newPlayer(con
     const int64_t length = src->Length();
     src = platform::NewInfiniteLoop(std::move(src), length);
   }
-  auto ctx = Context();
-  if (!ctx) return Failf("audio player: {}", ctx.error());
-  auto player = (*ctx)->NewPlayer(std::move(src));
-  if (!player) return Failf("audio player: {}", player.error());
-  return std::move(*player);
+  auto* ctx = HV_TRYF(Context(), "audio player");
+  return HV_TRYF(ctx->NewPlayer(std::move(src)), "audio player");
 }
 
 void MusicManager::selectVoice(musicVoice* v, double volume) {

@@ -92,7 +92,10 @@ SDL_Texture* Renderer::texture(detail::ImageState& image, bool asTarget) {
     return nullptr;
   }
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
-  if (image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
+  // A picture kept in its row source goes straight into a texture it is drawn from; one
+  // that is drawn into needs its pixels on the CPU side too.
+  if (asTarget) detail::TakeSourcePixels(image);
+  if (!image.rows && image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
     image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
   }
   uploadPixels(tex, image);
@@ -110,15 +113,25 @@ SDL_Texture* Renderer::texture(detail::ImageState& image, bool asTarget) {
   return tex;
 }
 
-void Renderer::uploadPixels(SDL_Texture* tex, const detail::ImageState& image) {
+void Renderer::uploadPixels(SDL_Texture* tex, detail::ImageState& image) {
   // In bands of rows, so that a large picture does not need a converted copy of its own
-  // beside its pixels and its texture.
+  // beside its pixels and its texture. A picture without a CPU copy is read from its row
+  // source a band at a time.
   const size_t width = static_cast<size_t>(image.width);
   const int band = std::max(1, static_cast<int>(kUploadBandPixels / std::max<size_t>(width, 1)));
+  const bool fromSource = image.rows && image.rgba.empty();
+  std::vector<uint8_t> sourceBand;
   for (int y0 = 0; y0 < image.height; y0 += band) {
     const int rows = std::min(band, image.height - y0);
     scratch_.resize(width * static_cast<size_t>(rows));
-    const uint8_t* src = &image.rgba[static_cast<size_t>(y0) * width * 4];
+    const uint8_t* src = nullptr;
+    if (fromSource) {
+      sourceBand.resize(scratch_.size() * 4);
+      detail::ReadSourceRows(image, y0, rows, sourceBand);
+      src = sourceBand.data();
+    } else {
+      src = &image.rgba[static_cast<size_t>(y0) * width * 4];
+    }
     for (size_t i = 0; i < scratch_.size(); ++i) {
       const uint8_t* p = src + i * 4;
       uint8_t a = p[3];

@@ -56,8 +56,9 @@ class Renderer final : public detail::Backend {
   SDL_Texture* glyphTexture();
   // Sets the draw colour and blend mode for filling with a straight colour.
   void setDrawColor(Color c);
-  // Converts the image's CPU copy into the texture's format and uploads it.
-  void uploadPixels(SDL_Texture* tex, const detail::ImageState& image);
+  // Converts the image's pixels (its CPU copy, or its row source) into the texture's format
+  // and uploads them.
+  void uploadPixels(SDL_Texture* tex, detail::ImageState& image);
 
   SDL_Renderer* renderer_;
   std::unordered_set<detail::ImageState*> attached_;
