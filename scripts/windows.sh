@@ -359,9 +359,22 @@ if [ "$mode" = prefix ]; then
   exit 0
 fi
 
-# The cross-built test suites run under Wine. Those whose tests use only portable calls are
-# listed here; the rest still call POSIX (setenv, FIFOs, /bin/sh) and run on Linux only.
-wine_suites=(base_test gamedata_test)
+# The cross-built test suites that run under Wine: the base layer, the readers, the world, the
+# game, the menu and the tools (mkdemo_generate makes the demo directory the tools' tests
+# read). Left to Linux: the app suites, which drive the program through /bin/sh; the platform
+# suite, whose window tests need SDL's dummy display to follow fullscreen; and the partition
+# test, which replays minutes of play on the demo world (over ten minutes under Wine).
+wine_suites=(
+  base_test
+  cpacked_test objects_test world_test location_test apacked_test region_test height_test
+  collide_test heroes_test agentclass_test musicdat_test soundcmp_test tga_test
+  gamedata_test collision_test mover_test character_test game_audio_test game_mainmenu_test
+  game_settings_test game_replay_test platform_audio_test
+  game_sort_test game_prescale_test game_world_test game_play_test game_pad_test game_use_test
+  game_menu_test game_options_test game_regions_test game_music_test game_icon_test
+  game_session_test
+  mkdemo_generate mkdemo_generate_again mkdemo_test assets_tool_test
+)
 
 # The checks under Wine, all by default; HALVENROOK_WINDOWS_CHECKS="screenshots assets ..."
 # runs only those named.
@@ -370,8 +383,13 @@ check() { [[ " $checks " == *" $1 "* ]]; }
 
 if [ "$mode" = test ]; then
   stage "programs and test suites (build-windows)"
+  # The suites' programs (the demo's generation is a test of halvenrook-mkdemo.exe).
   suites=()
-  check suites && suites=("${wine_suites[@]}")
+  if check suites; then
+    for s in "${wine_suites[@]}"; do
+      [[ $s == mkdemo_generate* ]] || suites+=("$s")
+    done
+  fi
   build_windows ON "${programs[@]}" "${suites[@]}"
 else
   stage "programs (build-windows)"

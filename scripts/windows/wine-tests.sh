@@ -89,8 +89,20 @@ screenshots() {
         fail "screenshot $name $c: Wine's PNG differs from Linux's"
     done
   done
+  # What Wine costs before the program does anything: as many starts that only print the help.
+  local start_time=0
+  for _ in "${shot_views[@]}" "${shot_views[@]}"; do
+    t0=$(now)
+    w wine build-windows/halvenrook.exe -gamedata "$demo" -help >/dev/null 2>&1 || true
+    t1=$(now)
+    start_time=$(awk -v s="$start_time" -v d="$(elapsed "$t0" "$t1")" 'BEGIN { print s + d }')
+  done
+  local ratio engine
+  ratio=$(awk -v a="$wine_time" -v b="$linux_time" 'BEGIN { printf "%.2f", a / b }')
+  engine=$(awk -v a="$wine_time" -v s="$start_time" -v b="$linux_time" \
+    'BEGIN { printf "%.2f", (a - s) / b }')
   echo "windows-test: screenshot mode, 6 pictures: Linux ${linux_time} s, Wine ${wine_time} s" \
-    "(ratio $(awk -v a="$wine_time" -v b="$linux_time" 'BEGIN { printf "%.2f", a / b }'))" >&2
+    "(ratio ${ratio}); Wine's start-up alone ${start_time} s; without it ratio ${engine}" >&2
   ok "screenshot mode, 3 views x 2 classes, byte-identical PNGs"
 }
 

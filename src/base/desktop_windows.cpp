@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/desktop.h"
+#include "base/env.h"
 #include "base/log.h"
 #include "base/win32.h"
 
@@ -61,9 +62,9 @@ bool noTerminal = false;
 
 std::string ProgramPath(ProgramFolder folder, std::string_view name) {
   // Read wide: a user folder's name may have any letters.
-  const wchar_t* root = _wgetenv(folder == ProgramFolder::kConfig ? L"APPDATA" : L"LOCALAPPDATA");
-  if (root == nullptr || *root == L'\0') return {};
-  return win32::Narrow(root) + "\\Halvenrook\\" + std::string(name);
+  const auto root = Getenv(folder == ProgramFolder::kConfig ? "APPDATA" : "LOCALAPPDATA");
+  if (!root || root->empty()) return {};
+  return *root + "\\Halvenrook\\" + std::string(name);
 }
 
 bool StartedWithoutTerminal() { return noTerminal; }
@@ -71,8 +72,8 @@ bool StartedWithoutTerminal() { return noTerminal; }
 void StartDesktopProgram() {
   const bool console = HaveStderr();
   noTerminal = !console;
-  if (const wchar_t* local = _wgetenv(L"LOCALAPPDATA"); local != nullptr && *local != L'\0') {
-    const std::string path = win32::Narrow(local) + "\\Halvenrook\\halvenrook.log";
+  if (const std::string path = ProgramPath(ProgramFolder::kCache, "halvenrook.log");
+      !path.empty()) {
     if (auto st = LogToFile(path); !st) Logf("log: {}", st.error().Message());
   }
   if (!console) SetFatalNotice(ShowFatal);

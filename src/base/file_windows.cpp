@@ -19,6 +19,25 @@ Error LastError(std::string_view op, const std::string& path) {
   return PathError(op, path, win32::ErrnoOf(GetLastError()));
 }
 
+// Whether the path's last name is one of the devices Windows finds in every folder (CON, NUL,
+// AUX, PRN, COM1-9, LPT1-9), with an extension or not. Such a name is refused before it is
+// opened: opening CON with no console fails with an I/O error, and opening a serial port can
+// wait or reach a device.
+bool isDeviceName(std::string_view path) {
+  const size_t slash = path.find_last_of("/\\:");
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  name = name.substr(0, name.find('.'));
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  std::string up(name);
+  for (char& c : up) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  if (up == "CON" || up == "NUL" || up == "AUX" || up == "PRN" || up == "CONIN$" ||
+      up == "CONOUT$") {
+    return true;
+  }
+  return up.size() == 4 && (up.starts_with("COM") || up.starts_with("LPT")) && up[3] >= '1' &&
+         up[3] <= '9';
+}
+
 }  // namespace
 
 Status Stat(const std::string& path) {
@@ -62,7 +81,10 @@ Status MkdirAll(const std::string& path) {
   for (size_t i = 1; i <= clean.size(); ++i) {
     if (i != clean.size() && clean[i] != '/') continue;
     const std::string part = clean.substr(0, i);
-    if (IsDir(part)) continue;
+    const DWORD a = GetFileAttributesW(win32::WidePath(part).c_str());
+    if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
+    // A file where a folder should be: Windows would report the folder below it as missing.
+    if (a != INVALID_FILE_ATTRIBUTES) return Fail(PathError("mkdir", clean, ENOTDIR));
     if (!CreateDirectoryW(win32::WidePath(part).c_str(), nullptr) &&
         GetLastError() != ERROR_ALREADY_EXISTS) {
       return Fail(LastError("mkdir", part));
@@ -75,6 +97,7 @@ Status MkdirAll(const std::string& path) {
 Result<File> File::Open(const std::string& path, std::string name) {
   // Folders open too (backup semantics), so that they fail below as what they are rather
   // than as "permission denied"; devices (NUL, CON, COM1) are not disk files.
+  if (isDeviceName(path)) return Failf("{}: not a regular file", name);
   HANDLE h =
       CreateFileW(win32::WidePath(path).c_str(), GENERIC_READ,
                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,

@@ -89,7 +89,7 @@ std::string DemoWithChangedFile(const testing::TempDir& work, const std::string&
     if (e.is_directory()) {
       fs::create_directories(to);
     } else {
-      fs::create_symlink(e.path(), to);
+      halvenrook::testing::LinkFile(e.path(), to);
     }
   }
   auto bytes = base::ReadFile(kDemo + "/" + rel);

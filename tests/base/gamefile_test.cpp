@@ -25,6 +25,26 @@ std::string Text(const Result<std::vector<uint8_t>>& r) {
   return std::string(r->begin(), r->end());
 }
 
+// Names that differ only in letter case are one name to Windows' file systems: there no folder
+// holds such twins, and the lookup takes every name as it is asked (it does no extra work).
+#ifdef _WIN32
+constexpr bool kCaseTwins = false;
+#else
+constexpr bool kCaseTwins = true;
+#endif
+
+// GamePath names the file on disk: by its own name where letter case matters, else the same
+// file by the name asked.
+void ExpectSameFile(const std::string& got, const std::string& disk) {
+  if (kCaseTwins) {
+    EXPECT_EQ(got, disk);
+  } else {
+    EXPECT_TRUE(fs::equivalent(fs::path(std::u8string(got.begin(), got.end())),
+                               fs::path(std::u8string(disk.begin(), disk.end()))))
+        << got << " is not " << disk;
+  }
+}
+
 class GameFiles : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -44,12 +64,15 @@ TEST_F(GameFiles, FoundInAnyLetterCase) {
   dir_.Write("game/main/startup/World.X0", "mixed");
   // The exact name wins over entries that differ only in case, at every level.
   dir_.Write("game/sound/music.dat", "exact");
-  dir_.Write("game/sound/MUSIC.DAT", "upper");
-  dir_.Write("game/Sound/music.dat", "other directory");
+  if (kCaseTwins) {
+    dir_.Write("game/sound/MUSIC.DAT", "upper");
+    dir_.Write("game/Sound/music.dat", "other directory");
+  }
   dir_.Write("game/heroes/wizf.key", "key");
   struct Case {
     std::string rel;
     std::string want;
+    bool twins = false;  // needs the twins above, or a name's trailing space kept
   };
   const Case cases[] = {
       {"static/imagelists/CPackedi.0c", "index"},
@@ -59,9 +82,9 @@ TEST_F(GameFiles, FoundInAnyLetterCase) {
       {"MAIN/STARTUP/DATA.000", "classes"},
       {"main/startup/world.x0", "mixed"},
       {"sound/music.dat", "exact"},
-      {"sound/MUSIC.DAT", "upper"},
-      {"Sound/music.dat", "other directory"},
-      {"sound/Music.Dat", "upper"},  // two matches: the first in byte order
+      {"sound/MUSIC.DAT", "upper", true},
+      {"Sound/music.dat", "other directory", true},
+      {"sound/Music.Dat", "upper", true},  // two matches: the first in byte order
       {"heroes/WIZF.key", "key"},
       {"./static//imagelists/cpackedI.0C", "index"},
       {"heroes/../global/region.001", "regions"},
@@ -71,9 +94,12 @@ TEST_F(GameFiles, FoundInAnyLetterCase) {
       {"STATIC/nothing/CPackedi.0c",
        "error: open " + g + "/STATIC/nothing/CPackedi.0c: no such file or directory"},
       // ASCII only: no other folding, no stripping.
-      {"global/region.001 ", "error: open " + g + "/global/region.001 : no such file or directory"},
+      // (Windows drops a trailing space from every name.)
+      {"global/region.001 ", "error: open " + g + "/global/region.001 : no such file or directory",
+       true},
   };
   for (const Case& c : cases) {
+    if (c.twins && !kCaseTwins) continue;
     EXPECT_EQ(Text(ReadGameFile(g, c.rel)), c.want) << c.rel;
     auto f = OpenGameFile(g, c.rel);
     if (c.want.starts_with("error: ")) {
@@ -89,8 +115,12 @@ TEST_F(GameFiles, FoundInAnyLetterCase) {
       EXPECT_TRUE(StatGameFile(g, c.rel)) << c.rel;
     }
   }
-  EXPECT_EQ(GamePath(g, "global/region.001"), g + "/Global/Region.001");
+  ExpectSameFile(GamePath(g, "global/region.001"), g + "/Global/Region.001");
   EXPECT_EQ(GamePath(g, "sound/music.dat"), g + "/sound/music.dat");
+  if (!kCaseTwins) {
+    EXPECT_TRUE(log_.empty());
+    return;
+  }
   // Each exact name with a twin in another case, and the ambiguous lookup, are logged once,
   // however often they ran.
   const std::vector<std::string> want{
@@ -107,6 +137,7 @@ TEST_F(GameFiles, FoundInAnyLetterCase) {
 }
 
 TEST_F(GameFiles, AnExactNameShadowingTwinsIsLoggedOnce) {
+  if (!kCaseTwins) GTEST_SKIP() << "no names that differ only in letter case on Windows";
   const std::string g = dir_.Path();
   dir_.Write("static/objects.000", "exact");
   dir_.Write("static/OBJECTS.000", "upper");
@@ -122,6 +153,7 @@ TEST_F(GameFiles, AnExactNameShadowingTwinsIsLoggedOnce) {
 }
 
 TEST_F(GameFiles, SeveralMatchesTakeTheFirstInByteOrderAndAreLoggedOnce) {
+  if (!kCaseTwins) GTEST_SKIP() << "no names that differ only in letter case on Windows";
   const std::string g = dir_.Path();
   dir_.Write("dat/sound.cmp", "lower");
   dir_.Write("dat/Sound.CMP", "mixed");
@@ -142,10 +174,10 @@ TEST_F(GameFiles, SeveralMatchesTakeTheFirstInByteOrderAndAreLoggedOnce) {
 TEST_F(GameFiles, ListingsFollowChanges) {
   const std::string g = dir_.Path();
   dir_.Write("global/REGION.002", "regions");
-  EXPECT_EQ(GamePath(g, "global/region.002"), g + "/global/REGION.002");
+  ExpectSameFile(GamePath(g, "global/region.002"), g + "/global/REGION.002");
   // Renamed after its directory was listed.
   fs::rename(g + "/global/REGION.002", g + "/global/Region.002");
-  EXPECT_EQ(GamePath(g, "global/region.002"), g + "/global/Region.002");
+  ExpectSameFile(GamePath(g, "global/region.002"), g + "/global/Region.002");
   // Added after its directory was listed.
   EXPECT_EQ(GamePath(g, "global/region.003"), g + "/global/region.003");
   dir_.Write("global/REGION.003", "more");
@@ -164,7 +196,7 @@ TEST_F(GameFiles, RelativeGameDirectoriesFollowTheWorkingDirectory) {
   EXPECT_EQ(Text(ReadGameFile("gamedata", "static/objects.000")), "one");
   fs::current_path(other.Path());
   EXPECT_EQ(Text(ReadGameFile("gamedata", "static/objects.000")), "two");
-  EXPECT_EQ(GamePath("gamedata", "static/objects.000"), "gamedata/Static/Objects.000");
+  ExpectSameFile(GamePath("gamedata", "static/objects.000"), "gamedata/Static/Objects.000");
   fs::current_path(old);
 }
 
@@ -219,11 +251,15 @@ TEST(NotARegularFile, FoldersAndDevicesAreRefused) {
   ASSERT_FALSE(f);
   EXPECT_EQ(f.error().Message(), p + "/static/DIR.000: not a regular file");
   EXPECT_TRUE(StatGameFile(p, "static/dir.000"));
-  for (const char* device : {"NUL", "CON"}) {
+  for (const char* device : {"NUL", "CON", "con", "COM1", "aux.txt"}) {
     auto d = ReadFile(device);
     ASSERT_FALSE(d) << device;
     EXPECT_EQ(d.error().Message(), std::string(device) + ": not a regular file");
   }
+  // A device name is one in every folder, the game's too.
+  auto dev = OpenGameFile(p, "static/CON");
+  ASSERT_FALSE(dev);
+  EXPECT_EQ(dev.error().Message(), p + "/static/CON: not a regular file");
 }
 #endif
 

@@ -88,7 +88,7 @@ TEST_F(BrokenPartitions, HeldKeysLogOnceAndLeaveTheWorldAsItWas) {
     if (e.is_directory()) {
       fs::create_directories(to);
     } else {
-      fs::create_symlink(e.path(), to);
+      halvenrook::testing::LinkFile(e.path(), to);
     }
   }
   const std::string world1 = dir + "/main/startup/world.x1";

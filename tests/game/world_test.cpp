@@ -576,7 +576,11 @@ void recaseTree(const std::string& dir) {
       name[i] = static_cast<char>(upper ? std::toupper(name[i]) : std::tolower(name[i]));
     }
     ++k;
-    std::filesystem::rename(path, path.parent_path() / name);
+    // Through a name of its own: where letter case does not count, a rename to the same name
+    // in another case may keep the old spelling.
+    const auto aside = path.parent_path() / (name + ".recase");
+    std::filesystem::rename(path, aside);
+    std::filesystem::rename(aside, path.parent_path() / name);
   }
 }
 
@@ -594,7 +598,15 @@ TEST_F(World, GameFilesInAnyCase) {
   d.WriteTo(exact);
   d.WriteTo(cased);
   recaseTree(cased);
-  ASSERT_FALSE(std::filesystem::exists(cased + "/static/imagelists/CPackedi.2c"));
+  // By the names listed: a case-insensitive file system would still open the old spelling.
+  const auto listed = [](const std::string& dir, const char* name) {
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+      if (e.path().filename() == name) return true;
+    }
+    return false;
+  };
+  ASSERT_FALSE(listed(cased, "static") && listed(cased + "/static", "imagelists") &&
+               listed(cased + "/static/imagelists", "CPackedi.2c"));
   std::vector<platform::Bitmap> frames;
   std::vector<size_t> counts;
   for (const std::string& dir : {exact, cased}) {
@@ -698,6 +710,11 @@ TEST(Screenshot, WritesPngAndMakesFolders) {
 }
 
 TEST_F(World, ScreenshotModeSavesTheFirstFrameAndEnds) {
+#ifdef _WIN32
+  // There a death test runs the whole test again in a new process, whose temporary folders
+  // have other names. scripts/windows.sh runs the screenshot mode under Wine instead.
+  GTEST_SKIP() << "death tests on Windows see other temporary folders";
+#endif
   auto d = baseWorld();
   d.partitions[0] = {{.col = 10, .row = 10, .floor = 0}};
   d.WriteTo(dir_.Path());
@@ -787,30 +804,40 @@ TEST(Screenshot, RefusedInsideTheGameDirectory) {
   ASSERT_TRUE(base::MkdirAll(game + "/static"));
   ASSERT_TRUE(base::MkdirAll(t.Path() + "/work"));
   ASSERT_TRUE(base::MkdirAll(t.Path() + "/game2"));
+#ifdef _WIN32
+  // Making a symbolic link needs a privilege there; the folder's identity (volume and file
+  // index) is seen through another spelling of its name instead.
+  const bool links = false;
+#else
+  const bool links = true;
   std::filesystem::create_symlink(game, t.Path() + "/link");
   std::filesystem::create_symlink("../game/static", t.Path() + "/work/rel");
   std::filesystem::create_symlink(game + "/static/objects.000", t.Path() + "/work/obj.png");
+#endif
   const struct {
     std::string path;
     bool inside;
+    bool link = false;
   } cases[] = {
       {game + "/shot.png", true},
       {game + "/new/deeper/shot.png", true},
       {game + "/static/../static/shot.png", true},
-      {t.Path() + "/link/shot.png", true},
-      {t.Path() + "/link", true},
-      {t.Path() + "/work/rel/new/shot.png", true},
-      {t.Path() + "/work/obj.png", true},
+      {t.Path() + "/link/shot.png", true, true},
+      {t.Path() + "/link", true, true},
+      {t.Path() + "/work/rel/new/shot.png", true, true},
+      {t.Path() + "/work/obj.png", true, true},
       {t.Path() + "/work/../game/shot.png", true},
       {t.Path() + "/work/missing/../../game/shot.png", true},
       {"screenshots/thalor.png", true},  // relative, with the game as working directory
       {t.Path() + "/game2/shot.png", false},
       {t.Path() + "/work/shot.png", false},
-      {t.Path() + "/link/../work/shot.png", false},  // the link's parent, not the game's
+      {t.Path() + "/link/../work/shot.png", false, true},  // the link's parent, not the game's
+      {t.Path() + "/GAME/Shot.png", !links},  // one folder where letter case does not count
   };
   const auto cwd = std::filesystem::current_path();
   const platform::Image img(2, 2);
   for (const auto& c : cases) {
+    if (c.link && !links) continue;
     std::filesystem::current_path(c.path.starts_with("/") ? cwd : std::filesystem::path(game));
     auto st = saveScreenshot(img, c.path, game);
     std::filesystem::current_path(cwd);

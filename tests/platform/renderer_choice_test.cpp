@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "base/log.h"
+#include "tests/fixtures/env.h"
 
 namespace halvenrook::platform::sdl {
 namespace {
@@ -73,7 +74,7 @@ TEST(RendererChoice, ForcedAndBadValuesAreLogged) {
   };
   for (const tc& c : cases) {
     lines.clear();
-    setenv(kRendererVariable, c.value, 1);
+    halvenrook::testing::SetEnv(kRendererVariable, c.value);
     SDL_Window* window = SDL_CreateWindow("test", 0, 0, 32, 32, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     SDL_Renderer* r = CreateWindowRenderer(window);
@@ -86,7 +87,7 @@ TEST(RendererChoice, ForcedAndBadValuesAreLogged) {
     if (r != nullptr) SDL_DestroyRenderer(r);
     SDL_DestroyWindow(window);
   }
-  unsetenv(kRendererVariable);
+  halvenrook::testing::UnsetEnv(kRendererVariable);
   base::SetLogSink({});
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

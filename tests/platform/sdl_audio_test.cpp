@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "audio_streams.h"
+#include "tests/fixtures/env.h"
 #include "tests/fixtures/tempdir.h"
 
 namespace halvenrook::platform {
@@ -24,12 +25,12 @@ using testing::Tone;
 class AudioEnv {
  public:
   AudioEnv(const char* driver, const char* file = nullptr) {
-    setenv("SDL_AUDIODRIVER", driver, 1);
-    if (file != nullptr) setenv("SDL_DISKAUDIOFILE", file, 1);
+    halvenrook::testing::SetEnv("SDL_AUDIODRIVER", driver);
+    if (file != nullptr) halvenrook::testing::SetEnv("SDL_DISKAUDIOFILE", file);
   }
   ~AudioEnv() {
-    unsetenv("SDL_AUDIODRIVER");
-    unsetenv("SDL_DISKAUDIOFILE");
+    halvenrook::testing::UnsetEnv("SDL_AUDIODRIVER");
+    halvenrook::testing::UnsetEnv("SDL_DISKAUDIOFILE");
   }
 };
 

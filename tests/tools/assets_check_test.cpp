@@ -370,8 +370,9 @@ TEST(AssetsCheck, DamageTheEngineToleratesIsNamedInItsFilesLine) {
     want.push_back({"warn", "global/region.005", "region: "});
     damaged["global/region.005"] = cut;
   }
-  // A hero's frame archive cut short (its index no longer fits), and another's with two
-  // bytes flipped in the middle of the pictures, where frames fail to decode.
+  // A hero's frame archive cut short (its index no longer fits), and another's with sixteen
+  // bytes flipped in the middle of the pictures, where frames fail to decode (two bytes
+  // can fall where a picture still decodes, as in the demo a Windows build makes).
   {
     std::vector<uint8_t> bic = ReadDemo("static/heroes/warfB.bic");
     bic.resize(bic.size() * 3 / 4);
@@ -379,8 +380,7 @@ TEST(AssetsCheck, DamageTheEngineToleratesIsNamedInItsFilesLine) {
     damaged["static/heroes/warfB.bic"] = bic;
 
     std::vector<uint8_t> flipped = ReadDemo("static/heroes/wizmA.bic");
-    flipped[flipped.size() / 2] ^= 0xFF;
-    flipped[flipped.size() / 2 + 1] ^= 0xFF;
+    for (size_t i = 0; i < 16; ++i) flipped[flipped.size() / 2 + i] ^= 0xFF;
     want.push_back({"warn", "static/heroes/wizm.*", ""});
     damaged["static/heroes/wizmA.bic"] = flipped;
   }

@@ -53,11 +53,11 @@ std::string MirrorDemo(const halvenrook::testing::TempDir& tmp,
   const std::string root = tmp.Join("game");
   for (const auto& e : fs::recursive_directory_iterator(DemoDir())) {
     if (!e.is_regular_file()) continue;
-    const std::string rel = fs::relative(e.path(), DemoDir()).string();
+    const std::string rel = fs::relative(e.path(), DemoDir()).generic_string();
     if (replaced.contains(rel)) continue;
     const fs::path to = fs::path(root) / rel;
     fs::create_directories(to.parent_path());
-    fs::create_symlink(e.path(), to);
+    halvenrook::testing::LinkFile(e.path(), to);
   }
   for (const auto& [rel, bytes] : replaced) {
     if (bytes) tmp.Write("game/" + rel, *bytes);

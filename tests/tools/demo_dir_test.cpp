@@ -127,6 +127,9 @@ TEST(DemoDir, SameSeedGivesTheSameBytes) {
 // The second generation ran on a terminal: it showed one line that each step overwrote,
 // cleared it at the end and then printed its summary.
 TEST(DemoDir, ATerminalSeesOneProgressLine) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the terminal is recorded with script(1), which a Windows build's tests lack";
+#endif
   auto log = base::ReadFile(HALVENROOK_DEMO_TERMINAL_LOG);
   ASSERT_TRUE(log) << log.error().Message();
   const std::string shown(log->begin(), log->end());
@@ -149,6 +152,9 @@ TEST(DemoDir, ATerminalSeesOneProgressLine) {
 // The first generation was asked for --progress: one line per step on standard output, in
 // order, then the summary; nothing of the terminal's line.
 TEST(DemoDir, ProgressLinesWhenAsked) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the output is captured through sh, which a Windows build's tests lack";
+#endif
   auto log = base::ReadFile(HALVENROOK_DEMO_PROGRESS_LOG);
   ASSERT_TRUE(log) << log.error().Message();
   const std::string out(log->begin(), log->end());

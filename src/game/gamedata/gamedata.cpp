@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/env.h"
 #include "base/file.h"
 #include "base/gamefile.h"
 #include "base/log.h"
@@ -20,8 +21,8 @@ base::Status Validate(const std::string& dir) {
 
 std::vector<std::string> Candidates() {
   std::vector<std::string> out;
-  if (const char* env = std::getenv("HALVENROOK_GAMEDATA"); env != nullptr && *env != '\0') {
-    out.emplace_back(env);
+  if (auto env = base::Getenv("HALVENROOK_GAMEDATA"); env && !env->empty()) {
+    out.push_back(std::move(*env));
   }
   out.emplace_back("gamedata");
   out.push_back(

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "base/env.h"
 #include "base/log.h"
 #include "game/gamedata/gamedata.h"
 
@@ -9,8 +10,7 @@ namespace halvenrook::game::settings {
 
 std::string GamedataChoice(const File& file, const std::string& commandLine) {
   if (!commandLine.empty()) return commandLine;
-  const char* env = std::getenv("HALVENROOK_GAMEDATA");
-  if (env != nullptr && *env != '\0') return {};
+  if (auto env = base::Getenv("HALVENROOK_GAMEDATA"); env && !env->empty()) return {};
   if (!file.Settings.Gamedata) return {};
   const std::string& dir = *file.Settings.Gamedata;
   if (auto st = gamedata::Validate(dir); !st) {

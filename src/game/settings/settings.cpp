@@ -18,6 +18,7 @@
 #endif
 
 #include "base/desktop.h"
+#include "base/env.h"
 #include "base/file.h"
 #include "base/flags.h"
 #include "base/format.h"
@@ -104,9 +105,9 @@ using checker = std::optional<std::string> (*)(Values&, std::string_view);
 std::optional<std::string> parseGamedata(Values& v, std::string_view s) {
   std::string path(s);
   if (path.rfind("~/", 0) == 0) {
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || *home == '\0') return "~ used, but there is no home folder";
-    path = std::string(home) + path.substr(1);
+    const auto home = base::Getenv("HOME");
+    if (!home || home->empty()) return "~ used, but there is no home folder";
+    path = *home + path.substr(1);
   }
   if (path.empty() || !std::filesystem::path(path).is_absolute()) {
     return base::Quote(s) + " is not an absolute path";
@@ -292,6 +293,14 @@ std::string FormatWindowSize(WindowSize s) { return fmt::format("{}x{}", s.W, s.
 std::string FormatZoom(double z) { return base::FormatFloat(z); }
 
 std::string DefaultPath() { return base::ProgramPath(base::ProgramFolder::kConfig, kFileName); }
+
+bool ReadsFiles() {
+#ifdef HALVENROOK_NO_INIH
+  return false;
+#else
+  return true;
+#endif
+}
 
 File Parse(std::string_view text, const std::string& name) {
   File out;

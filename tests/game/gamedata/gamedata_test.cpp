@@ -6,27 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "base/log.h"
+#include "tests/fixtures/env.h"
 #include "tests/fixtures/tempdir.h"
 
 namespace halvenrook::game::gamedata {
 namespace {
-
-// The environment variable set (an empty value unsets it on Windows, which reads the same).
-void SetEnv(const char* name, const std::string& value) {
-#ifdef _WIN32
-  _putenv_s(name, value.c_str());
-#else
-  setenv(name, value.c_str(), 1);
-#endif
-}
-
-void UnsetEnv(const char* name) {
-#ifdef _WIN32
-  _putenv_s(name, "");
-#else
-  unsetenv(name);
-#endif
-}
 
 // Makes every required entry below dir, except the one at `skip` (-1 for none).
 void MakeInstall(const testing::TempDir& t, const std::string& sub, int skip = -1) {
@@ -43,12 +27,12 @@ class GamedataTest : public ::testing::Test {
   void SetUp() override {
     old_cwd_ = std::filesystem::current_path();
     std::filesystem::current_path(work_.Path());
-    UnsetEnv("HALVENROOK_GAMEDATA");
+    testing::UnsetEnv("HALVENROOK_GAMEDATA");
     base::SetLogSink([this](std::string_view l) { log_.emplace_back(l.substr(20)); });
   }
   void TearDown() override {
     base::SetLogSink(nullptr);
-    UnsetEnv("HALVENROOK_GAMEDATA");
+    testing::UnsetEnv("HALVENROOK_GAMEDATA");
     std::filesystem::current_path(old_cwd_);
   }
   testing::TempDir work_;
@@ -102,9 +86,9 @@ TEST_F(GamedataTest, CandidatesOrder) {
   ASSERT_EQ(c.size(), 4u);
   EXPECT_EQ(c[0], "gamedata");
   EXPECT_EQ(c[3], "C:\\GOG Games\\Thalor Veltrane");
-  SetEnv("HALVENROOK_GAMEDATA", "");
+  testing::SetEnv("HALVENROOK_GAMEDATA", "");
   EXPECT_EQ(Candidates().size(), 4u);
-  SetEnv("HALVENROOK_GAMEDATA", "/opt/tv");
+  testing::SetEnv("HALVENROOK_GAMEDATA", "/opt/tv");
   c = Candidates();
   ASSERT_EQ(c.size(), 5u);
   EXPECT_EQ(c[0], "/opt/tv");
@@ -112,16 +96,17 @@ TEST_F(GamedataTest, CandidatesOrder) {
 
 TEST_F(GamedataTest, ResolveSearchOrder) {
   MakeInstall(work_, "gamedata");
-  MakeInstall(work_, "envdir");
+  // A folder with a non-ASCII name, as a player's often has.
+  MakeInstall(work_, "envdir Zoë");
   auto r = Resolve("");
   ASSERT_TRUE(r);
   EXPECT_EQ(*r, "gamedata");
-  SetEnv("HALVENROOK_GAMEDATA", (work_.Path() + "/envdir").c_str());
+  testing::SetEnv("HALVENROOK_GAMEDATA", work_.Path() + "/envdir Zoë");
   r = Resolve("");
   ASSERT_TRUE(r);
-  EXPECT_EQ(*r, work_.Path() + "/envdir");
+  EXPECT_EQ(*r, work_.Path() + "/envdir Zoë");
   // An invalid variable is simply the first candidate to fail.
-  SetEnv("HALVENROOK_GAMEDATA", "/nonexistent");
+  testing::SetEnv("HALVENROOK_GAMEDATA", "/nonexistent");
   r = Resolve("");
   ASSERT_TRUE(r);
   EXPECT_EQ(*r, "gamedata");
@@ -129,7 +114,7 @@ TEST_F(GamedataTest, ResolveSearchOrder) {
 }
 
 TEST_F(GamedataTest, ResolveFailureLogsEveryCandidate) {
-  SetEnv("HALVENROOK_GAMEDATA", "");
+  testing::SetEnv("HALVENROOK_GAMEDATA", "");
   auto r = Resolve("");
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().Message(), "could not find a Thalor Veltrane install");

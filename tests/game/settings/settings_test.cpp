@@ -4,19 +4,24 @@
 #include "game/settings/settings.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/file.h"
 #include "base/log.h"
+#include "tests/fixtures/env.h"
 #include "tests/fixtures/tempdir.h"
 
 namespace halvenrook::game::settings {
 namespace {
+
+constexpr const char* kNoReader = "this build has no INI reader: it reads no settings file";
 
 // Log lines without their date-and-time prefix, captured while it lives.
 class LogCapture {
@@ -35,6 +40,7 @@ std::string readText(const std::string& path) {
 }
 
 TEST(SettingsTest, ReadsEveryKey) {
+  if (!ReadsFiles()) GTEST_SKIP() << kNoReader;
   LogCapture log;
   const File f = Parse(
       "; my settings\n"
@@ -62,6 +68,7 @@ TEST(SettingsTest, ReadsEveryKey) {
 // Each bad value is one line naming the file, the line and the key, with what is used
 // instead; the other keys of the file still count.
 TEST(SettingsTest, BadValuesKeepTheirDefaults) {
+  if (!ReadsFiles()) GTEST_SKIP() << kNoReader;
   struct badCase {
     std::string line;
     std::string log;
@@ -116,6 +123,7 @@ TEST(SettingsTest, BadValuesKeepTheirDefaults) {
 }
 
 TEST(SettingsTest, KeysInASectionAreNotOurs) {
+  if (!ReadsFiles()) GTEST_SKIP() << kNoReader;
   LogCapture log;
   const File f = Parse("[other]\nmusic_volume = 10\n", "s.ini");
   EXPECT_FALSE(f.Settings.MusicVolume);
@@ -133,21 +141,28 @@ TEST(SettingsTest, MissingFileIsSilentUnreadableIsOneLine) {
   }
   {
     LogCapture log;
-    ::mkdir(dir.Join("folder.ini").c_str(), 0755);
+    std::filesystem::create_directory(dir.Join("folder.ini"));
     EXPECT_EQ(Read(dir.Join("folder.ini")).Settings, Values{});
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0],
               "settings: " + dir.Join("folder.ini") + ": not a regular file (using the defaults)");
   }
-  if (::geteuid() != 0) {
-    LogCapture log;
-    const std::string p = dir.Write("locked.ini", "music_volume = 10\n");
-    ::chmod(p.c_str(), 0);
-    EXPECT_EQ(Read(p).Settings, Values{});
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("permission denied (using the defaults)"), std::string::npos)
-        << log.lines[0];
-  }
+}
+
+TEST(SettingsTest, UnreadableFileIsOneLine) {
+#ifdef _WIN32
+  GTEST_SKIP() << "file modes: Windows has no mode that denies its owner reading";
+#else
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads a file of mode 0";
+  testing::TempDir dir;
+  LogCapture log;
+  const std::string p = dir.Write("locked.ini", "music_volume = 10\n");
+  ::chmod(p.c_str(), 0);
+  EXPECT_EQ(Read(p).Settings, Values{});
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("permission denied (using the defaults)"), std::string::npos)
+      << log.lines[0];
+#endif
 }
 
 TEST(SettingsTest, UpdateKeepsCommentsAndUnknownKeys) {
@@ -182,6 +197,7 @@ TEST(SettingsTest, UpdateKeepsCommentsAndUnknownKeys) {
   EXPECT_EQ(Update("music_volume = 1\n  2\nmusic_volume = 3\nzoom = 2\n", vol),
             "music_volume = 20\nzoom = 2\n");
   // What Update writes reads back as written.
+  if (!ReadsFiles()) GTEST_SKIP() << kNoReader;
   LogCapture log;
   const File back = Parse(Update(hand, changes), "s.ini");
   EXPECT_EQ(back.Settings.MusicVolume, 60);
@@ -204,12 +220,15 @@ TEST(SettingsTest, WriteMakesTheFolderAndReplacesTheFileWhole) {
   r.Renderer = "gpu";
   ASSERT_TRUE(Write(path, r));
   EXPECT_EQ(readText(path), first + "renderer = gpu\n");
-  EXPECT_NE(::access((path + ".tmp").c_str(), F_OK), 0);  // no temporary file left behind
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));  // no temporary file left behind
 }
 
 // A link in place of the file or of the temporary file is replaced, never written through:
 // the target outside the folder keeps its bytes.
 TEST(SettingsTest, WriteNeverFollowsLinksOutOfItsFolder) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links: making one needs a privilege a Windows player lacks";
+#else
   testing::TempDir dir;
   const std::string outside = dir.Write("outside.txt", "keep me\n");
   const std::string path = dir.Join("cfg/settings.ini");
@@ -223,6 +242,7 @@ TEST(SettingsTest, WriteNeverFollowsLinksOutOfItsFolder) {
   ASSERT_EQ(::lstat(path.c_str(), &st), 0);
   EXPECT_TRUE(S_ISREG(st.st_mode));
   EXPECT_NE(readText(path).find("fullscreen = true\n"), std::string::npos);
+#endif
 }
 
 TEST(SettingsTest, WriteFailsCleanlyWhereItCannotWrite) {
@@ -238,20 +258,33 @@ TEST(SettingsTest, WriteFailsCleanlyWhereItCannotWrite) {
 }
 
 TEST(SettingsTest, DefaultPathFollowsXdgConfigHome) {
-  const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
-  const std::string saved = oldXdg ? oldXdg : "";
-  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
-  ::setenv("HOME", "/home/player", 1);
-  ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows keeps the file below %APPDATA% (DefaultPathIsBelowAppData)";
+#else
+  testing::ScopedEnv home("HOME", "/home/player");
+  testing::ScopedEnv xdg("XDG_CONFIG_HOME", "/cfg");
   EXPECT_EQ(DefaultPath(), "/cfg/halvenrook/settings.ini");
-  ::setenv("XDG_CONFIG_HOME", "relative", 1);
+  testing::SetEnv("XDG_CONFIG_HOME", "relative");
   EXPECT_EQ(DefaultPath(), "/home/player/.config/halvenrook/settings.ini");
-  ::unsetenv("XDG_CONFIG_HOME");
+  testing::UnsetEnv("XDG_CONFIG_HOME");
   EXPECT_EQ(DefaultPath(), "/home/player/.config/halvenrook/settings.ini");
-  ::setenv("HOME", "", 1);
+  testing::SetEnv("HOME", "");
   EXPECT_EQ(DefaultPath(), "");
-  if (oldXdg) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-  ::setenv("HOME", home.c_str(), 1);
+#endif
+}
+
+TEST(SettingsTest, DefaultPathIsBelowAppData) {
+#ifndef _WIN32
+  GTEST_SKIP() << "only Windows keeps the file below %APPDATA%";
+#else
+  {
+    // A user name with a letter outside the system's code page arrives whole.
+    testing::ScopedEnv appdata("APPDATA", "C:\\Users\\Zoë\\AppData\\Roaming");
+    EXPECT_EQ(DefaultPath(), "C:\\Users\\Zoë\\AppData\\Roaming\\Halvenrook\\settings.ini");
+  }
+  testing::ScopedEnv none("APPDATA", std::nullopt);
+  EXPECT_EQ(DefaultPath(), "");
+#endif
 }
 
 }  // namespace
