@@ -225,6 +225,10 @@ TEST_F(MenuScreenTest, FailedNewGameKeepsTheMenuWorking) {
   auto end = clickAt(640, kQuitY);
   ASSERT_FALSE(end);
   EXPECT_TRUE(end.error().Is(platform::Termination()));
+  // The menu reads its backdrop from the open file: it goes before the folder does (Windows
+  // cannot remove a folder that holds an open file).
+  frame_.reset();
+  shell_.reset();
 }
 
 TEST_F(MenuScreenTest, QuitEscapeAndDisabledButtons) {
