@@ -50,12 +50,7 @@ base::Status RunFirstStart(Config cfg, FirstStart start) {
 
   // The music starts with the game that is opened; until then the window is silent.
   std::unique_ptr<audio::MusicManager> music;
-  struct closer {
-    std::unique_ptr<audio::MusicManager>& m;
-    ~closer() {
-      if (m) (void)m->Close();
-    }
-  } closeMusic{music};
+  detail::musicCloser closeMusic{music};
 
   shell* running = nullptr;
   bool opened = false;

@@ -24,12 +24,7 @@ base::Status replayWindow(const Config& cfg, const replay::Recording& rec) {
   platform::RunOptions opts = detail::windowOptions(cfg);
   opts.unpaced = cfg.Timedemo;
   std::unique_ptr<audio::MusicManager> music = detail::startMusic(cfg.GamedataDir);
-  struct closer {
-    std::unique_ptr<audio::MusicManager>& m;
-    ~closer() {
-      if (m) (void)m->Close();
-    }
-  } closeMusic{music};
+  detail::musicCloser closeMusic{music};
   auto first = HV_TRY(firstScreen(cfg, music.get()));
   shell s(std::move(first), music.get());
   sessionPlayer player(rec, s, [&s] { return s.Current().World(); });

@@ -90,12 +90,7 @@ base::Status Run(Config cfg) {
   // no sound archive, no audio device) the program runs silently. It is closed on every
   // way out of the run.
   std::unique_ptr<audio::MusicManager> music = detail::startMusic(cfg.GamedataDir);
-  struct closer {
-    std::unique_ptr<audio::MusicManager>& m;
-    ~closer() {
-      if (m) (void)m->Close();
-    }
-  } closeMusic{music};
+  detail::musicCloser closeMusic{music};
   if (music) music->SetMasterVolume(static_cast<double>(cfg.MusicVolume) / 100);
 
   auto first = firstScreen(cfg, music.get());

@@ -39,6 +39,13 @@ namespace detail {
 platform::RunOptions windowOptions(const Config& cfg);
 // The music manager of the game directory with its audio output open, or none (logged).
 std::unique_ptr<audio::MusicManager> startMusic(const std::string& gameDir);
+// Closes the music manager, when there is one, on every way out of the scope it lives in.
+struct musicCloser {
+  std::unique_ptr<audio::MusicManager>& music;
+  ~musicCloser() {
+    if (music) (void)music->Close();
+  }
+};
 
 }  // namespace detail
 
