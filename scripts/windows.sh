@@ -362,8 +362,7 @@ fi
 # The cross-built test suites that run under Wine: the base layer, the readers, the world, the
 # game, the menu and the tools (mkdemo_generate makes the demo directory the tools' tests
 # read). Left to Linux: the app suites, which drive the program through /bin/sh; the platform
-# suite, whose window tests need SDL's dummy display to follow fullscreen; and the partition
-# test, which replays minutes of play on the demo world (over ten minutes under Wine).
+# suite, whose window tests need SDL's dummy display to follow fullscreen.
 wine_suites=(
   base_test
   cpacked_test objects_test world_test location_test apacked_test region_test height_test
@@ -372,7 +371,7 @@ wine_suites=(
   game_settings_test game_replay_test platform_audio_test
   game_sort_test game_prescale_test game_world_test game_play_test game_pad_test game_use_test
   game_menu_test game_options_test game_regions_test game_music_test game_icon_test
-  game_session_test
+  game_session_test game_partition_test
   mkdemo_generate mkdemo_generate_again mkdemo_test assets_tool_test
 )
 

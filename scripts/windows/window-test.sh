@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows program's window under Wine, on the virtual display xvfb-run gives it:
 #   window-test.sh PROGRAM.exe GAMEDIR WORKDIR
-# Shows the title screen, clicks New Game, presses F12 for a screenshot, then Escape; the
-# program must end with status 0. Pictures of the screen land in WORKDIR.
+# Shows the title screen, clicks New Game, presses F12 for a screenshot, switches fullscreen
+# on and off with Alt+Enter, then Escape; the program must end with status 0. Pictures of
+# the screen land in WORKDIR.
 set -euo pipefail
 exe=$1 demo=$2 work=$3
 cd "$work"
@@ -46,6 +47,44 @@ if ! wait_for 30 shot; then
   kill "$pid" 2>/dev/null || true
   exit 1
 fi
+
+# Alt+Enter covers the display and gives the window back at its size, and the game lays
+# itself out for each: an F12 screenshot taken then has the new size.
+size() { xdotool getwindowgeometry --shell "$id" | awk -F= '/^WIDTH/{w=$2} /^HEIGHT/{h=$2} END{print w "x" h}'; }
+is_size() { [ "$(size)" = "$1" ]; }
+shots() { find "$work/screenshots" -name 'thalor-*.png' | wc -l; }
+more_shots() { [ "$(shots)" -gt "$1" ]; }
+newest_shot() { find "$work/screenshots" -name 'thalor-*.png' | sort | tail -n 1; }
+switch_to() {
+  local want=$1 picture=$2 before
+  xdotool key --window "$id" alt+Return
+  if ! wait_for 30 is_size "$want"; then
+    echo "window-test: Alt+Enter: the window is $(size), not $want" >&2
+    return 1
+  fi
+  # Screenshot names count seconds: a second apart, each F12 makes a new file.
+  sleep 1.2
+  before=$(shots)
+  xdotool key --window "$id" F12
+  if ! wait_for 30 more_shots "$before"; then
+    echo "window-test: F12 at $want wrote no screenshot" >&2
+    return 1
+  fi
+  local got
+  got=$(identify -format '%wx%h' "$(newest_shot)")
+  if [ "$got" != "$want" ]; then
+    echo "window-test: at $want the game drew a ${got} screen" >&2
+    return 1
+  fi
+  sleep 1
+  import -window root "$work/$picture"
+}
+screen=$(xdotool getdisplaygeometry | tr " " x)
+if ! switch_to "$screen" fullscreen.png || ! switch_to 640x360 windowed.png; then
+  kill "$pid" 2>/dev/null || true
+  exit 1
+fi
+
 xdotool key --window "$id" Escape
 status=0
 wait "$pid" || status=$?

@@ -206,5 +206,5 @@ window_run() {
   local diff
   diff=$(compare -metric AE "$dir/title.png" "$dir/world.png" null: 2>&1 || true)
   [ "${diff%% *}" != 0 ] || fail "window: New Game did not change the screen"
-  ok "window under Wine and Xvfb: title screen, New Game, F12 screenshot, Escape exits 0"
+  ok "window under Wine and Xvfb: title screen, New Game, F12 screenshot, Alt+Enter, Escape exits 0"
 }

@@ -1,6 +1,7 @@
 // Starting programs on Windows: CreateProcessW with a pipe for the standard output.
 #include <windows.h>  // first: the other Win32 headers need it
 
+#include <cerrno>
 #include <mutex>
 
 #include "base/file.h"
@@ -35,7 +36,11 @@ void appendArg(std::wstring& cmd, const std::wstring& arg) {
   cmd += L'"';
 }
 
+// In the same words as on Linux where the reason has a counterpart there (a missing program
+// is "no such file or directory", as for any file); in the system's own words otherwise.
 base::Error startError(const std::string& path, DWORD err) {
+  const int e = base::win32::ErrnoOf(err);
+  if (e != 0 && e != EIO) return base::PathError("start", path, e);
   return base::Errorf("start {}: {}", path, base::win32::ErrorText(err));
 }
 

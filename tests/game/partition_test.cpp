@@ -74,13 +74,15 @@ class BrokenPartitions : public ::testing::Test {
     EXPECT_TRUE(shown.rgba == want.rgba) << what << ": the picture changed";
   }
 
+  // Declared first, so it goes last: the games keep their sprite archives open, and Windows
+  // cannot remove an open file.
+  halvenrook::testing::TempDir tmp_;
   std::unique_ptr<Game> broken_, reference_;
   std::vector<std::string> regionLog_;
 };
 
 TEST_F(BrokenPartitions, HeldKeysLogOnceAndLeaveTheWorldAsItWas) {
-  halvenrook::testing::TempDir tmp;
-  const std::string dir = tmp.Path() + "/demo";
+  const std::string dir = tmp_.Path() + "/demo";
   fs::create_directories(dir);
   // The copy links to the demo's files; the damaged ones are written in place of their links.
   for (const auto& e : fs::recursive_directory_iterator(kDemo)) {

@@ -2,6 +2,7 @@
 // request, and arguments that arrive exactly as given (no shell in between).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,6 +11,16 @@
 
 namespace halvenrook::platform {
 namespace {
+
+// The test's own child program, built beside this test.
+std::string child() {
+  const std::filesystem::path dir = std::filesystem::path(ExecutablePath()).parent_path();
+#ifdef _WIN32
+  return (dir / "process_child.exe").string();
+#else
+  return (dir / "process_child").string();
+#endif
+}
 
 std::vector<std::string> allLines(ChildProcess& c) {
   std::vector<std::string> out;
@@ -22,8 +33,7 @@ TEST(ChildProcess, LinesAndExitStatus) {
   // Line breaks with and without a carriage return, an empty line, a last line without a
   // break, and output larger than one read.
   const std::string big(10000, 'x');
-  auto c = ChildProcess::Start("/bin/sh",
-                               {"-c", "printf 'one\\ntwo\\r\\n\\n%s\\nlast' \"$0\"; exit 3", big});
+  auto c = ChildProcess::Start(child(), {"lines", big});
   ASSERT_TRUE(c) << c.error().Message();
   EXPECT_EQ(allLines(**c), (std::vector<std::string>{"one", "two", "", big, "last"}));
   EXPECT_EQ((*c)->Wait(), 3);
@@ -33,10 +43,12 @@ TEST(ChildProcess, LinesAndExitStatus) {
 }
 
 TEST(ChildProcess, ArgumentsArriveAsGiven) {
-  auto c = ChildProcess::Start("/usr/bin/printf",
-                               {"%s|", "a b", "\"q\"", "", "$HOME", "*", "x\\y", "Zoë"});
+  // Blanks, quotes, an empty one, backslashes before a quote and at the end: what a shell
+  // or a Windows command line would otherwise change.
+  auto c = ChildProcess::Start(
+      child(), {"args", "a b", "\"q\"", "", "$HOME", "*", "x\\y", "x\\\"y", "end\\", "Zoë"});
   ASSERT_TRUE(c) << c.error().Message();
-  EXPECT_EQ(allLines(**c), std::vector<std::string>{"a b|\"q\"||$HOME|*|x\\y|Zoë|"});
+  EXPECT_EQ(allLines(**c), std::vector<std::string>{"a b|\"q\"||$HOME|*|x\\y|x\\\"y|end\\|Zoë|"});
   EXPECT_EQ((*c)->Wait(), 0);
 }
 
@@ -47,29 +59,36 @@ TEST(ChildProcess, MissingProgramIsAnError) {
 }
 
 // Kill ends a running program, from another thread while one reads its output; its status
-// says that SIGKILL ended it (not the 30 seconds). Killing it again, or an ended one, does nothing.
+// says that it was ended (SIGKILL; on Windows the status 1), not the 30 seconds. Killing it
+// again, or an ended one, does nothing.
 TEST(ChildProcess, KillEndsItWhileAReaderWaits) {
-  auto c = ChildProcess::Start("/bin/sleep", {"30"});
+  auto c = ChildProcess::Start(child(), {"sleep", "30"});
   ASSERT_TRUE(c) << c.error().Message();
-  ChildProcess& child = **c;
+  ChildProcess& sleeper = **c;
   bool ended = false;
   std::thread reader([&] {
     std::string line;
-    while (child.ReadLine(line)) {
+    while (sleeper.ReadLine(line)) {
     }
     ended = true;
   });
-  child.Kill();
+  sleeper.Kill();
   reader.join();
   EXPECT_TRUE(ended);
-  EXPECT_EQ(child.Wait(), 128 + 9);
-  child.Kill();
-  EXPECT_EQ(child.Wait(), 128 + 9);
+#ifdef _WIN32
+  constexpr int kKilled = 1;
+#else
+  constexpr int kKilled = 128 + 9;
+#endif
+  EXPECT_EQ(sleeper.Wait(), kKilled);
+  sleeper.Kill();
+  EXPECT_EQ(sleeper.Wait(), kKilled);
 }
 
 TEST(ChildProcess, ExecutablePathIsThisTest) {
   const std::string self = ExecutablePath();
-  EXPECT_TRUE(self.ends_with("/platform_test")) << self;
+  EXPECT_EQ(std::filesystem::path(self).stem(), "platform_test") << self;
+  EXPECT_TRUE(std::filesystem::path(self).is_absolute()) << self;
 }
 
 }  // namespace

@@ -100,6 +100,12 @@ std::string lastLayout(const TestGame& game) {
 // Each step waits for the frame to show the previous one, however many ticks a slow machine
 // runs per frame.
 TEST_F(WindowTest, AltEnterSwitchesFullscreenAndTheGameLaysOutAtOnce) {
+#ifdef _WIN32
+  // SDL built for Windows leaves the new size to the Windows video driver's own messages,
+  // which the dummy display never sends. The real window's switch is checked under Wine
+  // (scripts/windows/window-test.sh).
+  GTEST_SKIP() << "SDL's dummy display does not resize for fullscreen on Windows";
+#endif
   TestGame game;
   SDL_DisplayMode desktop{};
   std::string full;
@@ -109,7 +115,9 @@ TEST_F(WindowTest, AltEnterSwitchesFullscreenAndTheGameLaysOutAtOnce) {
   game.onUpdate = [&]() -> base::Status {
     enterSeen = enterSeen || CurrentInput().pressed.test(static_cast<size_t>(Key::Enter));
     if (++updates > 1000)
-      return base::Fail(base::Error::New("stuck in phase " + std::to_string(phase)));
+      return base::Fail(base::Error::New("stuck in phase " + std::to_string(phase) +
+                                         " (laid out for " + lastLayout(game) + ", desktop " +
+                                         full + ")"));
     SDL_Event e;
     if (phase == 0) {
       if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
