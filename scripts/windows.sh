@@ -361,14 +361,13 @@ fi
 
 # The cross-built test suites that run under Wine: the base layer, the readers, the world, the
 # game, the menu and the tools (mkdemo_generate makes the demo directory the tools' tests
-# read). Left to Linux: the app suites, which drive the program through /bin/sh; the platform
-# suite, whose window tests need SDL's dummy display to follow fullscreen.
+# read). Left to Linux: the app suites, which drive the program through /bin/sh.
 wine_suites=(
   base_test
   cpacked_test objects_test world_test location_test apacked_test region_test height_test
   collide_test heroes_test agentclass_test musicdat_test soundcmp_test tga_test
   gamedata_test collision_test mover_test character_test game_audio_test game_mainmenu_test
-  game_settings_test game_replay_test platform_audio_test
+  game_settings_test game_replay_test platform_test platform_audio_test
   game_sort_test game_prescale_test game_world_test game_play_test game_pad_test game_use_test
   game_menu_test game_options_test game_regions_test game_music_test game_icon_test
   game_session_test game_partition_test
@@ -377,7 +376,7 @@ wine_suites=(
 
 # The checks under Wine, all by default; HALVENROOK_WINDOWS_CHECKS="screenshots assets ..."
 # runs only those named.
-checks=${HALVENROOK_WINDOWS_CHECKS:-screenshots assets non-ascii installer suites window}
+checks=${HALVENROOK_WINDOWS_CHECKS:-screenshots replays assets non-ascii installer suites window}
 check() { [[ " $checks " == *" $1 "* ]]; }
 
 if [ "$mode" = test ]; then
@@ -414,6 +413,10 @@ if [ "$mode" = test ]; then
   if check screenshots; then
     stage "screenshot mode under Wine"
     screenshots "$demo"
+  fi
+  if check replays; then
+    stage "golden runs under Wine"
+    replays "$demo"
   fi
   if check assets; then
     stage "halvenrook-assets under Wine"

@@ -106,6 +106,24 @@ screenshots() {
   ok "screenshot mode, 3 views x 2 classes, byte-identical PNGs"
 }
 
+# --- The golden runs: recordings replay to the same state and picture ---------------------------
+
+replays() {
+  local demo=$1 out=$wine_dir/replays golden=$root/tests/golden/replay name
+  rm -rf "$out" && mkdir -p "$out"
+  for name in village tour overlays; do
+    w wine build-windows/halvenrook.exe -gamedata "$demo" -replay "$golden/$name.hvr" \
+      -screenshot "$out/$name.png" >"$out/$name.log" 2>&1 ||
+      fail "golden run $name under Wine ($(tr -d '\r' <"$out/$name.log" | tail -n 3))"
+    grep -q "checksums match" "$out/$name.log" ||
+      fail "golden run $name under Wine: $(tr -d '\r' <"$out/$name.log" | tail -n 3)"
+    local diff
+    diff=$(compare -metric AE "$golden/$name.png" "$out/$name.png" null: 2>&1 || true)
+    [ "${diff%% *}" = 0 ] || fail "golden run $name under Wine: the last frame differs ($diff pixels)"
+  done
+  ok "golden runs village, tour and overlays: same checksums and last frame"
+}
+
 # --- halvenrook-assets check and list -------------------------------------------------------------
 
 assets_tool() {
