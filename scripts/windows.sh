@@ -36,7 +36,7 @@ stage() {
 
 # Debian source packages of the libraries the programs link. inih (the settings file's
 # reader) is optional: when its source cannot be fetched, the prefix is built without it and
-# the build says so.
+# the programs read settings files with the project's own reader, which reads them alike.
 source_packages=(libsdl2 libogg libvorbis lzo2 libpng1.6 freetype fmtlib)
 optional_packages=(libinih)
 
@@ -225,7 +225,7 @@ ensure_prefix() {
     if v=$(fetch_source "$p"); then
       key_text+="$p=$v "
     else
-      echo "windows: building without $p" >&2
+      echo "windows: building without $p (settings files are read with Halvenrook's own reader)" >&2
     fi
   done
   key_text+="googletest=$(dpkg-query -W -f='${Version}' googletest) "
@@ -370,7 +370,7 @@ wine_suites=(
   game_settings_test game_replay_test platform_test platform_audio_test
   game_sort_test game_prescale_test game_world_test game_play_test game_pad_test game_use_test
   game_menu_test game_options_test game_regions_test game_music_test game_icon_test
-  game_session_test game_partition_test
+  game_session_test game_partition_test game_firststart_test
   mkdemo_generate mkdemo_generate_again mkdemo_test assets_tool_test
 )
 

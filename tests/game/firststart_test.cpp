@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "game/settings/settings.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
+#include "tests/fixtures/env.h"
 #include "tests/fixtures/tempdir.h"
 #include "tests/game/sdlinput.h"
 
@@ -28,8 +30,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kW = 960, kH = 540;
-const std::string kMkdemo = HALVENROOK_BINARY_DIR "/halvenrook-mkdemo";
-const std::string kDemo = HALVENROOK_DEMO_FIXTURE "/a";
+#ifdef _WIN32
+const std::string kExe = ".exe";
+#else
+const std::string kExe;
+#endif
+const std::string kMkdemo = HALVENROOK_BINARY_DIR "/halvenrook-mkdemo" + kExe;
+// A program that ends with status 2 when given a maker's arguments.
+const std::string kFailing = HALVENROOK_BINARY_DIR "/tests/process_child" + kExe;
+// Absolute as the system sees it: on Windows (under Wine) the build's path is given its drive.
+const std::string kDemo =
+    std::filesystem::absolute(std::filesystem::path(HALVENROOK_DEMO_FIXTURE "/a")).string();
 
 class NoGameWindow : public ::testing::Test {
  protected:
@@ -137,7 +148,8 @@ TEST_F(NoGameWindow, AFailedDemoMakerIsShownAndTheWindowStays) {
   } cases[] = {
       {dir_.Path() + "/missing", "The demo world could not be made: start " + dir_.Path() +
                                      "/missing: no such file or directory"},
-      {"/bin/false", "The demo world could not be made: halvenrook-mkdemo ended with status 1"},
+      {kFailing,
+       "The demo world could not be made: halvenrook-mkdemo" + kExe + " ended with status 2"},
   };
   for (const auto& c : cases) {
     start(c.program);
@@ -264,33 +276,38 @@ TEST_F(NoGameWindow, APadDrivesTheButtons) {
 }
 
 // The demo goes to the cache folder of this version, which scripts/run.sh shares.
+#ifndef _WIN32
 TEST(DemoCacheDir, FollowsXdgCacheHome) {
-  const char* home = std::getenv("HOME");
-  const std::string savedHome = home != nullptr ? home : "";
   const std::string name = std::string("demo-") + HALVENROOK_VERSION;
   const struct {
-    const char* xdg;  // nullptr: unset
-    const char* home;
+    std::optional<std::string> xdg;  // nullopt: unset
+    std::string home;
     std::string want;
   } cases[] = {
       {"/c", "/home/player", "/c/halvenrook/" + name},
       {"", "/home/player", "/home/player/.cache/halvenrook/" + name},
       {"relative", "/home/player", "/home/player/.cache/halvenrook/" + name},
-      {nullptr, "/home/player/", "/home/player/.cache/halvenrook/" + name},
-      {nullptr, "", ""},
+      {std::nullopt, "/home/player/", "/home/player/.cache/halvenrook/" + name},
+      {std::nullopt, "", ""},
   };
   for (const auto& c : cases) {
-    if (c.xdg != nullptr) {
-      setenv("XDG_CACHE_HOME", c.xdg, 1);
-    } else {
-      unsetenv("XDG_CACHE_HOME");
-    }
-    setenv("HOME", c.home, 1);
-    EXPECT_EQ(DemoCacheDir(), c.want) << (c.xdg ? c.xdg : "(unset)") << " " << c.home;
+    testing::ScopedEnv xdg("XDG_CACHE_HOME", c.xdg);
+    testing::ScopedEnv home("HOME", c.home);
+    EXPECT_EQ(DemoCacheDir(), c.want) << c.xdg.value_or("(unset)") << " " << c.home;
   }
-  unsetenv("XDG_CACHE_HOME");
-  setenv("HOME", savedHome.c_str(), 1);
 }
+#else
+// On Windows: below %LOCALAPPDATA%, whose name may have any letters.
+TEST(DemoCacheDir, IsBelowLocalAppData) {
+  const std::string name = std::string("demo-") + HALVENROOK_VERSION;
+  {
+    testing::ScopedEnv local("LOCALAPPDATA", "C:\\Users\\Zo\u00eb\\AppData\\Local");
+    EXPECT_EQ(DemoCacheDir(), "C:\\Users\\Zo\u00eb\\AppData\\Local\\Halvenrook\\" + name);
+  }
+  testing::ScopedEnv unset("LOCALAPPDATA", std::nullopt);
+  EXPECT_EQ(DemoCacheDir(), "");
+}
+#endif
 
 }  // namespace
 }  // namespace halvenrook::game

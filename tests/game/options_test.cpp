@@ -324,8 +324,6 @@ TEST_F(OptionsTest, TheChosenHeroStandsBesideTheList) {
 // A changed setting is read by the next start (settings read, then the command line over
 // them) and shown by Options there; a value from the command line is used but never written.
 TEST_F(OptionsTest, AChangedSettingSurvivesARestart) {
-  if (!settings::ReadsFiles())
-    GTEST_SKIP() << "this build has no INI reader: it reads no settings file";
   start(config());
   openOptions();
   key(Key::ArrowLeft);  // music volume 90

@@ -24,6 +24,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "game/config.h"
+#include "game/settings/ini.h"
 
 namespace halvenrook::game::settings {
 namespace {
@@ -34,9 +35,10 @@ constexpr std::string_view kHeader =
     "; everything else of this file as it is. The README lists every key.\n";
 // The longest line the parser takes whole (its buffer less the line break and the zero).
 #ifdef HALVENROOK_NO_INIH
-constexpr size_t kMaxLine = 198;
+constexpr size_t kMaxLine = detail::kIniMaxLine - 2;
 #else
 constexpr size_t kMaxLine = INI_MAX_LINE - 2;
+static_assert(INI_MAX_LINE == detail::kIniMaxLine, "the two readers take the same lines");
 #endif
 constexpr size_t kMaxFileSize = 1 << 20;
 
@@ -294,14 +296,6 @@ std::string FormatZoom(double z) { return base::FormatFloat(z); }
 
 std::string DefaultPath() { return base::ProgramPath(base::ProgramFolder::kConfig, kFileName); }
 
-bool ReadsFiles() {
-#ifdef HALVENROOK_NO_INIH
-  return false;
-#else
-  return true;
-#endif
-}
-
 File Parse(std::string_view text, const std::string& name) {
   File out;
   out.Path = name;
@@ -309,13 +303,9 @@ File Parse(std::string_view text, const std::string& name) {
   src.lines = splitLines(text);
   parseState st{&src, &out};
 #ifdef HALVENROOK_NO_INIH
-  // A build without the INI reader (a Windows build whose prefix lacks it) keeps the
-  // defaults; the Options screen still saves, for a build that reads the file.
-  (void)st;
-  (void)&handle;
-  (void)&lineSource::read;
-  base::Logf("settings: {}: this build cannot read settings files (using the defaults)", name);
-  const int firstError = 0;
+  // Where the system has no inih (the Windows build): the project's reader, which reads a
+  // file as inih does.
+  const int firstError = detail::ParseIniStream(&lineSource::read, &src, &handle, &st);
 #else
   const int firstError = ini_parse_stream(&lineSource::read, &src, &handle, &st);
 #endif

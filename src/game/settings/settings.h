@@ -62,10 +62,6 @@ struct File {
 // written.
 std::string DefaultPath();
 
-// Whether this build reads settings files: a Windows build made without the INI reader
-// writes them but reads none (every value keeps its default).
-bool ReadsFiles();
-
 // Reads the file. A missing file is no settings and no message; an unreadable one is one log
 // line and no settings. Each bad value, unknown key or damaged line is one log line naming
 // the file, the line and the key, and the key keeps its default.

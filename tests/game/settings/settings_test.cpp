@@ -21,8 +21,6 @@
 namespace halvenrook::game::settings {
 namespace {
 
-constexpr const char* kNoReader = "this build has no INI reader: it reads no settings file";
-
 // Log lines without their date-and-time prefix, captured while it lives.
 class LogCapture {
  public:
@@ -40,21 +38,27 @@ std::string readText(const std::string& path) {
 }
 
 TEST(SettingsTest, ReadsEveryKey) {
-  if (!ReadsFiles()) GTEST_SKIP() << kNoReader;
+#ifdef _WIN32
+  const std::string games = "C:\\Games\\Thalor";
+#else
+  const std::string games = "/games/thalor";
+#endif
   LogCapture log;
   const File f = Parse(
       "; my settings\n"
-      "gamedata = /games/thalor\n"
-      "class = WarF\n"
-      "zoom = 0.75\n"
-      "window_size = 1024 x 768\n"
-      "fullscreen = yes\n"
-      "music_volume = 35 ; quiet\n"
-      "renderer = Software\n",
+      "gamedata = " +
+          games +
+          "\n"
+          "class = WarF\n"
+          "zoom = 0.75\n"
+          "window_size = 1024 x 768\n"
+          "fullscreen = yes\n"
+          "music_volume = 35 ; quiet\n"
+          "renderer = Software\n",
       "s.ini");
   EXPECT_TRUE(log.lines.empty()) << log.lines[0];
   const Values& v = f.Settings;
-  EXPECT_EQ(v.Gamedata, "/games/thalor");
+  EXPECT_EQ(v.Gamedata, games);
   EXPECT_EQ(v.Class, "warf");
   EXPECT_EQ(v.Zoom, 0.75);
   EXPECT_EQ(v.Window, (WindowSize{1024, 768}));
@@ -68,7 +72,6 @@ TEST(SettingsTest, ReadsEveryKey) {
 // Each bad value is one line naming the file, the line and the key, with what is used
 // instead; the other keys of the file still count.
 TEST(SettingsTest, BadValuesKeepTheirDefaults) {
-  if (!ReadsFiles()) GTEST_SKIP() << kNoReader;
   struct badCase {
     std::string line;
     std::string log;
@@ -123,7 +126,6 @@ TEST(SettingsTest, BadValuesKeepTheirDefaults) {
 }
 
 TEST(SettingsTest, KeysInASectionAreNotOurs) {
-  if (!ReadsFiles()) GTEST_SKIP() << kNoReader;
   LogCapture log;
   const File f = Parse("[other]\nmusic_volume = 10\n", "s.ini");
   EXPECT_FALSE(f.Settings.MusicVolume);
@@ -197,7 +199,6 @@ TEST(SettingsTest, UpdateKeepsCommentsAndUnknownKeys) {
   EXPECT_EQ(Update("music_volume = 1\n  2\nmusic_volume = 3\nzoom = 2\n", vol),
             "music_volume = 20\nzoom = 2\n");
   // What Update writes reads back as written.
-  if (!ReadsFiles()) GTEST_SKIP() << kNoReader;
   LogCapture log;
   const File back = Parse(Update(hand, changes), "s.ini");
   EXPECT_EQ(back.Settings.MusicVolume, 60);
