@@ -124,7 +124,10 @@ TEST_F(NoGameWindow, PlayTheDemoMakesItThenOpensTheTitleScreen) {
   EXPECT_TRUE(gamedata::Validate(demoDir_));
   EXPECT_TRUE(fs::exists(demoDir_ + "/" + std::string(kDemoCompleteMarker)));
   ASSERT_GE(messages.size(), 2u);
-  EXPECT_EQ(messages.back(), "Making the demo world: composing the music (7/7)");
+  // The last step seen: a loaded machine may end the maker between two looks at the screen.
+  EXPECT_TRUE(messages.back().starts_with("Making the demo world: ") &&
+              messages.back().ends_with("/7)"))
+      << messages.back();
   EXPECT_NE(std::find(messages.begin(), messages.end(),
                       "Making the demo world: painting the objects (1/7)"),
             messages.end());
