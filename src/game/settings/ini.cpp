@@ -84,8 +84,7 @@ int ParseIniStream(IniReader reader, void* stream, IniHandler handler, void* use
         *end = '\0';
         const char* name = rstrip(start);
         char* value = end + 1;
-        end = findCharsOrComment(value, nullptr);
-        if (*end != '\0') *end = '\0';
+        *findCharsOrComment(value, nullptr) = '\0';  // an inline comment goes
         value = lskip(value);
         rstrip(value);
         copyCut(prevName, name, sizeof prevName);

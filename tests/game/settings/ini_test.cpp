@@ -61,12 +61,16 @@ struct result {
   }
 };
 
-result ours(const std::string& text) {
+using parser = int (*)(IniReader, void*, IniHandler, void*);
+
+result readWith(parser parse, const std::string& text) {
   lines l = split(text);
   calls c;
-  const int error = ParseIniStream(&lines::read, &l, &calls::handle, &c);
+  const int error = parse(&lines::read, &l, &calls::handle, &c);
   return {error, c.seen};
 }
+
+result ours(const std::string& text) { return readWith(&ParseIniStream, text); }
 
 TEST(IniReader, ReadsWhatASettingsFileHolds) {
   const std::string longValue(250, 'v');
@@ -92,12 +96,7 @@ TEST(IniReader, ReadsWhatASettingsFileHolds) {
 }
 
 #ifdef HV_HAVE_INIH
-result theirs(const std::string& text) {
-  lines l = split(text);
-  calls c;
-  const int error = ini_parse_stream(&lines::read, &l, &calls::handle, &c);
-  return {error, c.seen};
-}
+result theirs(const std::string& text) { return readWith(&ini_parse_stream, text); }
 
 // Texts made of the characters that matter to either reader, with lines past the buffer's
 // length: both readers call the handler alike and name the same first error.
