@@ -30,14 +30,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kW = 960, kH = 540;
-#ifdef _WIN32
-const std::string kExe = ".exe";
-#else
-const std::string kExe;
-#endif
-const std::string kMkdemo = HALVENROOK_BINARY_DIR "/halvenrook-mkdemo" + kExe;
+const std::string kMkdemo = HALVENROOK_MKDEMO;
 // A program that ends with status 2 when given a maker's arguments.
-const std::string kFailing = HALVENROOK_BINARY_DIR "/tests/process_child" + kExe;
+const std::string kFailing = HALVENROOK_PROCESS_CHILD;
 // Absolute as the system sees it: on Windows (under Wine) the build's path is given its drive.
 const std::string kDemo =
     std::filesystem::absolute(std::filesystem::path(HALVENROOK_DEMO_FIXTURE "/a")).string();
@@ -151,8 +146,8 @@ TEST_F(NoGameWindow, AFailedDemoMakerIsShownAndTheWindowStays) {
   } cases[] = {
       {dir_.Path() + "/missing", "The demo world could not be made: start " + dir_.Path() +
                                      "/missing: no such file or directory"},
-      {kFailing,
-       "The demo world could not be made: halvenrook-mkdemo" + kExe + " ended with status 2"},
+      {kFailing, "The demo world could not be made: " + fs::path(kMkdemo).filename().string() +
+                     " ended with status 2"},
   };
   for (const auto& c : cases) {
     start(c.program);

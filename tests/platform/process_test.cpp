@@ -12,15 +12,8 @@
 namespace halvenrook::platform {
 namespace {
 
-// The test's own child program, built beside this test.
-std::string child() {
-  const std::filesystem::path dir = std::filesystem::path(ExecutablePath()).parent_path();
-#ifdef _WIN32
-  return (dir / "process_child.exe").string();
-#else
-  return (dir / "process_child").string();
-#endif
-}
+// The test's own child program (tests/platform/process_child.cpp).
+const std::string kChild = HALVENROOK_PROCESS_CHILD;
 
 std::vector<std::string> allLines(ChildProcess& c) {
   std::vector<std::string> out;
@@ -33,7 +26,7 @@ TEST(ChildProcess, LinesAndExitStatus) {
   // Line breaks with and without a carriage return, an empty line, a last line without a
   // break, and output larger than one read.
   const std::string big(10000, 'x');
-  auto c = ChildProcess::Start(child(), {"lines", big});
+  auto c = ChildProcess::Start(kChild, {"lines", big});
   ASSERT_TRUE(c) << c.error().Message();
   EXPECT_EQ(allLines(**c), (std::vector<std::string>{"one", "two", "", big, "last"}));
   EXPECT_EQ((*c)->Wait(), 3);
@@ -46,7 +39,7 @@ TEST(ChildProcess, ArgumentsArriveAsGiven) {
   // Blanks, quotes, an empty one, backslashes before a quote and at the end: what a shell
   // or a Windows command line would otherwise change.
   auto c = ChildProcess::Start(
-      child(), {"args", "a b", "\"q\"", "", "$HOME", "*", "x\\y", "x\\\"y", "end\\", "Zoë"});
+      kChild, {"args", "a b", "\"q\"", "", "$HOME", "*", "x\\y", "x\\\"y", "end\\", "Zoë"});
   ASSERT_TRUE(c) << c.error().Message();
   EXPECT_EQ(allLines(**c), std::vector<std::string>{"a b|\"q\"||$HOME|*|x\\y|x\\\"y|end\\|Zoë|"});
   EXPECT_EQ((*c)->Wait(), 0);
@@ -62,7 +55,7 @@ TEST(ChildProcess, MissingProgramIsAnError) {
 // says that it was ended (SIGKILL; on Windows the status 1), not the 30 seconds. Killing it
 // again, or an ended one, does nothing.
 TEST(ChildProcess, KillEndsItWhileAReaderWaits) {
-  auto c = ChildProcess::Start(child(), {"sleep", "30"});
+  auto c = ChildProcess::Start(kChild, {"sleep", "30"});
   ASSERT_TRUE(c) << c.error().Message();
   ChildProcess& sleeper = **c;
   bool ended = false;
