@@ -134,6 +134,8 @@ void buildSortDeps(std::span<sortRecord> records) {
     ++normal;
   }
 
+  // One budget for the grid's pass and the odd rectangles' pass after it.
+  uint64_t deps = 0, tests = 0;
   if (normal > 0) {
     // Cells about as large as the average rectangle, so that one cell holds a handful of
     // rectangles that mostly do overlap, and no more cells than about twice the records.
@@ -214,7 +216,6 @@ void buildSortDeps(std::span<sortRecord> records) {
 
     // Every overlapping pair shares the cell that holds the top-left corner of their
     // intersection; judging a pair only there judges it exactly once.
-    uint64_t deps = 0, tests = 0;
     for (uint32_t row = 0; row < gy; ++row) {
       for (uint32_t col = 0; col < gx; ++col) {
         const uint64_t cell = uint64_t{row} * gx + col;
@@ -237,18 +238,16 @@ void buildSortDeps(std::span<sortRecord> records) {
     }
   }
 
-  {
-    uint64_t deps = 0;
-    for (size_t j = 0; j < odd.size() && uint64_t{j} * n < kMaxTests; ++j) {
-      const uint32_t o = odd[j];
-      for (size_t k = 0; k < n; ++k) {
-        if (k == o) continue;
-        // Pairs of two odd records are judged once, from the earlier of the two.
-        const bool kOdd =
-            records[k].bboxX2 < records[k].bboxX1 || records[k].bboxY2 < records[k].bboxY1;
-        if (kOdd && k < o) continue;
-        if (aabbOverlap(records[o], records[k]) && !judgePair(records, o, k, deps)) goto sortDeps;
-      }
+  for (const uint32_t o : odd) {
+    tests += n;
+    if (tests > kMaxTests || deps >= kMaxDeps) break;
+    for (size_t k = 0; k < n; ++k) {
+      if (k == o) continue;
+      // Pairs of two odd records are judged once, from the earlier of the two.
+      const bool kOdd =
+          records[k].bboxX2 < records[k].bboxX1 || records[k].bboxY2 < records[k].bboxY1;
+      if (kOdd && k < o) continue;
+      if (aabbOverlap(records[o], records[k]) && !judgePair(records, o, k, deps)) goto sortDeps;
     }
   }
 

@@ -142,20 +142,28 @@ std::vector<int64_t> walk(std::vector<sortRecord>& recs) {
 
 // A damaged world can stack thousands of identical sprites on one spot, where every pair
 // depends on each other: a frame records at most 2^23 dependencies (64 MB) and still draws
-// every sprite exactly once.
+// every sprite exactly once. Rectangles with an edge before their start are judged in a pass
+// of their own after the grid's; both passes share the one budget.
 TEST(BuildSortDeps, DenseScenesStopAtTheFrameBudget) {
   constexpr size_t kBudget = size_t{1} << 23;
   const struct {
     size_t n;
+    size_t odd;  // of the n, how many have their edges swapped
     void (*build)(std::span<sortRecord>);
-  } cases[] = {{5000, buildSortDeps}, {3000, buildSortDepsPairwise}};
+  } cases[] = {
+      {5000, 0, buildSortDeps},
+      {3000, 0, buildSortDepsPairwise},
+      // The grid's pairs alone stay under the budget (2800 x 2799), the rest pass over it.
+      {3000, 200, buildSortDeps},
+  };
   for (const auto& c : cases) {
     std::vector<sortRecord> recs(c.n, objectSortRecord(0, 10, 10, 0, {}, 0, 0, 10, 10));
+    for (size_t i = 0; i < c.odd; ++i) recs[i] = objectSortRecord(0, 10, 10, 0, {}, 10, 10, 0, 0);
     c.build(recs);
     size_t deps = 0;
     for (const sortRecord& r : recs) deps += r.deps.size();
-    EXPECT_GE(deps, kBudget) << c.n;
-    EXPECT_LE(deps, kBudget + 1) << c.n;
+    EXPECT_GE(deps, kBudget) << c.n << " " << c.odd;
+    EXPECT_LE(deps, kBudget + 1) << c.n << " " << c.odd;
     std::vector<int64_t> order = walk(recs);
     ASSERT_EQ(order.size(), c.n);
     std::sort(order.begin(), order.end());
