@@ -8,6 +8,13 @@
 #include "base/format.h"
 #include "base/log.h"
 
+#ifndef _WIN32
+#include <dlfcn.h>
+#include <link.h>
+
+#include <set>
+#endif
+
 namespace halvenrook::platform::sdl {
 
 namespace {
@@ -60,11 +67,54 @@ std::string glRendererString(SDL_Renderer* r) {
   return s == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(s));
 }
 
-SDL_Renderer* software(SDL_Window* window, bool native) {
-  // The software renderer shows its picture through the window surface; on a machine without
-  // a GPU, SDL would otherwise push that surface through OpenGL on the same rasteriser.
-  if (native) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+SDL_Renderer* software(SDL_Window* window) {
+  // The software renderer shows its picture through the window surface, straight to the
+  // display; SDL would otherwise push that surface through an OpenGL context of its own.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_CreateRenderer(window, -1, kSoftwareFlags);
+}
+
+#ifndef _WIN32
+// The shared libraries loaded in the process, by path.
+std::set<std::string> loadedLibraries() {
+  std::set<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+          static_cast<std::set<std::string>*>(out)->insert(info->dlpi_name);
+        }
+        return 0;
+      },
+      &names);
+  return names;
+}
+
+// Keeps the libraries that making a GPU renderer loaded (the OpenGL driver and what it
+// pulls in) until the process ends. A driver unloaded with its context takes along the
+// places where it kept its own allocations, and the leak checker of a sanitizer build then
+// reports those allocations as leaks of no known library, where no rule can name them.
+class KeepGpuLibraries {
+ public:
+  KeepGpuLibraries() : before_(loadedLibraries()) {}
+  ~KeepGpuLibraries() {
+    for (const std::string& name : loadedLibraries()) {
+      if (before_.count(name) != 0) continue;
+      if (void* h = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(h);
+    }
+  }
+  KeepGpuLibraries(const KeepGpuLibraries&) = delete;
+  KeepGpuLibraries& operator=(const KeepGpuLibraries&) = delete;
+
+ private:
+  std::set<std::string> before_;
+};
+#else
+struct KeepGpuLibraries {};
+#endif
+
+SDL_Renderer* gpu(SDL_Window* window) {
+  KeepGpuLibraries keep;
+  return SDL_CreateRenderer(window, -1, kGpuFlags);
 }
 
 }  // namespace
@@ -85,14 +135,14 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window, std::string_view chosen) 
     forcedBy = fmt::format("chosen in the settings: {}", chosen);
   }
   if (*mode == RendererMode::Software) {
-    SDL_Renderer* r = software(window, false);
+    SDL_Renderer* r = software(window);
     if (r != nullptr) base::Logf("renderer: {} ({})", rendererName(r), forcedBy);
     return r;
   }
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, kGpuFlags);
+  SDL_Renderer* r = gpu(window);
   if (r == nullptr) {
     const std::string why = SDL_GetError();
-    r = software(window, false);
+    r = software(window);
     if (r != nullptr) base::Logf("renderer: {} (no GPU renderer: {})", rendererName(r), why);
     return r;
   }
@@ -105,7 +155,7 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window, std::string_view chosen) 
   if (*mode == RendererMode::Auto && IsSoftwareRasteriser(gl)) {
     const std::string gpuName = rendererName(r);
     SDL_DestroyRenderer(r);
-    r = software(window, true);
+    r = software(window);
     if (r != nullptr) {
       base::Logf("renderer: {} ({} runs on the software rasteriser {})", rendererName(r), gpuName,
                  gl);
