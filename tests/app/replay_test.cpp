@@ -355,18 +355,30 @@ TEST(RecordReplay, InAWindowUnderXvfb) {
             0)
       << out;
   EXPECT_NE(out.find("checksums match"), std::string::npos) << out;
+  EXPECT_NE(out.find("screenshot: not saved during a replay\n"), std::string::npos) << out;
   ASSERT_EQ(RunIn(work.Path(),
                   kBinary + " -gamedata '" + kDemo + "' -replay s.hvr -screenshot h.png", &out),
             0)
       << out;
   EXPECT_NE(out.find("checksums match"), std::string::npos) << out;
+  EXPECT_NE(out.find("screenshot: not saved during a replay\n"), std::string::npos) << out;
+
+  fs::create_directories(work.Path() + "/timedemo");
+  ASSERT_EQ(RunIn(work.Path() + "/timedemo",
+                  "SDL_AUDIODRIVER=dummy xvfb-run -a " + kBinary + " -gamedata '" + kDemo +
+                      "' -replay ../s.hvr -timedemo",
+                  &out),
+            0)
+      << out;
+  EXPECT_NE(out.find("screenshot: not saved during a replay\n"), std::string::npos) << out;
 
   // The F12 of the session saved its picture when it was recorded, but not when replayed:
-  // neither in a window nor headless.
+  // in a window, headless or as a timedemo.
   ASSERT_EQ(std::distance(fs::directory_iterator(work.Path() + "/rec/screenshots"),
                           fs::directory_iterator()),
             1);
   EXPECT_TRUE(fs::is_empty(work.Path() + "/play"));
+  EXPECT_TRUE(fs::is_empty(work.Path() + "/timedemo"));
   EXPECT_FALSE(fs::exists(work.Path() + "/screenshots"));
 }
 
