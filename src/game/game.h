@@ -309,6 +309,9 @@ class Game final : public platform::Game {
   bool showColliders = false;
   bool showRegions = false;
   bool wantShot = false;
+  // Playing a recording back: the recorded F12 saves no picture (a replay writes nothing
+  // but the output its command line names).
+  bool replaying = false;
   std::string shotPath;
   // The named region tables: slot i holds global/region.00i once it has loaded, and its
   // records' bounding boxes.

@@ -54,6 +54,7 @@ base::Result<std::unique_ptr<Game>> New(Config cfg) {
   g->showFloors = true;
   g->showObjects = true;
   g->shotPath = cfg.Screenshot;
+  g->replaying = !cfg.Replay.empty();
 
   auto floors = openImagelist(g->gameDir, 2, g->floorBlob);
   if (!floors) return base::Failf("imagelist {}: {}", 2, floors.error());

@@ -183,6 +183,10 @@ void Game::drawTargetCross(platform::Image& screen) {
 }
 
 void Game::takeScreenshots(platform::Image& screen) {
+  if (wantShot && replaying) {
+    wantShot = false;
+    base::Log("screenshot: not saved during a replay");
+  }
   if (wantShot) {
     wantShot = false;
     const std::string path = fmt::format("screenshots/thalor-{}.png", detail::shotTimestamp());

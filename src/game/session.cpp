@@ -1,10 +1,13 @@
 #include "game/session.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <filesystem>
 #include <random>
+#include <system_error>
 #include <utility>
 
 #include "base/file.h"
@@ -40,6 +43,24 @@ base::Result<std::vector<replay::FileFingerprint>> fingerprints(
     if (fp) out.push_back(std::move(*fp));
   }
   return out;
+}
+
+base::Status checkRecordPath(const std::string& path, const std::string& gameDir) {
+  // The engine never writes the game's files, not even by being told to.
+  if (!gameDir.empty() && detail::insideDir(path, gameDir)) {
+    return base::Failf("record: {} is inside the game directory", path);
+  }
+  // A new file, or a regular one to replace: a folder cannot be written, and a FIFO or a
+  // device would block the start or take the recording somewhere it is not kept.
+  std::error_code ec;
+  const auto st = std::filesystem::status(std::u8string(path.begin(), path.end()), ec);
+  if (std::filesystem::is_directory(st)) {
+    return base::Failf("record: create {}: {}", path, base::ErrnoText(EISDIR));
+  }
+  if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
+    return base::Failf("record: create {}: not a regular file", path);
+  }
+  return base::Ok();
 }
 
 }  // namespace
@@ -83,6 +104,7 @@ Config replayConfig(Config cfg, const replay::Options& o) {
 // ---- recording ----
 
 base::Result<std::unique_ptr<sessionRecorder>> sessionRecorder::Start(const Config& cfg) {
+  HV_TRY(checkRecordPath(cfg.Record, cfg.GamedataDir));
   std::unique_ptr<sessionRecorder> r(new sessionRecorder());
   r->cfg_ = cfg;
   r->out_ = std::fopen(cfg.Record.c_str(), "wb");
@@ -98,7 +120,8 @@ base::Result<std::unique_ptr<sessionRecorder>> sessionRecorder::Start(const Conf
 }
 
 sessionRecorder::~sessionRecorder() {
-  if (!finished_) (void)Finish();
+  // A recorder whose file could not be made has nothing to finish.
+  if (!finished_ && out_ != nullptr) (void)Finish();
 }
 
 void sessionRecorder::Attach(platform::Game& inner, worldOf world) {
@@ -162,6 +185,24 @@ base::Status sessionRecorder::Finish() {
 
 // ---- playing back ----
 
+bool replayHost::Fullscreen() const {
+  if (full_) return *full_;
+  return frame != nullptr && frame->Fullscreen();
+}
+
+platform::Size replayHost::WindowedSize() const {
+  if (windowed_) return *windowed_;
+  return frame != nullptr ? frame->WindowedSize() : platform::Size{0, 0};
+}
+
+void replayHost::SetWindowedSize(int width, int height) {
+  windowed_ = platform::Size{std::max(width, 1), std::max(height, 1)};
+}
+
+platform::Size replayHost::DisplaySize() const {
+  return frame != nullptr ? frame->DisplaySize() : platform::Size{0, 0};
+}
+
 sessionPlayer::sessionPlayer(const replay::Recording& rec, platform::Game& inner, worldOf world)
     : rec_(rec),
       ticks_(rec),
@@ -207,7 +248,11 @@ base::Status sessionPlayer::Update() {
   inner_.Layout(static_cast<int>(w_), static_cast<int>(h_));
   const game::Game* before = world_();
   const int64_t partition = before != nullptr ? before->Partition() : -1;
+  // The recorded session's window requests reach the stand-in host, not the window.
+  host_.frame = platform::CurrentWindowHost();
+  platform::detail::SetCurrentWindowHost(&host_);
   base::Status st = inner_.Update();
+  platform::detail::SetCurrentWindowHost(host_.frame);
   ++done_;
   const game::Game* after = world_();
   lastSwitched_ = after != nullptr && (before == nullptr || after->Partition() != partition);

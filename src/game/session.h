@@ -19,6 +19,7 @@
 #include "game/replay/recording.h"
 #include "game/screen.h"
 #include "platform/frame.h"
+#include "platform/windowhost.h"
 
 namespace halvenrook::game {
 
@@ -33,7 +34,9 @@ Config replayConfig(Config cfg, const replay::Options& o);
 // Writes the session to cfg.Record. Start it before anything reads the game's files.
 class sessionRecorder final : public platform::Game {
  public:
-  // Creates the file (failing with "record: ...") and seeds the session's random choices.
+  // Creates the file and seeds the session's random choices. Fails with "record: PATH is
+  // inside the game directory" and "record: create PATH: REASON" (a folder, or anything but
+  // a regular file or a new one) before anything is written.
   static base::Result<std::unique_ptr<sessionRecorder>> Start(const Config& cfg);
   ~sessionRecorder() override;
 
@@ -73,6 +76,24 @@ struct frameTimes {
   std::vector<double> switchCpuMs;
 };
 
+// The window as the game sees it during a replay: the recorded session's requests (the
+// Options screen's fullscreen and window size) change only what the game is told, never the
+// window the replay shows in nor the display; each tick is laid out at its recorded size
+// anyway. Until the game asks for a change it reads the frame's window.
+class replayHost final : public platform::WindowHost {
+ public:
+  platform::WindowHost* frame = nullptr;  // the running frame's host, if any
+  bool Fullscreen() const override;
+  void SetFullscreen(bool on) override { full_ = on; }
+  platform::Size WindowedSize() const override;
+  void SetWindowedSize(int width, int height) override;
+  platform::Size DisplaySize() const override;
+
+ private:
+  std::optional<bool> full_;
+  std::optional<platform::Size> windowed_;
+};
+
 // Plays a recording back through the game object it wraps.
 class sessionPlayer final : public platform::Game {
  public:
@@ -99,6 +120,7 @@ class sessionPlayer final : public platform::Game {
   size_t nextCheck_ = 0;
   bool measure_ = false;
   frameTimes times_;
+  replayHost host_;
   int64_t lastNs_ = -1;
   double lastCpuMs_ = 0;
   bool lastSwitched_ = false;

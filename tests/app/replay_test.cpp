@@ -6,8 +6,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include "base/file.h"
 #include "game/replay/hash.h"
@@ -100,6 +108,37 @@ std::string DemoWithChangedFile(const testing::TempDir& work, const std::string&
   return dir;
 }
 
+// The program's last line without its date and time: the message it ended with.
+std::string LastMessage(const std::string& out) {
+  const size_t line = out.rfind('\n', out.size() - 2);
+  const std::string last = out.substr(line == std::string::npos ? 0 : line + 1);
+  return last.size() > 20 ? last.substr(20, last.size() - 21) : last;
+}
+
+// The golden village walk written again with the header changed: sealed as the recorder
+// seals it, so that only what the change makes wrong can refuse it.
+std::vector<uint8_t> VillageWith(void (*change)(game::replay::Header&)) {
+  auto bytes = base::ReadFile(kGolden + "village.hvr");
+  EXPECT_TRUE(bytes);
+  auto rec = game::replay::Decode(*bytes);
+  EXPECT_TRUE(rec);
+  if (!rec) return {};
+  game::replay::Header h = rec->Head;
+  change(h);
+  game::replay::Writer w(h);
+  game::replay::TickReader ticks(*rec);
+  game::replay::Tick t;
+  size_t check = 0;
+  while (ticks.Next(t)) {
+    w.Add(t);
+    if (check < rec->Checks.size() && rec->Checks[check].Tick == w.Ticks()) {
+      w.AddCheck(w.Ticks(), rec->Checks[check++].Sum);
+    }
+  }
+  w.Finish(rec->LateFiles);
+  return w.Take();
+}
+
 TEST(RecordReplay, BadRecordingsAreRefusedWithStatusOne) {
   testing::TempDir work;
   auto good = base::ReadFile(kGolden + "village.hvr");
@@ -115,6 +154,12 @@ TEST(RecordReplay, BadRecordingsAreRefusedWithStatusOne) {
   ASSERT_TRUE(base::WriteFile(work.Path() + "/damaged.hvr", damaged));
   ASSERT_TRUE(base::WriteFile(work.Path() + "/cut.hvr", cut));
   ASSERT_TRUE(base::WriteFile(work.Path() + "/picture.hvr", *base::ReadFile(kGolden + "tour.png")));
+  ASSERT_TRUE(base::WriteFile(work.Path() + "/zoom.hvr", VillageWith([](auto& h) {
+    h.Opts.Zoom = std::numeric_limits<double>::quiet_NaN();
+  })));
+  ASSERT_TRUE(base::WriteFile(work.Path() + "/outside.hvr", VillageWith([](auto& h) {
+    h.Files.back().Name = "../../../../../../../../etc/hostname";
+  })));
   const std::string other = DemoWithChangedFile(work, "main/startup/world.x0");
   struct Case {
     std::string args;
@@ -128,6 +173,8 @@ TEST(RecordReplay, BadRecordingsAreRefusedWithStatusOne) {
       {"-replay cut.hvr", "replay: cut.hvr: truncated"},
       {"-replay picture.hvr", "replay: picture.hvr: not a recording"},
       {"-replay missing.hvr", "replay: open missing.hvr: no such file or directory"},
+      {"-replay zoom.hvr", "replay: zoom.hvr: damaged at byte "},
+      {"-replay outside.hvr", "replay: outside.hvr: damaged at byte "},
       {"-replay '" + kGolden + "village.hvr' -gamedata-other",
        "replay: game data differs from the recording's: main/startup/world.x0 (recorded "},
   };
@@ -152,6 +199,104 @@ TEST(RecordReplay, BadRecordingsAreRefusedWithStatusOne) {
       EXPECT_FALSE(fs::exists(work.Path() + "/out.png"));
     }
   }
+}
+
+TEST(RecordReplay, DamagedValuesAndNamesAreNamedInTheMessage) {
+  testing::TempDir work;
+  ASSERT_TRUE(base::WriteFile(work.Path() + "/zoom.hvr", VillageWith([](auto& h) {
+    h.Opts.Zoom = std::numeric_limits<double>::quiet_NaN();
+  })));
+  ASSERT_TRUE(base::WriteFile(work.Path() + "/class.hvr", VillageWith([](auto& h) {
+    h.Opts.Class = "../../../../../../../../etc/hostname";
+  })));
+  for (const auto& [file, what] : {
+           std::pair<std::string, std::string>{"zoom.hvr", "zoom nan"},
+           {"class.hvr", "the hero class ../../../../../../../../etc/hostname leads outside the "
+                         "game folder"},
+       }) {
+    std::string out;
+    EXPECT_EQ(RunIn(work.Path(),
+                    kBinary + " -gamedata '" + kDemo + "' -replay " + file + " -screenshot o.png",
+                    &out),
+              1)
+        << out;
+    const std::string msg = LastMessage(out);
+    EXPECT_TRUE(msg.starts_with("replay: " + file + ": damaged at byte ")) << msg;
+    EXPECT_TRUE(msg.ends_with(": " + what)) << msg;
+    EXPECT_FALSE(fs::exists(work.Path() + "/o.png"));
+  }
+}
+
+// -record to where no recording can or may go: a clear message and status 1 before the
+// window opens, and the game's files as they were.
+TEST(Record, RefusesAnOutputItCannotOrMustNotWrite) {
+  testing::TempDir work;
+  // The demo as links, but its catalogue a copy of its own that the test can watch.
+  const std::string game = DemoWithChangedFile(work, "static/objects.000");
+  const auto objects = base::ReadFile(game + "/static/objects.000");
+  ASSERT_TRUE(objects);
+  fs::create_directories(work.Path() + "/folder");
+  work.Write("notes.txt", std::string_view("a file, no folder"));
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"missing/s.hvr", "record: create missing/s.hvr: no such file or directory"},
+      {"folder", "record: create folder: is a directory"},
+      {"other/static/objects.000", "record: other/static/objects.000 is inside the game directory"},
+      {"other/STATIC/Objects.000", "record: other/STATIC/Objects.000 is inside the game directory"},
+  };
+#ifndef _WIN32
+  cases.push_back({"notes.txt/s.hvr", "record: create notes.txt/s.hvr: not a directory"});
+  // A folder the user may not write in (the superuser may).
+  fs::create_directories(work.Path() + "/locked");
+  fs::permissions(work.Path() + "/locked", fs::perms::owner_read | fs::perms::owner_exec);
+  if (::geteuid() != 0) {
+    cases.push_back({"locked/s.hvr", "record: create locked/s.hvr: permission denied"});
+  }
+#endif
+  for (const auto& [path, message] : cases) {
+    std::string out;
+    const int status = RunIn(work.Path(),
+                             "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 " + kBinary +
+                                 " -gamedata other -skipmenu -record " + path,
+                             &out);
+    EXPECT_EQ(status, 1) << path << "\n" << out;
+    EXPECT_EQ(LastMessage(out), message) << out;
+  }
+  EXPECT_TRUE(*base::ReadFile(game + "/static/objects.000") == *objects);
+}
+
+// A replay writes nothing but the picture its command line names: the recorded F12 saves no
+// screenshot.
+TEST(RecordReplay, ARecordedScreenshotKeySavesNothing) {
+  testing::TempDir work;
+  fs::create_directories(work.Path() + "/rec");
+  fs::create_directories(work.Path() + "/play");
+  work.Write("shot.txt", std::string_view("20\n1 F12\n5\n"));
+  std::string out;
+  ASSERT_EQ(RunIn(work.Path() + "/rec",
+                  kPlayscript + " -gamedata '" + kDemo +
+                      "' -skipmenu -w 320 -h 200 -script ../shot.txt -record ../s.hvr "
+                      "-screenshot last.png",
+                  &out),
+            0)
+      << out;
+  // Recorded, the key saved its picture with the frame drawn after it.
+  ASSERT_TRUE(fs::is_directory(work.Path() + "/rec/screenshots")) << out;
+  EXPECT_EQ(std::distance(fs::directory_iterator(work.Path() + "/rec/screenshots"),
+                          fs::directory_iterator()),
+            1)
+      << out;
+  ASSERT_EQ(RunIn(work.Path() + "/play",
+                  kBinary + " -gamedata '" + kDemo + "' -replay ../s.hvr -screenshot last.png",
+                  &out),
+            0)
+      << out;
+  EXPECT_NE(out.find("checksums match"), std::string::npos) << out;
+  EXPECT_NE(out.find("screenshot: not saved during a replay\n"), std::string::npos) << out;
+  std::vector<std::string> made;
+  for (const auto& e : fs::directory_iterator(work.Path() + "/play")) {
+    made.push_back(e.path().filename().string());
+  }
+  EXPECT_EQ(made, std::vector<std::string>{"last.png"});
 }
 
 TEST(RecordReplay, ADivergingWorldStopsAtTheFirstWrongChecksum) {
@@ -183,9 +328,8 @@ TEST(RecordReplay, ADivergingWorldStopsAtTheFirstWrongChecksum) {
 }
 
 // Records in a real window under Xvfb with keys, wheel and clicks sent by xdotool, then
-// replays in a window and headless: the same checksums, and the same picture of the F12
-// screenshot taken at the same tick (the heads-up text, which shows the measured frame rate,
-// left out).
+// replays in a window and headless: the same checksums, and the F12 screenshot of the
+// session taken when recorded only.
 TEST(RecordReplay, InAWindowUnderXvfb) {
   if (!testing::HaveXvfb()) GTEST_SKIP() << "xvfb-run and xdotool are not installed";
   testing::TempDir work;
@@ -211,22 +355,31 @@ TEST(RecordReplay, InAWindowUnderXvfb) {
             0)
       << out;
   EXPECT_NE(out.find("checksums match"), std::string::npos) << out;
+  EXPECT_NE(out.find("screenshot: not saved during a replay\n"), std::string::npos) << out;
   ASSERT_EQ(RunIn(work.Path(),
                   kBinary + " -gamedata '" + kDemo + "' -replay s.hvr -screenshot h.png", &out),
             0)
       << out;
   EXPECT_NE(out.find("checksums match"), std::string::npos) << out;
+  EXPECT_NE(out.find("screenshot: not saved during a replay\n"), std::string::npos) << out;
 
-  std::vector<std::string> shots;
-  for (const std::string dir : {"/rec", "/play"}) {
-    for (const auto& e : fs::directory_iterator(work.Path() + dir + "/screenshots")) {
-      shots.push_back(e.path().string());
-    }
-  }
-  ASSERT_EQ(shots.size(), 2u);
-  const std::vector<uint8_t> recorded = Pixels(shots[0], 56);
-  EXPECT_EQ(recorded.size(), 320u * (200 - 56) * 4);
-  EXPECT_TRUE(recorded == Pixels(shots[1], 56));
+  fs::create_directories(work.Path() + "/timedemo");
+  ASSERT_EQ(RunIn(work.Path() + "/timedemo",
+                  "SDL_AUDIODRIVER=dummy xvfb-run -a " + kBinary + " -gamedata '" + kDemo +
+                      "' -replay ../s.hvr -timedemo",
+                  &out),
+            0)
+      << out;
+  EXPECT_NE(out.find("screenshot: not saved during a replay\n"), std::string::npos) << out;
+
+  // The F12 of the session saved its picture when it was recorded, but not when replayed:
+  // in a window, headless or as a timedemo.
+  ASSERT_EQ(std::distance(fs::directory_iterator(work.Path() + "/rec/screenshots"),
+                          fs::directory_iterator()),
+            1);
+  EXPECT_TRUE(fs::is_empty(work.Path() + "/play"));
+  EXPECT_TRUE(fs::is_empty(work.Path() + "/timedemo"));
+  EXPECT_FALSE(fs::exists(work.Path() + "/screenshots"));
 }
 
 }  // namespace

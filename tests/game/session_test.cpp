@@ -1,10 +1,136 @@
-// The timedemo's figures from a known set of frame times.
+// The session recorder's output file, the replay's stand-in window and the timedemo's
+// figures from a known set of frame times.
 #include "game/session.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "base/file.h"
+#include "platform/windowhost.h"
+#include "tests/fixtures/tempdir.h"
+
 namespace halvenrook::game {
 namespace {
+
+namespace fs = std::filesystem;
+
+// Paths -record cannot write to: refused with a message before anything is written, and
+// without bringing the program down.
+TEST(Recorder, RefusesAPathItCannotOrMustNotWrite) {
+  testing::TempDir work;
+  const std::string game = work.Path() + "/game";
+  const std::vector<uint8_t> objects = {1, 2, 3, 4, 5, 6, 7};
+  work.Write("game/static/objects.000", objects);
+  testing::LinkFile(game + "/static/objects.000", work.Path() + "/link.hvr");
+  fs::create_directories(work.Path() + "/folder");
+  struct Case {
+    std::string path;
+    std::string message;
+  };
+  std::vector<Case> cases = {
+      {work.Path() + "/missing/s.hvr",
+       "record: create " + work.Path() + "/missing/s.hvr: no such file or directory"},
+      {work.Path() + "/folder", "record: create " + work.Path() + "/folder: is a directory"},
+      {game + "/static/objects.000",
+       "record: " + game + "/static/objects.000 is inside the game directory"},
+      // The game's files are found in any letter case.
+      {game + "/STATIC/Objects.000",
+       "record: " + game + "/STATIC/Objects.000 is inside the game directory"},
+      {game + "/new.hvr", "record: " + game + "/new.hvr is inside the game directory"},
+      {work.Path() + "/folder/../game/static/objects.000",
+       "record: " + work.Path() + "/folder/../game/static/objects.000 is inside the game "
+                                  "directory"},
+  };
+#ifndef _WIN32
+  // Links are followed.
+  cases.push_back({work.Path() + "/link.hvr",
+                   "record: " + work.Path() + "/link.hvr is inside the game directory"});
+  // A FIFO would hold the start until something reads it.
+  ASSERT_EQ(::mkfifo((work.Path() + "/fifo").c_str(), 0600), 0);
+  cases.push_back({work.Path() + "/fifo", "record: create " + work.Path() + "/fifo: not a regular "
+                                          "file"});
+  cases.push_back({"/dev/null", "record: create /dev/null: not a regular file"});
+#endif
+  for (const Case& c : cases) {
+    Config cfg;
+    cfg.GamedataDir = game;
+    cfg.Record = c.path;
+    auto r = sessionRecorder::Start(cfg);
+    ASSERT_FALSE(r) << c.path;
+    EXPECT_EQ(r.error().Message(), c.message);
+  }
+  EXPECT_EQ(*base::ReadFile(game + "/static/objects.000"), objects);
+  EXPECT_FALSE(fs::exists(game + "/new.hvr"));
+  EXPECT_TRUE(fs::is_directory(work.Path() + "/folder"));
+  EXPECT_TRUE(fs::is_empty(work.Path() + "/folder"));
+}
+
+// What a window test host was asked.
+struct fakeHost final : platform::WindowHost {
+  int changes = 0;
+  bool Fullscreen() const override { return false; }
+  void SetFullscreen(bool) override { ++changes; }
+  platform::Size WindowedSize() const override { return {640, 480}; }
+  void SetWindowedSize(int, int) override { ++changes; }
+  platform::Size DisplaySize() const override { return {1920, 1080}; }
+};
+
+// On its second tick, does what the Options screen does: fullscreen on, another window size.
+struct optionsLike final : platform::Game {
+  int ticks = 0;
+  bool sawFullscreen = false;
+  platform::Size sawWindowed{0, 0}, sawDisplay{0, 0};
+  base::Status Update() override {
+    platform::WindowHost* host = platform::CurrentWindowHost();
+    if (++ticks == 2 && host != nullptr) {
+      host->SetFullscreen(true);
+      host->SetWindowedSize(800, 600);
+    }
+    if (host != nullptr) {
+      sawFullscreen = host->Fullscreen();
+      sawWindowed = host->WindowedSize();
+      sawDisplay = host->DisplaySize();
+    }
+    return base::Ok();
+  }
+  void Draw(platform::Image&) override {}
+  platform::Size Layout(int w, int h) override { return {w, h}; }
+};
+
+TEST(Replay, WindowRequestsOfTheRecordingLeaveTheWindowAlone) {
+  replay::Header h;
+  replay::Writer w(h);
+  replay::Tick t;
+  t.WindowW = h.Opts.WindowW;
+  t.WindowH = h.Opts.WindowH;
+  for (int i = 0; i < 3; ++i) w.Add(t);
+  w.AddCheck(3, 0);
+  w.Finish({});
+  auto rec = replay::Decode(w.Take());
+  ASSERT_TRUE(rec) << rec.error().Message();
+
+  fakeHost window;
+  platform::detail::SetCurrentWindowHost(&window);
+  optionsLike inner;
+  sessionPlayer player(*rec, inner, [] { return nullptr; });
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(player.Update()) << i;
+  EXPECT_TRUE(player.Complete());
+  EXPECT_EQ(window.changes, 0);
+  EXPECT_EQ(platform::CurrentWindowHost(), &window);
+  // The game is told what it asked for; the display is the real one.
+  EXPECT_TRUE(inner.sawFullscreen);
+  EXPECT_EQ(inner.sawWindowed.width, 800);
+  EXPECT_EQ(inner.sawWindowed.height, 600);
+  EXPECT_EQ(inner.sawDisplay.width, 1920);
+  platform::detail::SetCurrentWindowHost(nullptr);
+}
 
 TEST(Timedemo, LineGivesTheFiguresOfTheFrames) {
   frameTimes t;

@@ -1,6 +1,7 @@
 #include "game/replay/recording.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -19,8 +20,40 @@ constexpr uint8_t kIdle = 0x01, kCheckRecord = 0x02, kEnd = 0x03;
 // Far beyond any real value; a damaged file cannot make a reader allocate or loop on more.
 constexpr uint64_t kMaxText = 4096;
 constexpr uint64_t kMaxFiles = 100000;
-constexpr uint64_t kMaxTicks = uint64_t{1} << 40;
+// A day of play at 40 ticks a second: no session is longer, and a replay of more would not end.
+constexpr uint64_t kMaxTicks = uint64_t{40} * 60 * 60 * 24;
 constexpr uint64_t kMaxWindowSide = 16384;
+
+// Whether a name below the game folder stays there: relative, without a drive, and never
+// climbing above its start. Backslashes count as separators, as they do on Windows.
+bool staysInside(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
+  if (name.find(':') != std::string_view::npos) return false;
+  int64_t depth = 0;
+  size_t i = 0;
+  while (i <= name.size()) {
+    size_t j = name.find_first_of("/\\", i);
+    if (j == std::string_view::npos) j = name.size();
+    const std::string_view part = name.substr(i, j - i);
+    if (part == "..") {
+      if (--depth < 0) return false;
+    } else if (part.find_first_not_of(". ") == std::string_view::npos) {
+      // Windows drops a name's trailing dots and spaces: ".. " would climb as well.
+      if (!part.empty() && part != ".") return false;
+    } else {
+      ++depth;
+    }
+    i = j + 1;
+  }
+  return true;
+}
+
+bool hasControl(std::string_view s) {
+  for (char c : s) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  }
+  return false;
+}
 
 const base::Error& errTruncated() {
   static const base::Error err = base::Error::New("truncated");
@@ -114,6 +147,10 @@ class in {
     std::vector<FileFingerprint> files(n);
     for (FileFingerprint& f : files) {
       f.Name = HV_TRY(Text());
+      if (hasControl(f.Name)) return fail("a game file name with a control character");
+      if (!staysInside(f.Name)) {
+        return fail("the game file " + f.Name + " leads outside the game folder");
+      }
       f.Size = HV_TRY(UV());
       f.Hash = HV_TRY(U64());
     }
@@ -187,6 +224,9 @@ base::Result<record> readRecord(in& r, Tick& t) {
     if (flags & kWheel) {
       s.wheelX = HV_TRY(r.F64());
       s.wheelY = HV_TRY(r.F64());
+      if (!std::isfinite(s.wheelX) || !std::isfinite(s.wheelY)) {
+        return r.fail(fmt::format("wheel {} {}", s.wheelX, s.wheelY));
+      }
     }
     if (flags & kSize) {
       const uint64_t w = HV_TRY(r.UV()), h = HV_TRY(r.UV());
@@ -260,8 +300,18 @@ base::Result<Header> readHeader(in& r) {
   o.Region = HV_TRY(r.SV());
   o.PosX = HV_TRY(r.F64());
   o.PosY = HV_TRY(r.F64());
+  if (!std::isfinite(o.PosX) || !std::isfinite(o.PosY)) {
+    return r.fail(fmt::format("position {} {}", o.PosX, o.PosY));
+  }
   o.Zoom = HV_TRY(r.F64());
+  // As the command line takes it: a finite number above 0.
+  if (!std::isfinite(o.Zoom) || !(o.Zoom > 0)) return r.fail(fmt::format("zoom {}", o.Zoom));
   o.Class = HV_TRY(r.Text());
+  // The class names the hero's files below static/heroes/.
+  if (hasControl(o.Class)) return r.fail("a hero class with a control character");
+  if (!staysInside("static/heroes/" + o.Class)) {
+    return r.fail("the hero class " + o.Class + " leads outside the game folder");
+  }
   const uint64_t w = HV_TRY(r.UV()), hh = HV_TRY(r.UV());
   if (w < 1 || hh < 1 || w > kMaxWindowSide || hh > kMaxWindowSide) {
     return r.fail("window size " + std::to_string(w) + "x" + std::to_string(hh));
@@ -404,11 +454,15 @@ base::Result<Recording> Decode(std::vector<uint8_t> bytes) {
   int64_t ticks = 0;
   while (true) {
     const record next = HV_TRY(readRecord(body, t));
-    if (next.k == record::tick) {
-      ++ticks;
-    } else if (next.k == record::idle) {
-      ticks += static_cast<int64_t>(next.n);
+    if (next.k == record::tick || next.k == record::idle) {
+      ticks += next.k == record::tick ? 1 : static_cast<int64_t>(next.n);
       if (static_cast<uint64_t>(ticks) > kMaxTicks) return body.fail("too many ticks");
+      // The recorder writes a checksum every kCheckInterval ticks, so the ticks a file
+      // holds are bounded by its length.
+      const int64_t since = ticks - (rec.Checks.empty() ? 0 : rec.Checks.back().Tick);
+      if (since > kCheckInterval) {
+        return body.fail(std::to_string(since) + " ticks without a checksum");
+      }
     } else if (next.k == record::check) {
       const int64_t at = static_cast<int64_t>(next.n);
       if (at != ticks || (!rec.Checks.empty() && rec.Checks.back().Tick >= at)) {

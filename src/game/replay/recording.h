@@ -17,7 +17,8 @@
 //                 0x20 window size (uv w, uv h), 0x40 extension block (uv length, bytes;
 //                 where further devices such as controllers go; none is known yet);
 //     0x01 uv n   n ticks that repeat the tick before without new presses or wheel motion;
-//     0x02 uv t, u64 sum   the world's checksum after tick t (ticks count from 1);
+//     0x02 uv t, u64 sum   the world's checksum after tick t (ticks count from 1); never
+//                 more than 40 ticks after the one before (or the start);
 //     0x03        the end: uv ticks, the game files first read after the start (uv count,
 //                 entries as above), then u64 hash of every byte before it.
 #pragma once
@@ -119,7 +120,9 @@ struct Recording {
 
 // Decodes and checks a recording. Errors: "not a recording", "format version %d is newer
 // than this engine reads (%d)", "damaged (its seal does not match)", "truncated",
-// "damaged at byte %d: ...".
+// "damaged at byte %d: ...". Damage includes what the recorder never writes: a position,
+// zoom or wheel motion that is not a finite number, a game file name or hero class that
+// leads outside the game folder, more than a day of ticks.
 base::Result<Recording> Decode(std::vector<uint8_t> bytes);
 
 // The ticks of a decoded recording, in order.

@@ -197,6 +197,185 @@ TEST(Recording, RefusesBadFilesWithAClearMessage) {
   }
 }
 
+// What the recorder never writes, sealed as if it had: values the command line refuses and
+// names that would make a replay open files outside the game folder.
+TEST(Recording, RefusesValuesAndNamesTheRecorderNeverWrites) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    void (*change)(Header&, std::vector<Tick>&, std::vector<FileFingerprint>&, double, double);
+    std::string message;  // after "damaged at byte N: "; empty when the file is good
+  };
+  const Case cases[] = {
+      {"NaN x", [](Header& h, auto&, auto&, double n, double) { h.Opts.PosX = n; },
+       "position nan -2.25"},
+      {"infinite y", [](Header& h, auto&, auto&, double, double i) { h.Opts.PosY = -i; },
+       "position 16000.5 -inf"},
+      {"NaN zoom", [](Header& h, auto&, auto&, double n, double) { h.Opts.Zoom = n; },
+       "zoom nan"},
+      {"infinite zoom", [](Header& h, auto&, auto&, double, double i) { h.Opts.Zoom = i; },
+       "zoom inf"},
+      {"zoom 0", [](Header& h, auto&, auto&, double, double) { h.Opts.Zoom = 0; }, "zoom 0"},
+      {"NaN wheel", [](Header&, auto& t, auto&, double n, double) { t[8].Input.wheelY = n; },
+       "wheel 0.5 nan"},
+      {"infinite wheel", [](Header&, auto& t, auto&, double, double i) { t[3].Input.wheelX = i; },
+       "wheel inf 0"},
+      {"class climbing out",
+       [](Header& h, auto&, auto&, double, double) { h.Opts.Class = "../../../etc/host"; },
+       "the hero class ../../../etc/host leads outside the game folder"},
+      {"class climbing out with backslashes",
+       [](Header& h, auto&, auto&, double, double) { h.Opts.Class = "..\\..\\..\\x"; },
+       "the hero class ..\\..\\..\\x leads outside the game folder"},
+      {"class with a control character",
+       [](Header& h, auto&, auto&, double, double) { h.Opts.Class = "wiz\nf"; },
+       "a hero class with a control character"},
+      {"file climbing out",
+       [](Header& h, auto&, auto&, double, double) { h.Files[1].Name = "../../etc/hostname"; },
+       "the game file ../../etc/hostname leads outside the game folder"},
+      {"absolute file",
+       [](Header& h, auto&, auto&, double, double) { h.Files[0].Name = "/etc/hostname"; },
+       "the game file /etc/hostname leads outside the game folder"},
+      {"file on a drive",
+       [](Header& h, auto&, auto&, double, double) { h.Files[0].Name = "C:\\hostname"; },
+       "the game file C:\\hostname leads outside the game folder"},
+      {"backslash file climbing out",
+       [](Header& h, auto&, auto&, double, double) { h.Files[0].Name = "static\\..\\..\\x"; },
+       "the game file static\\..\\..\\x leads outside the game folder"},
+      {"file climbing out by a trailing space",
+       [](Header& h, auto&, auto&, double, double) { h.Files[0].Name = ".. /x"; },
+       "the game file .. /x leads outside the game folder"},
+      {"late file climbing out",
+       [](Header&, auto&, auto& late, double, double) { late = {{"static/../../x", 1, 2}}; },
+       "the game file static/../../x leads outside the game folder"},
+      // Names that go up and come back stay inside, like the engine's own.
+      {"file that stays inside",
+       [](Header& h, auto&, auto& late, double, double) {
+         h.Files[0].Name = "main/startup/../../static/./objects.000";
+         late = {{"static\\imagelists\\cpackedi.0c", 1, 2}};
+       },
+       ""},
+      {"class that stays inside",
+       [](Header& h, auto&, auto&, double, double) { h.Opts.Class = "../heroes/wizf"; }, ""},
+  };
+  for (const Case& c : cases) {
+    Header h = sampleHeader();
+    std::vector<Tick> ticks = sampleTicks();
+    std::vector<FileFingerprint> late;
+    c.change(h, ticks, late, nan, inf);
+    auto rec = Decode(write(h, ticks, late));
+    if (c.message.empty()) {
+      EXPECT_TRUE(rec) << c.name << ": " << rec.error().Message();
+      continue;
+    }
+    ASSERT_FALSE(rec) << c.name;
+    const std::string msg = rec.error().Message();
+    EXPECT_EQ(msg.substr(0, 16), "damaged at byte ") << c.name;
+    const size_t colon = msg.find(": ");
+    EXPECT_EQ(colon == std::string::npos ? msg : msg.substr(colon + 2), c.message) << c.name;
+  }
+}
+
+void addUV(std::vector<uint8_t>& b, uint64_t v) {
+  for (;; v >>= 7) {
+    b.push_back(static_cast<uint8_t>((v & 0x7F) | (v >= 0x80 ? 0x80 : 0)));
+    if (v < 0x80) return;
+  }
+}
+
+void addIdle(std::vector<uint8_t>& b, uint64_t n) {
+  b.push_back(0x01);
+  addUV(b, n);
+}
+
+void addCheck(std::vector<uint8_t>& b, uint64_t tick) {
+  b.push_back(0x02);
+  addUV(b, tick);
+  for (int i = 0; i < 8; ++i) b.push_back(0);
+}
+
+// The bytes of a recording with the given body after sampleHeader(), ended and sealed.
+std::vector<uint8_t> withBody(const std::vector<uint8_t>& body, uint64_t ticks) {
+  Writer w(sampleHeader());
+  std::vector<uint8_t> b = w.Take();
+  b.insert(b.end(), body.begin(), body.end());
+  b.push_back(0x03);
+  addUV(b, ticks);
+  b.push_back(0);  // no late files
+  for (int i = 0; i < 8; ++i) b.push_back(0);
+  reseal(b);
+  return b;
+}
+
+// A run of repeated ticks costs a few bytes whatever its length: a file is held to a
+// checksum every 40 ticks, as the recorder writes them, and to a day of play in all.
+TEST(Recording, RefusesMoreTicksThanItsLengthOrADayAllow) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> body;
+    uint64_t ticks;
+    std::string message;  // after "damaged at byte N: "; empty when the file is good
+  };
+  std::vector<Case> cases;
+  {
+    std::vector<uint8_t> b;
+    addIdle(b, uint64_t{1} << 40);
+    addCheck(b, uint64_t{1} << 40);
+    cases.push_back({"a run of 2^40", b, uint64_t{1} << 40, "a run of 1099511627776"});
+  }
+  {
+    std::vector<uint8_t> b;
+    addIdle(b, 41);
+    addCheck(b, 41);
+    cases.push_back({"41 ticks before the first checksum", b, 41, "41 ticks without a checksum"});
+  }
+  {
+    std::vector<uint8_t> b;
+    addIdle(b, 40);
+    addCheck(b, 40);
+    addIdle(b, 20);
+    b.push_back(0x80);  // a tick with nothing changed
+    addIdle(b, 20);
+    addCheck(b, 81);
+    cases.push_back({"41 ticks between checksums", b, 81, "41 ticks without a checksum"});
+  }
+  {
+    std::vector<uint8_t> b;
+    addIdle(b, 40);
+    addCheck(b, 40);
+    addIdle(b, 39);
+    b.push_back(0x80);
+    addCheck(b, 80);
+    cases.push_back({"40 ticks between checksums", b, 80, ""});
+  }
+  {
+    // A day at 40 ticks a second, then one tick more.
+    const uint64_t day = 40 * 60 * 60 * 24;
+    std::vector<uint8_t> b;
+    for (uint64_t t = 40; t <= day; t += 40) {
+      addIdle(b, 40);
+      addCheck(b, t);
+    }
+    cases.push_back({"a day", b, day, ""});
+    b.push_back(0x80);
+    addCheck(b, day + 1);
+    cases.push_back({"a day and a tick", b, day + 1, "too many ticks"});
+  }
+  for (const Case& c : cases) {
+    auto rec = Decode(withBody(c.body, c.ticks));
+    if (c.message.empty()) {
+      ASSERT_TRUE(rec) << c.name << ": " << rec.error().Message();
+      EXPECT_EQ(rec->Ticks, static_cast<int64_t>(c.ticks)) << c.name;
+      continue;
+    }
+    ASSERT_FALSE(rec) << c.name;
+    const std::string msg = rec.error().Message();
+    EXPECT_EQ(msg.substr(0, 16), "damaged at byte ") << c.name;
+    const size_t colon = msg.find(": ");
+    EXPECT_EQ(colon == std::string::npos ? msg : msg.substr(colon + 2), c.message) << c.name;
+  }
+}
+
 TEST(Recording, EveryCutAndEveryFlippedByteIsRefused) {
   const std::vector<uint8_t> good = write(sampleHeader(), sampleTicks());
   for (size_t n = 0; n < good.size(); ++n) {
