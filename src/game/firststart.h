@@ -29,6 +29,14 @@ inline constexpr std::string_view kNoGameHint =
 inline constexpr std::string_view kPlayDemoLabel = "Play the demo world";
 inline constexpr std::string_view kQuitLabel = "Quit";
 
+// The window's line for the version it was built as.
+inline constexpr std::string_view kNoGameVersionPrefix = "Halvenrook v";
+
+// The text in lines of the menu's font at the pixel size, each at most width pixels wide:
+// broken between words, and a word wider than a line (a long path) after a path separator or,
+// without one, where it must be. The text as one line when it fits.
+std::vector<std::string> WrapText(std::string_view text, int size, int width);
+
 // The demo maker's file name, beside the program's own executable.
 #ifdef _WIN32
 inline constexpr std::string_view kDemoProgram = "halvenrook-mkdemo.exe";
@@ -108,7 +116,7 @@ class noGameScreen final : public Screen {
   std::unique_ptr<Screen> dropped(const std::string& path);
   std::unique_ptr<Screen> open(const std::string& dir);
   void setMaking(bool making);
-  void drawLine(platform::Image& dst, std::string_view text, int size, int y,
+  int drawLines(platform::Image& dst, std::string_view text, int size, int y,
                 platform::Color color);
 
   noGameSetup setup_;
