@@ -313,7 +313,16 @@ void noGameScreen::setMaking(bool making) {
 int noGameScreen::drawLines(platform::Image& dst, std::string_view text, int size, int y,
                             platform::Color color) {
   const int margin = size;
-  const std::vector<std::string> lines = WrapText(text, size, w_ - 2 * margin);
+  if (wrappedWidth_ != w_) {
+    wrapped_.clear();
+    wrappedWidth_ = w_;
+  }
+  auto key = std::make_pair(std::string(text), size);
+  auto it = wrapped_.find(key);
+  if (it == wrapped_.end()) {
+    it = wrapped_.emplace(std::move(key), WrapText(text, size, w_ - 2 * margin)).first;
+  }
+  const std::vector<std::string>& lines = it->second;
   for (const std::string& line : lines) {
     const platform::Image& img = mm::detail::textImage(line, size);
     const int x = img.Width() <= w_ - 2 * margin ? (w_ - img.Width()) / 2 : margin;

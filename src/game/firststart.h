@@ -6,11 +6,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/error.h"
@@ -127,6 +129,9 @@ class noGameScreen final : public Screen {
   double progress_ = 0;
   int shownStep_ = 0;  // the maker's step the message names
   int w_ = 0, h_ = 0;
+  // The lines each text was wrapped into, by text and size, for the window's present width.
+  std::map<std::pair<std::string, int>, std::vector<std::string>, std::less<>> wrapped_;
+  int wrappedWidth_ = -1;
 };
 
 }  // namespace halvenrook::game
