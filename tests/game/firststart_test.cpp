@@ -3,14 +3,21 @@
 // halvenrook-mkdemo and opened, dropped folders with and without a game, Quit, the gamepad.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/types.h>
+#endif
 
 #include "base/file.h"
 #include "game/firststart.h"
@@ -279,6 +286,55 @@ TEST_F(NoGameWindow, QuitEndsIt) {
     frame_.reset();
   }
 }
+
+#ifndef _WIN32
+// Quit while a demo maker runs that has started a program of its own, which holds the
+// maker's output open: both end, and so does the window (its reader does not wait on).
+TEST_F(NoGameWindow, QuitEndsTheMakerAndWhatItStarted) {
+  const std::string maker = dir_.Write(
+      "maker.sh", "#!/bin/sh\nsleep 30 &\necho $! > \"$1.pid\"\necho progress 1 2 waiting\nwait\n");
+  fs::permissions(maker, fs::perms::owner_all, fs::perm_options::add);
+  start(maker);
+  clickButton(0);
+  for (int i = 0; i < 1000 && screen_->Message() != "Making the demo world: waiting (1/2)"; ++i) {
+    ASSERT_TRUE(tick());
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(screen_->Message(), "Making the demo world: waiting (1/2)");
+  std::ifstream pidFile(demoDir_ + ".pid");
+  pid_t sleeper = 0;
+  ASSERT_TRUE(pidFile >> sleeper);
+
+  events_.key(SDL_SCANCODE_ESCAPE);
+  const base::Status st = tick();
+  ASSERT_FALSE(st);
+  EXPECT_TRUE(st.error().Is(platform::Termination()));
+  // The program ends its window: the screen and its maker go. Should that wait on, the
+  // sleeper is ended after a while so that the test ends too.
+  std::atomic<bool> gone = false, waitedOn = false;
+  std::thread guard([&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!gone && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!gone) {
+      waitedOn = true;
+      kill(sleeper, SIGKILL);
+    }
+  });
+  frame_.reset();
+  shell_.reset();
+  gone = true;
+  guard.join();
+  EXPECT_FALSE(waitedOn);
+  // The maker's own program has ended (gone, or not yet reaped by whoever adopted it).
+  std::string stat;
+  std::getline(std::ifstream("/proc/" + std::to_string(sleeper) + "/stat"), stat);
+  const size_t close = stat.rfind(')');
+  EXPECT_TRUE(stat.empty() || (close != std::string::npos && stat.substr(close + 2, 1) == "Z"))
+      << stat;
+}
+#endif
 
 // The pad: the D-pad moves the highlight, B does nothing, A on Quit ends it; A on the demo
 // button starts the maker.
