@@ -10,7 +10,7 @@
 #include "base/flags.h"
 #include "base/log.h"
 #include "game/config.h"
-#include "game/gamedata/gamedata.h"
+#include "game/gamefolder.h"
 #include "game/settings/apply.h"
 #include "game/settings/settings.h"
 #include "game/spawn.h"
@@ -86,9 +86,9 @@ int main(int argc, char** argv) {
 
   // The player's settings come after the command line and HALVENROOK_GAMEDATA.
   cl.saved = game::settings::Read(game::settings::DefaultPath());
-  const std::string choice = game::settings::GamedataChoice(cl.saved, cl.gamedataFlag);
   if (help) {
-    auto dir = game::gamedata::Find(choice);
+    auto dir =
+        game::FindGame(cl.gamedataFlag, cl.saved, {.CheckFiles = false, .LogTried = false}).Dir;
     game::Config cfg;
     base::FlagSet fs(cl.program, base::FlagSet::Mode::kExitOnError);
     game::DefineOptions(fs, cfg, spawnOf(dir.value_or("")), &cl.gamedataFlag);
@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  auto dir = game::gamedata::Resolve(choice);
+  game::GameSearch found = game::FindGame(cl.gamedataFlag, cl.saved);
+  const auto& dir = found.Dir;
   if (!dir) {
     // Started where nobody reads the terminal (a desktop menu, a double-click on Windows),
     // the player sees a window that says where the game was looked for and offers ways on,
@@ -109,12 +110,8 @@ int main(int argc, char** argv) {
       base::Fatalf("gamedata: {}", dir.error().Message());
     }
     game::FirstStart start;
-    if (choice.empty()) {
-      start.Searched = game::gamedata::Candidates();
-    } else {
-      start.Searched = {choice};
-      start.Problem = "No game in " + choice + ": " + dir.error().Message();
-    }
+    start.Searched = std::move(found.Searched);
+    start.Problem = std::move(found.Problem);
     start.ConfigFor = [&cl](const std::string& gameDir) { return configure(gameDir, cl); };
     if (auto st = game::RunFirstStart(std::move(cfg), std::move(start)); !st) {
       // Quitting the window ends the program as a start without a game always has (the

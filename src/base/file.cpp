@@ -1,5 +1,6 @@
 #include "base/file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -40,13 +41,15 @@ Result<std::vector<uint8_t>> ReadFile(const std::string& path, std::string name)
   return data;
 }
 
-std::string CleanPath(std::string_view path) {
-  if (path.empty()) return ".";
-  const bool rooted = path.front() == '/';
+namespace {
+
+// Cleans what follows a path's volume: the parts between separators, with "." dropped and
+// "name/.." folded; `rooted` keeps ".." from climbing above the root.
+std::string cleanParts(std::string_view path, char sep, bool rooted) {
   std::vector<std::string_view> parts;
   size_t i = 0;
   while (i < path.size()) {
-    size_t j = path.find('/', i);
+    size_t j = path.find(sep, i);
     if (j == std::string_view::npos) j = path.size();
     std::string_view part = path.substr(i, j - i);
     i = j + 1;
@@ -61,24 +64,63 @@ std::string CleanPath(std::string_view path) {
     }
     parts.push_back(part);
   }
-  std::string out = rooted ? "/" : "";
+  std::string out;
   for (size_t k = 0; k < parts.size(); ++k) {
-    if (k > 0) out += '/';
+    if (k > 0) out += sep;
     out += parts[k];
   }
+  return out;
+}
+
+// The drive ("C:") or share ("\\host\share") a Windows path starts with, separators
+// already backslashes; empty for none.
+std::string_view windowsVolume(std::string_view path) {
+  if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) {
+    return path.substr(0, 2);
+  }
+  if (path.size() > 2 && path[0] == '\\' && path[1] == '\\' && path[2] != '\\') {
+    const size_t host = path.find('\\', 2);
+    if (host == std::string_view::npos || host + 1 >= path.size() || path[host + 1] == '\\') {
+      return {};
+    }
+    const size_t share = path.find('\\', host + 1);
+    return path.substr(0, share == std::string_view::npos ? path.size() : share);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string CleanPath(std::string_view path) { return CleanPathAs(PathStyle::kSlash, path); }
+
+std::string CleanPathAs(PathStyle style, std::string_view path) {
+  const char sep = style == PathStyle::kWindows ? '\\' : '/';
+  std::string unified(path);
+  if (style == PathStyle::kWindows) std::replace(unified.begin(), unified.end(), '/', '\\');
+  const std::string volume(style == PathStyle::kWindows ? windowsVolume(unified) : "");
+  const std::string_view rest = std::string_view(unified).substr(volume.size());
+  const bool rooted = !rest.empty() && rest.front() == sep;
+  std::string out = volume;
+  if (rooted) out += sep;
+  out += cleanParts(rest, sep, rooted);
   if (out.empty()) return ".";
   return out;
 }
 
 std::string JoinPath(std::initializer_list<std::string_view> elems) {
+  return JoinPathAs(PathStyle::kSlash, elems);
+}
+
+std::string JoinPathAs(PathStyle style, std::initializer_list<std::string_view> elems) {
+  const char sep = style == PathStyle::kWindows ? '\\' : '/';
   std::string joined;
   for (std::string_view e : elems) {
     if (e.empty()) continue;
-    if (!joined.empty()) joined += '/';
+    if (!joined.empty()) joined += sep;
     joined += e;
   }
   if (joined.empty()) return "";
-  return CleanPath(joined);
+  return CleanPathAs(style, joined);
 }
 
 Status MemoryReaderAt::ReadAt(std::span<uint8_t> dst, int64_t offset) noexcept {

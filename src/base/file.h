@@ -34,6 +34,20 @@ std::string CleanPath(std::string_view path);
 // Joins the non-empty elements with "/" and cleans the result.
 std::string JoinPath(std::initializer_list<std::string_view> elems);
 
+// How a system writes paths: with '/' alone, or as Windows does, where backslash and '/'
+// both separate and a path may start with a drive ("C:") or a share (\\host\share).
+enum class PathStyle { kSlash, kWindows };
+#ifdef _WIN32
+inline constexpr PathStyle kNativePathStyle = PathStyle::kWindows;
+#else
+inline constexpr PathStyle kNativePathStyle = PathStyle::kSlash;
+#endif
+// CleanPath in the style: for Windows every separator becomes a backslash, the drive or
+// share is kept, and a rooted path stays rooted (C:\ and \ alone are kept as they are).
+std::string CleanPathAs(PathStyle style, std::string_view path);
+// JoinPath in the style: the elements joined with its separator and cleaned.
+std::string JoinPathAs(PathStyle style, std::initializer_list<std::string_view> elems);
+
 // Reads a given number of bytes at a given offset; a read that cannot deliver every
 // requested byte is an error.
 class ReaderAt {

@@ -1,6 +1,8 @@
 #include "game/firststart.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include <fmt/format.h>
@@ -9,6 +11,7 @@
 #include "base/file.h"
 #include "base/flags.h"
 #include "base/log.h"
+#include "game/gamecheck.h"
 #include "game/gamedata/gamedata.h"
 #include "game/mainmenu/text.h"
 #include "game/settings/settings.h"
@@ -44,7 +47,60 @@ void parseProgress(const std::string& line, demoMaker::state& st) {
   st.what = b == std::string::npos ? std::string() : rest.substr(b + 1);
 }
 
+// The bytes of the UTF-8 sequence that starts text[i] (1 for a stray byte).
+size_t codePointSize(std::string_view text, size_t i) {
+  const auto c = static_cast<unsigned char>(text[i]);
+  const size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+  return std::min(n, text.size() - i);
+}
+
+// The width in whole pixels of the text's image.
+int64_t pixelWidth(platform::FontFace& face, std::string_view text) {
+  return (face.MeasureString(text) + 63) / 64;  // 26.6, rounded up as the image is
+}
+
+// The longest start of a word that fits into width (at least one character), ending after a
+// path separator where one lets it.
+size_t fittingPrefix(platform::FontFace& face, std::string_view word, int width) {
+  size_t fits = codePointSize(word, 0), afterSeparator = 0;
+  for (size_t i = fits; i < word.size(); i += codePointSize(word, i)) {
+    if (pixelWidth(face, word.substr(0, i)) > width) break;
+    fits = i;
+    if (word[i - 1] == '/' || word[i - 1] == '\\') afterSeparator = i;
+  }
+  return afterSeparator > 0 ? afterSeparator : fits;
+}
+
 }  // namespace
+
+std::vector<std::string> WrapText(std::string_view text, int size, int width) {
+  platform::FontFace* face = mm::detail::faceAt(size);
+  if (face == nullptr || pixelWidth(*face, text) <= width) return {std::string(text)};
+  std::vector<std::string> lines;
+  std::string line;
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t end = std::min(text.find(' ', i), text.size());
+    std::string_view word = text.substr(i, end - i);
+    i = end + 1;
+    if (!line.empty() && pixelWidth(*face, line + " " + std::string(word)) <= width) {
+      line += " ";
+      line += word;
+      continue;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    line.clear();
+    // A word wider than the line (a long path) is cut where it must be.
+    while (pixelWidth(*face, word) > width && word.size() > codePointSize(word, 0)) {
+      const size_t cut = fittingPrefix(*face, word, width);
+      lines.emplace_back(word.substr(0, cut));
+      word.remove_prefix(cut);
+    }
+    line = std::string(word);
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(std::move(line));
+  return lines;
+}
 
 std::string DemoCacheDir() {
   return base::ProgramPath(base::ProgramFolder::kCache, std::string("demo-") + HALVENROOK_VERSION);
@@ -95,6 +151,7 @@ noGameScreen::noGameScreen(noGameSetup setup)
   // The title screen's size of text, its buttons low enough for the lines above them.
   menu_.Rows = 8;
   menu_.TopPercent = 76;
+  menu_.VersionLine = std::string(kNoGameVersionPrefix) + HALVENROOK_VERSION;
 }
 
 platform::Size noGameScreen::Layout(int w, int h) {
@@ -137,9 +194,17 @@ std::unique_ptr<Screen> noGameScreen::playDemo() {
     base::Logf("demo: {}", message_);
     return nullptr;
   }
-  if (base::Stat(base::JoinPath({dir, kDemoCompleteMarker})) && gamedata::Validate(dir)) {
-    base::Logf("demo: using {}", dir);
-    return open(dir);
+  const std::string marker = base::JoinPath({dir, kDemoCompleteMarker});
+  if (base::Stat(marker)) {
+    auto st = CheckGameFolder(dir);
+    if (st) {
+      base::Logf("demo: using {}", dir);
+      return open(dir);
+    }
+    // Damaged since it was made: made again, and complete only once that has ended well.
+    base::Logf("demo: {}: {} (it is made again)", dir, st.error().Message());
+    std::error_code ec;  // a marker that stays only makes the next start check again
+    std::filesystem::remove(std::filesystem::path(std::u8string(marker.begin(), marker.end())), ec);
   }
   if (auto st = base::MkdirAll(dir); !st) {
     message_ = "The demo world could not be made: " + st.error().Message();
@@ -180,7 +245,7 @@ std::unique_ptr<Screen> noGameScreen::demoProgress() {
     return nullptr;
   }
   progress_ = 1;
-  if (auto ok = gamedata::Validate(dir); !ok) {
+  if (auto ok = CheckGameFolder(dir); !ok) {
     message_ = "The demo world could not be made: " + ok.error().Message();
     base::Logf("demo: {}", ok.error().Message());
     return nullptr;
@@ -202,7 +267,7 @@ std::unique_ptr<Screen> noGameScreen::dropped(const std::string& path) {
     const size_t slash = dir.find_last_of("/\\");
     if (slash != std::string::npos) dir = slash == 0 ? dir.substr(0, 1) : dir.substr(0, slash);
   }
-  if (auto st = gamedata::Validate(dir); !st) {
+  if (auto st = CheckGameFolder(dir); !st) {
     message_ = fmt::format("No game in {}: {}", dir, st.error().Message());
     base::Logf("gamedata: {}: {}", dir, st.error().Message());
     return nullptr;
@@ -242,13 +307,29 @@ void noGameScreen::setMaking(bool making) {
   }
 }
 
-// A line centred across the window, or from the left margin when it is wider than that.
-void noGameScreen::drawLine(platform::Image& dst, std::string_view text, int size, int y,
+// A text centred across the window, in as many lines as it takes to fit between the margins
+// (or from the left margin when even one character is wider than that); returns the number
+// of lines.
+int noGameScreen::drawLines(platform::Image& dst, std::string_view text, int size, int y,
                             platform::Color color) {
-  const platform::Image& img = mm::detail::textImage(text, size);
   const int margin = size;
-  const int x = img.Width() <= w_ - 2 * margin ? (w_ - img.Width()) / 2 : margin;
-  mm::detail::drawTinted(dst, img, x, y, color);
+  if (wrappedWidth_ != w_) {
+    wrapped_.clear();
+    wrappedWidth_ = w_;
+  }
+  auto key = std::make_pair(std::string(text), size);
+  auto it = wrapped_.find(key);
+  if (it == wrapped_.end()) {
+    it = wrapped_.emplace(std::move(key), WrapText(text, size, w_ - 2 * margin)).first;
+  }
+  const std::vector<std::string>& lines = it->second;
+  for (const std::string& line : lines) {
+    const platform::Image& img = mm::detail::textImage(line, size);
+    const int x = img.Width() <= w_ - 2 * margin ? (w_ - img.Width()) / 2 : margin;
+    mm::detail::drawTinted(dst, img, x, y, color);
+    y += size * 13 / 10;
+  }
+  return static_cast<int>(lines.size());
 }
 
 void noGameScreen::Draw(platform::Image& dst) {
@@ -256,23 +337,25 @@ void noGameScreen::Draw(platform::Image& dst) {
   const int px = menu_.LabelSize();
   const int small = menu_.VersionSize();
   const int smallLine = small * 13 / 10;
-  drawLine(dst, kNoGameHeading, px, h_ * 33 / 100, mm::kLabelColor);
+  (void)drawLines(dst, kNoGameHeading, px, h_ * 33 / 100, mm::kLabelColor);
 
   int y = h_ * 33 / 100 + menu_.RowHeight();
   const int n = static_cast<int>(setup_.Searched.size());
   const int shown = n > kMaxPlaces ? kMaxPlaces - 1 : n;
-  for (int i = 0; i < shown; ++i, y += smallLine) {
-    drawLine(dst, setup_.Searched[i], small, y, mm::kVersionColor);
+  for (int i = 0; i < shown; ++i) {
+    y += smallLine * drawLines(dst, setup_.Searched[i], small, y, mm::kVersionColor);
   }
   if (shown < n) {
-    drawLine(dst, fmt::format("and {} more places (the log lists them)", n - shown), small, y,
-             mm::kVersionColor);
+    (void)drawLines(dst, fmt::format("and {} more places (the log lists them)", n - shown), small,
+                    y, mm::kVersionColor);
   }
 
   y = h_ * 62 / 100;
-  drawLine(dst, kNoGameHint, small, y, mm::kLabelColor);
+  y += smallLine * (drawLines(dst, kNoGameHint, small, y, mm::kLabelColor) - 1);
   y += smallLine * 3 / 2;
-  if (!message_.empty()) drawLine(dst, message_, small, y, mm::kHoverColor);
+  if (!message_.empty()) {
+    y += smallLine * (drawLines(dst, message_, small, y, mm::kHoverColor) - 1);
+  }
   if (maker_) {
     // The bar: the buttons' width, a frame in the label colour, filled as far as the maker got.
     y += smallLine * 5 / 4;

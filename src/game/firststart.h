@@ -6,11 +6,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/error.h"
@@ -28,6 +30,14 @@ inline constexpr std::string_view kNoGameHint =
     "Drop the game's folder onto this window, or play the demo world";
 inline constexpr std::string_view kPlayDemoLabel = "Play the demo world";
 inline constexpr std::string_view kQuitLabel = "Quit";
+
+// The window's line for the version it was built as.
+inline constexpr std::string_view kNoGameVersionPrefix = "Halvenrook v";
+
+// The text in lines of the menu's font at the pixel size, each at most width pixels wide:
+// broken between words, and a word wider than a line (a long path) after a path separator or,
+// without one, where it must be. The text as one line when it fits.
+std::vector<std::string> WrapText(std::string_view text, int size, int width);
 
 // The demo maker's file name, beside the program's own executable.
 #ifdef _WIN32
@@ -108,7 +118,7 @@ class noGameScreen final : public Screen {
   std::unique_ptr<Screen> dropped(const std::string& path);
   std::unique_ptr<Screen> open(const std::string& dir);
   void setMaking(bool making);
-  void drawLine(platform::Image& dst, std::string_view text, int size, int y,
+  int drawLines(platform::Image& dst, std::string_view text, int size, int y,
                 platform::Color color);
 
   noGameSetup setup_;
@@ -119,6 +129,9 @@ class noGameScreen final : public Screen {
   double progress_ = 0;
   int shownStep_ = 0;  // the maker's step the message names
   int w_ = 0, h_ = 0;
+  // The lines each text was wrapped into, by text and size, for the window's present width.
+  std::map<std::pair<std::string, int>, std::vector<std::string>, std::less<>> wrapped_;
+  int wrappedWidth_ = -1;
 };
 
 }  // namespace halvenrook::game

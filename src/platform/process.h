@@ -37,8 +37,10 @@ class ChildProcess {
   // Waits for the program to end and returns its exit status (128 plus the signal's number
   // when a signal ended it). Later calls return the same status.
   int Wait();
-  // Ends the program at once; nothing when it has ended already. May be called from another
-  // thread while one waits or reads.
+  // Ends the program at once, with the programs it started (its process group on POSIX, its
+  // job on Windows); nothing when it has ended already. A reader waiting on its output
+  // returns, and the output counts as ended. May be called from another thread while one
+  // waits or reads.
   void Kill();
 
   struct Impl;

@@ -1,5 +1,7 @@
-// Starting programs on POSIX systems: posix_spawn with a pipe for the standard output.
+// Starting programs on POSIX systems: posix_spawn with a pipe for the standard output. The
+// program gets a process group of its own, so that ending it ends whatever it started too.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/types.h>
@@ -27,7 +29,11 @@ std::string ExecutablePath() {
 struct ChildProcess::Impl {
   pid_t pid = -1;
   int out = -1;  // the read end of the output pipe
+  // A pipe that Kill writes to, waking a reader whose output pipe some other process (one
+  // that left the group) still holds open.
+  int wake[2] = {-1, -1};
   std::mutex mu;
+  bool killed = false;
   bool reaped = false;
   int status = 0;
 };
@@ -38,6 +44,17 @@ base::Result<std::unique_ptr<ChildProcess>> ChildProcess::Start(
     const std::string& path, const std::vector<std::string>& args) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return base::Fail(base::PathError("start", path, errno));
+  int wake[2];
+  if (pipe2(wake, O_CLOEXEC) != 0) {
+    const int e = errno;
+    close(fds[0]);
+    close(fds[1]);
+    return base::Fail(base::PathError("start", path, e));
+  }
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attr, 0);  // its own group, numbered as its process id
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -49,16 +66,21 @@ base::Result<std::unique_ptr<ChildProcess>> ChildProcess::Start(
   argv.push_back(nullptr);
 
   pid_t pid = -1;
-  const int err = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+  const int err = posix_spawn(&pid, path.c_str(), &actions, &attr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
   close(fds[1]);
   if (err != 0) {
     close(fds[0]);
+    close(wake[0]);
+    close(wake[1]);
     return base::Fail(base::PathError("start", path, err));
   }
   auto impl = std::make_unique<Impl>();
   impl->pid = pid;
   impl->out = fds[0];
+  impl->wake[0] = wake[0];
+  impl->wake[1] = wake[1];
   return std::unique_ptr<ChildProcess>(new ChildProcess(std::move(impl)));
 }
 
@@ -66,10 +88,19 @@ ChildProcess::~ChildProcess() {
   Kill();
   (void)Wait();
   close(impl_->out);
+  close(impl_->wake[0]);
+  close(impl_->wake[1]);
 }
 
 int64_t ChildProcess::readOutput(char* dst, size_t n) {
   while (true) {
+    pollfd fds[2] = {{impl_->out, POLLIN, 0}, {impl_->wake[0], POLLIN, 0}};
+    if (poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return 0;
+    }
+    // Once killed, what is left in the pipe is not read: the output has ended.
+    if (fds[1].revents != 0) return 0;
     const ssize_t got = read(impl_->out, dst, n);
     if (got >= 0) return got;
     if (errno != EINTR) return 0;
@@ -99,7 +130,16 @@ int ChildProcess::Wait() {
 
 void ChildProcess::Kill() {
   std::lock_guard lock(impl_->mu);
-  if (!impl_->reaped) kill(impl_->pid, SIGKILL);
+  // The whole group: a program such as a script ends, and so do the programs it started,
+  // which would otherwise live on holding the output pipe. Until the child is reaped, its
+  // process id cannot name another group.
+  if (!impl_->reaped) kill(-impl_->pid, SIGKILL);
+  if (!impl_->killed) {
+    impl_->killed = true;
+    const char byte = 0;
+    while (write(impl_->wake[1], &byte, 1) < 0 && errno == EINTR) {
+    }
+  }
 }
 
 }  // namespace halvenrook::platform

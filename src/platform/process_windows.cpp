@@ -1,6 +1,9 @@
-// Starting programs on Windows: CreateProcessW with a pipe for the standard output.
+// Starting programs on Windows: CreateProcessW with a pipe for the standard output. The
+// program runs in a job object that ends every process in it when it is closed, so that
+// ending the program ends whatever it started too.
 #include <windows.h>  // first: the other Win32 headers need it
 
+#include <atomic>
 #include <cerrno>
 #include <mutex>
 
@@ -59,8 +62,10 @@ std::string ExecutablePath() {
 
 struct ChildProcess::Impl {
   HANDLE process = nullptr;
+  HANDLE job = nullptr;  // the job the program and its own children run in; may be null
   HANDLE out = nullptr;  // the read end of the output pipe
   std::mutex mu;
+  std::atomic<bool> killed = false;
   bool waited = false;
   int status = 0;
 };
@@ -89,10 +94,11 @@ base::Result<std::unique_ptr<ChildProcess>> ChildProcess::Start(
   si.hStdOutput = writeEnd;
   si.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION pi{};
-  // No console window of its own for a console program started from the game's window.
-  const BOOL ok =
-      CreateProcessW(program.c_str(), cmd.data(), nullptr, nullptr, TRUE,
-                     CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT, nullptr, nullptr, &si, &pi);
+  // No console window of its own for a console program started from the game's window. It
+  // starts suspended, so that it is in the job before it can start anything.
+  const BOOL ok = CreateProcessW(program.c_str(), cmd.data(), nullptr, nullptr, TRUE,
+                                 CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT | CREATE_SUSPENDED,
+                                 nullptr, nullptr, &si, &pi);
   const DWORD err = GetLastError();
   CloseHandle(writeEnd);
   if (nul != INVALID_HANDLE_VALUE) CloseHandle(nul);
@@ -100,9 +106,22 @@ base::Result<std::unique_ptr<ChildProcess>> ChildProcess::Start(
     CloseHandle(readEnd);
     return base::Fail(startError(path, err));
   }
+  // Without a job (a system that refuses one) only the program itself can be ended.
+  HANDLE job = CreateJobObjectW(nullptr, nullptr);
+  if (job != nullptr) {
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (!SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits) ||
+        !AssignProcessToJobObject(job, pi.hProcess)) {
+      CloseHandle(job);
+      job = nullptr;
+    }
+  }
+  ResumeThread(pi.hThread);
   CloseHandle(pi.hThread);
   auto impl = std::make_unique<Impl>();
   impl->process = pi.hProcess;
+  impl->job = job;
   impl->out = readEnd;
   return std::unique_ptr<ChildProcess>(new ChildProcess(std::move(impl)));
 }
@@ -110,13 +129,17 @@ base::Result<std::unique_ptr<ChildProcess>> ChildProcess::Start(
 ChildProcess::~ChildProcess() {
   Kill();
   (void)Wait();
+  if (impl_->job != nullptr) CloseHandle(impl_->job);
   CloseHandle(impl_->out);
   CloseHandle(impl_->process);
 }
 
 int64_t ChildProcess::readOutput(char* dst, size_t n) {
+  // Once killed, what is left in the pipe is not read: the output has ended.
+  if (impl_->killed) return 0;
   DWORD got = 0;
   if (!ReadFile(impl_->out, dst, static_cast<DWORD>(n), &got, nullptr)) return 0;
+  if (impl_->killed) return 0;
   return got;
 }
 
@@ -135,8 +158,13 @@ int ChildProcess::Wait() {
 void ChildProcess::Kill() {
   std::lock_guard lock(impl_->mu);
   // The handle stays this process's until it is closed, so a process that ended is never
-  // mistaken for another.
+  // mistaken for another. The job ends the programs it started as well, which would
+  // otherwise live on holding the output pipe.
+  impl_->killed = true;
+  if (impl_->job != nullptr) TerminateJobObject(impl_->job, 1);
   if (!impl_->waited) TerminateProcess(impl_->process, 1);
+  // A reader waiting on a pipe that another process still holds open returns.
+  CancelIoEx(impl_->out, nullptr);
 }
 
 }  // namespace halvenrook::platform

@@ -236,6 +236,8 @@ TEST_F(AppTest, SettingsFileFillsWhatTheCommandLineLeaves) {
   world.floors = {game::testing::SolidTile(0xF800)};
   world.catalog.resize(1);
   world.partitions[0] = {{.col = 256, .row = 512, .floor = 0}};
+  // A saved folder counts with every file the engine needs: the other partitions, empty.
+  for (int p = 1; p < game::gamedata::kPartitions; ++p) world.partitions[p] = {};
   world.WriteTo(dir_.Path() + "/game");
   const std::string text =
       "; mine\ngamedata = " + dir_.Path() + "/game\nwindow_size = 400x300\nmusic_volume = loud\n";

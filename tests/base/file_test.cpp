@@ -22,6 +22,31 @@ TEST(CleanPath, Table) {
             "C:\\Program Files\\Steam\\/steamapps/common/x");
 }
 
+// Windows paths, cleaned on any system: either separator, written as a backslash; the drive
+// or share kept; a rooted path never climbs above its root.
+TEST(CleanPath, WindowsStyle) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"C:\\Program Files (x86)\\Steam/steamapps/common/x",
+       "C:\\Program Files (x86)\\Steam\\steamapps\\common\\x"},
+      {"C:\\Program Files\\Steam\\/steamapps/common/x",
+       "C:\\Program Files\\Steam\\steamapps\\common\\x"},
+      {"C:/a/./b/../c/", "C:\\a\\c"},
+      {"C:\\..\\a", "C:\\a"},
+      {"C:\\", "C:\\"},
+      {"c:a\\..\\..\\b", "c:..\\b"},
+      {"\\\\host\\share\\..\\x", "\\\\host\\share\\x"},
+      {"//host/share/x//y", "\\\\host\\share\\x\\y"},
+      {"\\a\\\\b", "\\a\\b"},
+      {"a/b", "a\\b"},
+      {"", "."},
+  };
+  for (const auto& [in, want] : cases) EXPECT_EQ(CleanPathAs(PathStyle::kWindows, in), want) << in;
+  EXPECT_EQ(JoinPathAs(PathStyle::kWindows, {"C:\\Games\\", "", "static/objects.000"}),
+            "C:\\Games\\static\\objects.000");
+  // The slash style is CleanPath's.
+  EXPECT_EQ(CleanPathAs(PathStyle::kSlash, "C:\\Steam\\//x/."), "C:\\Steam\\/x");
+}
+
 TEST(File, ErrorsNameThePath) {
   testing::TempDir dir;
   auto st = Stat(dir.Path() + "/nope");

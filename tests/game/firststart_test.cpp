@@ -3,18 +3,26 @@
 // halvenrook-mkdemo and opened, dropped folders with and without a game, Quit, the gamepad.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/types.h>
+#endif
+
 #include "base/file.h"
 #include "game/firststart.h"
 #include "game/gamedata/gamedata.h"
+#include "game/mainmenu/text.h"
 #include "game/menu.h"
 #include "game/screen.h"
 #include "game/settings/settings.h"
@@ -166,12 +174,39 @@ TEST_F(NoGameWindow, AFailedDemoMakerIsShownAndTheWindowStays) {
   }
 }
 
-// A dropped folder without the game: the window names the first missing file and stays, and
-// nothing is saved. A dropped file counts as its folder.
+// A demo marked finished whose files were damaged since is not opened: it is made again (by
+// a maker that fails here), and is no longer marked finished.
+TEST_F(NoGameWindow, ADamagedFinishedDemoIsMadeAgain) {
+  for (const char* rel : gamedata::kRequiredEntries) {
+    dir_.Write("cache/halvenrook/demo-test/" + std::string(rel), "");
+  }
+  const std::string marker = demoDir_ + "/" + std::string(kDemoCompleteMarker);
+  dir_.Write("cache/halvenrook/demo-test/" + std::string(kDemoCompleteMarker), "");
+  start(kFailing);
+  clickButton(0);
+  for (int i = 0; i < 500 && (i == 0 || screen_->Making()); ++i) {
+    ASSERT_TRUE(tick());
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_EQ(&shell_->Current(), screen_);
+  EXPECT_EQ(screen_->Message(), "The demo world could not be made: " +
+                                    fs::path(kMkdemo).filename().string() + " ended with status 2");
+  EXPECT_FALSE(fs::exists(marker));
+}
+
+// A dropped folder without the game: the window names the first missing file, or the first
+// file that does not load, and stays, and nothing is saved. A dropped file counts as its
+// folder.
 TEST_F(NoGameWindow, ADroppedFolderWithoutTheGameNamesWhatIsMissing) {
   dir_.Write("empty/readme.txt", "not a game");
   dir_.Write("partial/main/startup/data.000", "");
   dir_.Write("partial/static/objects.000", "");
+  for (const char* rel : gamedata::kRequiredEntries)
+    dir_.Write("emptyfiles/" + std::string(rel), "");
+  // The demo with a world file cut short.
+  fs::copy(kDemo, dir_.Path() + "/cut", fs::copy_options::recursive);
+  fs::resize_file(dir_.Path() + "/cut/main/startup/world.x3", 1000);
   const struct {
     std::string dropped;
     std::string message;
@@ -184,6 +219,13 @@ TEST_F(NoGameWindow, ADroppedFolderWithoutTheGameNamesWhatIsMissing) {
        "No game in " + dir_.Path() + "/partial: missing static/imagelists/CPackedi.0c"},
       {dir_.Path() + "/gone", "No game in " + dir_.Path() + "/gone: stat " + dir_.Path() +
                                   "/gone: no such file or directory"},
+      // Every entry there, but nothing the engine could load from them.
+      {dir_.Path() + "/emptyfiles",
+       "No game in " + dir_.Path() + "/emptyfiles: static/imagelists/CPackedi.2c: open " +
+           dir_.Path() + "/emptyfiles/static/imagelists/CPackedi.2c: no such file or directory"},
+      {dir_.Path() + "/cut", "No game in " + dir_.Path() +
+                                 "/cut: main/startup/world.x3: world: file too short for offset "
+                                 "table (1000 bytes)"},
   };
   start();
   for (const auto& c : cases) {
@@ -245,6 +287,55 @@ TEST_F(NoGameWindow, QuitEndsIt) {
   }
 }
 
+#ifndef _WIN32
+// Quit while a demo maker runs that has started a program of its own, which holds the
+// maker's output open: both end, and so does the window (its reader does not wait on).
+TEST_F(NoGameWindow, QuitEndsTheMakerAndWhatItStarted) {
+  const std::string maker = dir_.Write(
+      "maker.sh", "#!/bin/sh\nsleep 30 &\necho $! > \"$1.pid\"\necho progress 1 2 waiting\nwait\n");
+  fs::permissions(maker, fs::perms::owner_all, fs::perm_options::add);
+  start(maker);
+  clickButton(0);
+  for (int i = 0; i < 1000 && screen_->Message() != "Making the demo world: waiting (1/2)"; ++i) {
+    ASSERT_TRUE(tick());
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(screen_->Message(), "Making the demo world: waiting (1/2)");
+  std::ifstream pidFile(demoDir_ + ".pid");
+  pid_t sleeper = 0;
+  ASSERT_TRUE(pidFile >> sleeper);
+
+  events_.key(SDL_SCANCODE_ESCAPE);
+  const base::Status st = tick();
+  ASSERT_FALSE(st);
+  EXPECT_TRUE(st.error().Is(platform::Termination()));
+  // The program ends its window: the screen and its maker go. Should that wait on, the
+  // sleeper is ended after a while so that the test ends too.
+  std::atomic<bool> gone = false, waitedOn = false;
+  std::thread guard([&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!gone && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!gone) {
+      waitedOn = true;
+      kill(sleeper, SIGKILL);
+    }
+  });
+  frame_.reset();
+  shell_.reset();
+  gone = true;
+  guard.join();
+  EXPECT_FALSE(waitedOn);
+  // The maker's own program has ended (gone, or not yet reaped by whoever adopted it).
+  std::string stat;
+  std::getline(std::ifstream("/proc/" + std::to_string(sleeper) + "/stat"), stat);
+  const size_t close = stat.rfind(')');
+  EXPECT_TRUE(stat.empty() || (close != std::string::npos && stat.substr(close + 2, 1) == "Z"))
+      << stat;
+}
+#endif
+
 // The pad: the D-pad moves the highlight, B does nothing, A on Quit ends it; A on the demo
 // button starts the maker.
 TEST_F(NoGameWindow, APadDrivesTheButtons) {
@@ -271,6 +362,80 @@ TEST_F(NoGameWindow, APadDrivesTheButtons) {
   events_.button(SDL_CONTROLLER_BUTTON_A, false);
   ASSERT_FALSE(st);
   EXPECT_TRUE(st.error().Is(platform::Termination()));
+}
+
+// The version line names the version this is, not the title screen's fixed one.
+TEST_F(NoGameWindow, TheVersionLineIsThisBuilds) {
+  start();
+  EXPECT_EQ(screen_->Buttons().VersionLine, std::string("Halvenrook v") + HALVENROOK_VERSION);
+}
+
+// A message wider than the window goes on in the lines below it, so that its end (the
+// reason) is shown: the band under its first line is drawn, which it is not for a short one.
+TEST_F(NoGameWindow, ALongMessageIsWrapped) {
+  const std::string longPlace = "/home/player/" + std::string(60, 'x') + "/thalor_veltrane";
+  const struct {
+    std::string problem;
+    bool secondLine;
+  } cases[] = {
+      {"No game in /g: missing static/objects.000", false},
+      {"No game in " + longPlace + ": missing static/objects.000", true},
+  };
+  auto shot = [this](const std::string& problem) {
+    frame_.reset();
+    noGameSetup setup;
+    setup.Problem = problem;
+    shell_ = std::make_unique<shell>(std::make_unique<noGameScreen>(std::move(setup)));
+    screen_ = &dynamic_cast<noGameScreen&>(shell_->Current());
+    auto f = platform::Headless::New(*shell_, kW, kH);
+    if (!f) {
+      ADD_FAILURE() << f.error().Message();
+      return platform::Bitmap();
+    }
+    frame_ = std::move(*f);
+    EXPECT_TRUE(tick());
+    return frame_->DrawFrame();
+  };
+  const platform::Bitmap none = shot("");
+  const int small = screen_->Buttons().VersionSize();
+  const int line = small * 13 / 10;
+  // The message's first line, and the band of the second.
+  const int first = kH * 62 / 100 + line * 3 / 2;
+  for (const auto& c : cases) {
+    const platform::Bitmap with = shot(c.problem);
+    int firstChanged = 0, secondChanged = 0;
+    for (int y = first; y < first + 2 * line; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        if (with.At(x, y) != none.At(x, y)) ++(y < first + line ? firstChanged : secondChanged);
+      }
+    }
+    EXPECT_GT(firstChanged, 0) << c.problem;
+    EXPECT_EQ(secondChanged > 0, c.secondLine) << c.problem;
+  }
+}
+
+// Lines break between words; a word wider than a line breaks after a path separator, else
+// where it must; each line fits.
+TEST(WrapText, Table) {
+  // The width of a text as the window draws it.
+  const auto width = [](std::string_view s) { return mainmenu::detail::textImage(s, 16).Width(); };
+  const struct {
+    std::string text;
+    int width;
+    std::vector<std::string> want;
+  } cases[] = {
+      {"No game in /g: missing x", width("No game in /g: missing x"), {"No game in /g: missing x"}},
+      {"No game in /g: missing x", width("No game in /g:"), {"No game in /g:", "missing x"}},
+      {"a /aaaa/bbbb/cccc", width("/aaaa/bbbb/c"), {"a", "/aaaa/bbbb/", "cccc"}},
+      {"mmmmmmmm", width("mmmm"), {"mmmm", "mmmm"}},
+      {"", 10, {""}},
+      {"Zoë Zoë", width("Zoë Z"), {"Zoë", "Zoë"}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> lines = WrapText(c.text, 16, c.width);
+    EXPECT_EQ(lines, c.want) << c.text << " in " << c.width;
+    for (const std::string& l : lines) EXPECT_LE(width(l), c.width) << l;
+  }
 }
 
 // The demo goes to the cache folder of this version, which scripts/run.sh shares.

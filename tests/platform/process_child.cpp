@@ -3,6 +3,9 @@
 //   lines BIG   writes "one\n", "two\r\n", "\n", BIG "\n" and "last", then ends with status 3
 //   args A...   writes each argument followed by '|', then a line break
 //   sleep N     waits N seconds
+//   grandchild GROUP  (POSIX) starts itself with "sleep 30", which shares this one's standard
+//               output, writes "grandchild PID" and waits 30 seconds; GROUP "apart" puts the
+//               grandchild in a process group of its own, "same" leaves it in this one's
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -12,6 +15,11 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#else
+#include <spawn.h>
+#include <sys/types.h>
+
+extern char** environ;
 #endif
 
 #include "base/desktop.h"
@@ -33,6 +41,27 @@ int main(int argc, char** argv) {
     write("\n");
     return 0;
   }
+#ifndef _WIN32
+  if (args[0] == "grandchild" && args.size() == 2 && (args[1] == "apart" || args[1] == "same")) {
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    if (args[1] == "apart") {
+      posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+      posix_spawnattr_setpgroup(&attr, 0);
+    }
+    char sleep[] = "sleep";
+    char seconds[] = "30";
+    char* childArgv[] = {argv[0], sleep, seconds, nullptr};
+    pid_t pid = -1;
+    const int err = posix_spawn(&pid, argv[0], nullptr, &attr, childArgv, environ);
+    posix_spawnattr_destroy(&attr);
+    if (err != 0) return 4;
+    write("grandchild " + std::to_string(pid) + "\n");
+    std::fflush(stdout);
+    std::this_thread::sleep_for(std::chrono::seconds(30));
+    return 0;
+  }
+#endif
   if (args[0] == "sleep" && args.size() == 2) {
     std::this_thread::sleep_for(std::chrono::seconds(std::stoi(args[1])));
     return 0;

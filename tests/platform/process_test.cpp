@@ -2,10 +2,18 @@
 // request, and arguments that arrive exactly as given (no shell in between).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
+
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/types.h>
+#endif
 
 #include "platform/process.h"
 
@@ -77,6 +85,61 @@ TEST(ChildProcess, KillEndsItWhileAReaderWaits) {
   sleeper.Kill();
   EXPECT_EQ(sleeper.Wait(), kKilled);
 }
+
+#ifndef _WIN32
+// Whether the process has ended: gone, or a zombie that nobody has reaped yet.
+bool ended(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text;
+  if (!std::getline(stat, text)) return true;
+  const size_t close = text.rfind(')');
+  return close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'Z';
+}
+
+bool endsWithin(pid_t pid, std::chrono::seconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!ended(pid)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+// A program that started another one, which shares its output pipe: Kill ends both, and
+// the reader waiting on the pipe returns. The reader returns even when the other program left
+// the process group and keeps the pipe open.
+TEST(ChildProcess, KillEndsWhatTheProgramStartedAndTheReader) {
+  const struct {
+    std::string group;
+    bool grandchildEnds;
+  } cases[] = {{"same", true}, {"apart", false}};
+  for (const auto& c : cases) {
+    auto started = ChildProcess::Start(kChild, {"grandchild", c.group});
+    ASSERT_TRUE(started) << started.error().Message();
+    ChildProcess& child = **started;
+    std::string line;
+    ASSERT_TRUE(child.ReadLine(line)) << c.group;
+    ASSERT_TRUE(line.starts_with("grandchild ")) << line;
+    const pid_t grandchild = static_cast<pid_t>(std::stol(line.substr(11)));
+    std::promise<void> readerDone;
+    std::thread reader([&] {
+      std::string rest;
+      while (child.ReadLine(rest)) {
+      }
+      readerDone.set_value();
+    });
+    child.Kill();
+    EXPECT_EQ(readerDone.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready)
+        << c.group;
+    if (c.grandchildEnds) {
+      EXPECT_TRUE(endsWithin(grandchild, std::chrono::seconds(10))) << c.group;
+    }
+    kill(grandchild, SIGKILL);  // a reader still waiting returns now
+    reader.join();
+    EXPECT_EQ(child.Wait(), 128 + 9) << c.group;
+  }
+}
+#endif
 
 TEST(ChildProcess, ExecutablePathIsThisTest) {
   const std::string self = ExecutablePath();

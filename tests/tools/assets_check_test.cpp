@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "assets/cpacked/cpacked.h"
 #include "assets/height/height.h"
 #include "assets/musicdat/musicdat.h"
@@ -15,6 +18,7 @@
 #include "base/bytes.h"
 #include "base/file.h"
 #include "base/format.h"
+#include "tests/fixtures/env.h"
 #include "tests/tools/assetsfix.h"
 #include "tools/assets/app.h"
 
@@ -114,6 +118,26 @@ TEST(AssetsTool, FailuresExitWithStatusOne) {
   EXPECT_EQ(list.err,
             fmt::format("halvenrook-assets list: open {}/region.001: no such file or directory\n",
                         missing));
+}
+
+// Without -gamedata the game is found as the engine finds it: here only the settings file
+// names it (no $HALVENROOK_GAMEDATA, no ./gamedata).
+TEST(AssetsCheck, FindsTheGameTheSettingsFileNames) {
+  TempDir tmp;
+  const std::string settings = "gamedata = " + DemoDir() + "\n";
+  tmp.Write("config/halvenrook/settings.ini", settings);   // XDG_CONFIG_HOME
+  tmp.Write("appdata/Halvenrook/settings.ini", settings);  // %APPDATA% on Windows
+  halvenrook::testing::ScopedEnv xdg("XDG_CONFIG_HOME", tmp.Join("config"));
+  halvenrook::testing::ScopedEnv appData("APPDATA", tmp.Join("appdata"));
+  halvenrook::testing::ScopedEnv gamedata("HALVENROOK_GAMEDATA", std::nullopt);
+  const std::filesystem::path cwd = std::filesystem::current_path();
+  std::filesystem::current_path(tmp.Path());
+  const ToolRun run = RunTool({"check"});
+  std::filesystem::current_path(cwd);
+  EXPECT_EQ(run.status, kExitOK) << run.err;
+  EXPECT_TRUE(run.out.starts_with("checking " + DemoDir() + "\n")) << run.out;
+  EXPECT_EQ(Lines(run.out).back(),
+            fmt::format("check: {} files, all ok", Lines(run.out).size() - 2));
 }
 
 TEST(AssetsCheck, TheDemoDirectoryPasses) {

@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include <bit>
 #include <functional>
 #include <optional>
 #include <set>
@@ -11,16 +10,14 @@
 #include "assets/agentclass/agentclass.h"
 #include "assets/apacked/apacked.h"
 #include "assets/collide/collide.h"
-#include "assets/height/height.h"
 #include "assets/location/location.h"
 #include "assets/musicdat/musicdat.h"
-#include "assets/objects/objects.h"
 #include "assets/region/region.h"
 #include "assets/tga/tga.h"
-#include "assets/world/world.h"
 #include "base/bytes.h"
 #include "base/file.h"
 #include "base/format.h"
+#include "game/gamecheck.h"
 #include "tools/assets/common.h"
 #include "tools/assets/gamefiles.h"
 #include "tools/assets/ogg.h"
@@ -97,99 +94,6 @@ class checker {
   const Io& io_;
   int files_ = 0, ok_ = 0, needed_ = 0, optional_ = 0;
 };
-
-// Counts the entries that fail to decode; the message names the first.
-base::Result<std::string> everyEntry(int64_t count, std::string_view what,
-                                     const std::function<base::Status(int64_t)>& decode) {
-  int64_t failed = 0, first = -1;
-  std::optional<base::Error> firstErr;
-  for (int64_t i = 0; i < count; ++i) {
-    if (auto st = decode(i); !st) {
-      if (failed++ == 0) {
-        first = i;
-        firstErr = st.error();
-      }
-    }
-  }
-  if (failed == 0) return fmt::format("{} {}", count, what);
-  return base::Failf("{} of {} {} fail; {} {}: {}", failed, count, what,
-                     what.substr(0, what.size() - 1), first, *firstErr);
-}
-
-base::Result<std::string> checkImageList(const std::string& dir, int n) {
-  auto list = OpenImageList(dir, n);
-  if (!list) return base::Fail(list.error());
-  const auto& r = *(*list)->reader;
-  return everyEntry(r.Count(), "images", [&](int64_t i) -> base::Status {
-    auto img = DecodeImage(r, n, i);
-    if (!img) return base::Fail(img.error());
-    return base::Ok();
-  });
-}
-
-// Damage the engine passes over without a word, one part per kind: "NAME: COUNT of TOTAL
-// WHAT; first: PLACE". An error when there is any, so that the file's line reports it.
-class damage {
- public:
-  explicit damage(std::string_view name) : name_(name) {}
-  void Add(int64_t count, int64_t total, std::string_view what, const std::string& first) {
-    if (count == 0) return;
-    if (!text_.empty()) text_ += "; ";
-    text_ += fmt::format("{}: {} of {} {}; first: {}", name_, count, total, what, first);
-  }
-  base::Status Status() const {
-    if (text_.empty()) return base::Ok();
-    return base::Fail(base::Error::New(text_));
-  }
-
- private:
-  std::string name_;
-  std::string text_;
-};
-
-base::Result<std::string> checkWorld(const std::string& path) {
-  auto data = base::ReadFile(path);
-  if (!data) return base::Fail(data.error());
-  int64_t cells = 0, placements = 0;
-  as::world::Skipped skipped;
-  auto st = as::world::Walk(
-      *data,
-      [&](int, int, const as::world::CellHeader&, std::vector<as::world::Object> objs) {
-        ++cells;
-        placements += static_cast<int64_t>(objs.size());
-      },
-      &skipped);
-  if (!st) return base::Fail(st.error());
-  damage d(BaseName(path));
-  d.Add(skipped.sectorsPastEnd, as::world::kSectors,
-        "sectors lie past the end of the file (truncated?)",
-        fmt::format("sector {}", skipped.firstSectorPastEnd));
-  d.Add(skipped.sectorsShort, as::world::kSectors, "sectors are too short for their cell table",
-        fmt::format("sector {}", skipped.firstSectorShort));
-  d.Add(skipped.cellsCut, skipped.cellsSeen, "cells have a header that does not fit in the sector",
-        fmt::format("sector {} cell {}", skipped.firstCutSector, skipped.firstCutCell));
-  HV_TRY(d.Status());
-  return fmt::format("{} cells, {} placed objects", cells, placements);
-}
-
-base::Result<std::string> checkHeight(const std::string& path) {
-  auto f = base::File::Open(path);
-  if (!f) return base::Fail(f.error());
-  // The engine reads a short map as far as it goes; say how far that is.
-  if (auto size = f->Size(); size && *size < static_cast<int64_t>(as::height::kFileSize)) {
-    damage d(BaseName(path));
-    const int64_t cells = *size / static_cast<int64_t>(as::height::kCellBytes);
-    d.Add(as::height::kCells - cells, as::height::kCells,
-          "cells of the grid lie past the end of the file (truncated?)",
-          fmt::format("cell {}", cells));
-    HV_TRY(d.Status());
-  }
-  auto m = as::height::Decode(*f);
-  if (!m) return base::Fail(m.error());
-  int64_t blocked = 0;
-  for (uint64_t w : m->BlockerWords()) blocked += std::popcount(w);
-  return fmt::format("{} cells, {} blocked", as::height::kCells, blocked);
-}
 
 base::Result<std::string> checkHeroSet(const std::string& dir, std::string_view cls) {
   auto set = OpenHeroSet(dir, cls);
@@ -268,14 +172,6 @@ void checkSoundArchive(checker& c, const gamedata::File& file, need n, soundFile
   }
 }
 
-base::Result<std::string> checkCatalogue(const std::string& path) {
-  auto f = base::File::Open(path);
-  if (!f) return base::Fail(f.error());
-  auto cat = as::objects::Decode(*f);
-  if (!cat) return base::Fail(cat.error());
-  return fmt::format("{} objects", cat->Entries.size());
-}
-
 base::Result<std::string> checkColliders(const std::string& path) {
   auto f = base::File::Open(path);
   if (!f) return base::Fail(f.error());
@@ -312,7 +208,7 @@ base::Result<std::string> checkRegions(const std::string& path) {
   for (size_t i = 0; i < t->Records.size(); ++i) {
     if (t->Records[i].Vertices.empty() && empty++ == 0) first = static_cast<int64_t>(i);
   }
-  damage d(BaseName(path));
+  game::Damage d(BaseName(path));
   d.Add(empty, static_cast<int64_t>(t->Records.size()), "regions have no vertices",
         first < 0 ? "" : fmt::format("region {} {}", first, base::Quote(t->Records[first].Name)));
   HV_TRY(d.Status());
@@ -348,16 +244,16 @@ void checkAll(checker& c, const std::string& dir) {
     const std::string path = c.Path(f.path);
     switch (f.reader) {
       case gamedata::Reader::kImageList:
-        c.File(f.path, n, [&] { return checkImageList(dir, f.index); });
+        c.File(f.path, n, [&] { return game::CheckImageList(dir, f.index); });
         break;
       case gamedata::Reader::kCatalogue:
-        c.File(f.path, n, [&] { return checkCatalogue(path); });
+        c.File(f.path, n, [&] { return game::CheckCatalogue(path); });
         break;
       case gamedata::Reader::kWorld:
-        c.File(f.path, n, [&] { return checkWorld(path); });
+        c.File(f.path, n, [&] { return game::CheckWorld(path); });
         break;
       case gamedata::Reader::kHeight:
-        c.File(f.path, n, [&] { return checkHeight(path); });
+        c.File(f.path, n, [&] { return game::CheckHeight(path); });
         break;
       case gamedata::Reader::kColliders:
         c.File(f.path, n, [&] { return checkColliders(path); });
@@ -399,7 +295,7 @@ int RunCheck(const std::vector<std::string>& args, const Io& io) {
   std::string gamedata;
   fs.String(&gamedata, "gamedata", "",
             "the game directory (default: the one the engine finds: $HALVENROOK_GAMEDATA,\n"
-            "./gamedata, then the usual install folders)");
+            "the settings file's gamedata, ./gamedata, then the usual install folders)");
   const Parsed p = ParseArgs(fs, kCheck, args, io);
   if (!p.ok) return p.status;
   if (!p.positional.empty()) {

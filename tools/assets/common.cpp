@@ -6,7 +6,8 @@
 #include <fmt/format.h>
 
 #include "base/file.h"
-#include "game/gamedata/gamedata.h"
+#include "game/gamefolder.h"
+#include "game/settings/settings.h"
 
 namespace halvenrook::tools::assets {
 
@@ -64,7 +65,12 @@ int Complain(const Io& io, std::string_view cmd, std::string_view message, int s
 }
 
 base::Result<std::string> GameDir(const std::string& given) {
-  if (given.empty()) return game::gamedata::Resolve("");
+  if (given.empty()) {
+    // As the engine finds it, the player's saved folder included; its files are checked by
+    // the command itself.
+    const game::settings::File saved = game::settings::Read(game::settings::DefaultPath());
+    return game::FindGame("", saved, {.CheckFiles = false}).Dir;
+  }
   if (!base::IsDir(given)) {
     HV_TRY(base::Stat(given));
     return base::Failf("{} is not a directory", given);

@@ -39,8 +39,8 @@ int UsageError(const base::FlagSet& fs, const Command& cmd, std::string_view pro
 // Prints "halvenrook-assets CMD: MESSAGE" on io.err and returns status.
 int Complain(const Io& io, std::string_view cmd, std::string_view message, int status);
 
-// The game directory: the given one (which must exist), or the engine's search when none was
-// given.
+// The game directory: the given one (which must exist), or the one the engine finds when none
+// was given ($HALVENROOK_GAMEDATA, the settings file's folder, then the search).
 base::Result<std::string> GameDir(const std::string& given);
 
 // Fails when path (which need not exist yet) is the game directory or lies below it.

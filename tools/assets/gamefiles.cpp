@@ -3,44 +3,14 @@
 #include <fmt/format.h>
 
 #include "base/gamefile.h"
-#include "game/game.h"
 
 namespace halvenrook::tools::assets {
 
-namespace cpacked = halvenrook::assets::cpacked;
 namespace heroes = halvenrook::assets::heroes;
 namespace soundcmp = halvenrook::assets::soundcmp;
 
 std::string GamePath(const std::string& gameDir, std::string_view rel) {
   return base::GamePath(gameDir, rel);
-}
-
-base::Result<std::unique_ptr<ImageList>> OpenImageListFiles(const std::string& indexPath,
-                                                            const std::string& blobPath) {
-  auto index = base::ReadFile(indexPath);
-  if (!index) return base::Fail(index.error());
-  auto file = base::File::Open(blobPath);
-  if (!file) return base::Fail(file.error());
-  auto size = file->Size();
-  if (!size) return base::Fail(size.error());
-  auto list = std::make_unique<ImageList>();
-  list->blob = std::make_unique<base::File>(std::move(*file));
-  auto reader = cpacked::NewReader(*index, *list->blob, *size);
-  if (!reader) return base::Fail(reader.error());
-  list->reader.emplace(std::move(*reader));
-  return list;
-}
-
-base::Result<std::unique_ptr<ImageList>> OpenImageList(const std::string& gameDir, int n) {
-  return OpenImageListFiles(GamePath(gameDir, ImageListIndexPath(n)),
-                            GamePath(gameDir, ImageListBlobPath(n)));
-}
-
-base::Result<platform::Bitmap> DecodeImage(const cpacked::Reader& r, int n, int64_t i) {
-  if (n == kFloorList) return game::detail::decodeFloorTile(r, i);
-  auto cell = r.DecodeCell(i);
-  if (!cell) return base::Fail(cell.error());
-  return game::detail::imageFromCell(*cell);
 }
 
 const heroes::Group* HeroLayer::GroupOf(int64_t f) const {

@@ -14,6 +14,7 @@
 #include "assets/soundcmp/soundcmp.h"
 #include "base/error.h"
 #include "base/file.h"
+#include "game/gamecheck.h"
 #include "game/gamedata/files.h"
 #include "platform/image.h"
 
@@ -37,20 +38,11 @@ inline constexpr std::string_view kMusicFolder = "wav\\music\\";
 // serves the tool as well.
 std::string GamePath(const std::string& gameDir, std::string_view rel);
 
-// An image list with its blob kept open for the reader.
-struct ImageList {
-  std::unique_ptr<base::File> blob;
-  std::optional<halvenrook::assets::cpacked::Reader> reader;
-};
-// Opens image list n of the game directory.
-base::Result<std::unique_ptr<ImageList>> OpenImageList(const std::string& gameDir, int n);
-// Opens an image list from its index and blob paths.
-base::Result<std::unique_ptr<ImageList>> OpenImageListFiles(const std::string& indexPath,
-                                                            const std::string& blobPath);
-// Image i of list n as the engine draws it (floor tiles may be raw; pixel 0 is transparent
-// in span-coded images), straight alpha.
-base::Result<platform::Bitmap> DecodeImage(const halvenrook::assets::cpacked::Reader& r, int n,
-                                           int64_t i);
+// Image lists as the engine's check opens and decodes them (game/gamecheck.h).
+using game::DecodeImage;
+using game::ImageList;
+using game::OpenImageList;
+using game::OpenImageListFiles;
 
 // One sprite layer of a hero class: its groups, frame records and archive.
 struct HeroLayer {

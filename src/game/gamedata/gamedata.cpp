@@ -25,15 +25,21 @@ std::vector<std::string> Candidates() {
     out.push_back(std::move(*env));
   }
   out.emplace_back("gamedata");
-  out.push_back(
-      base::JoinPath({"C:\\Program Files (x86)\\Steam", "steamapps/common/thalor_veltrane"}));
-  out.push_back(base::JoinPath({"C:\\Program Files\\Steam\\", "steamapps/common/thalor_veltrane"}));
-  out.emplace_back("C:\\GOG Games\\Thalor Veltrane");
+  for (std::string& f : InstallFolders(base::kNativePathStyle)) out.push_back(std::move(f));
   // Then what Steam and GOG Galaxy report (Windows only): games often live on another drive.
   for (std::string& c : StoreCandidates()) {
     if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(std::move(c));
   }
   return out;
+}
+
+std::vector<std::string> InstallFolders(base::PathStyle style) {
+  return {
+      base::JoinPathAs(style,
+                       {"C:\\Program Files (x86)\\Steam", "steamapps/common/thalor_veltrane"}),
+      base::JoinPathAs(style, {"C:\\Program Files\\Steam\\", "steamapps/common/thalor_veltrane"}),
+      "C:\\GOG Games\\Thalor Veltrane",
+  };
 }
 
 base::Result<std::string> Find(const std::string& given) {

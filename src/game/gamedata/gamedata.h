@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/file.h"
 #include "game/gamedata/files.h"
 
 namespace halvenrook::game::gamedata {
@@ -26,6 +27,11 @@ base::Status Validate(const std::string& dir);
 // and not empty), ./gamedata, then the usual Steam and GOG install folders; on Windows after
 // them every Steam library folder and GOG Galaxy install folder the stores report.
 std::vector<std::string> Candidates();
+
+// The usual Steam and GOG install folders among the candidates, joined and cleaned in the
+// style of the system's paths: on Windows with backslashes alone, as in
+// "C:\Program Files (x86)\Steam\steamapps\common\thalor_veltrane".
+std::vector<std::string> InstallFolders(base::PathStyle style);
 
 // The directory given by the user (validated, returned as typed) or, when given is empty,
 // the first candidate that validates. When none does, logs one "Tried: PATH" line per

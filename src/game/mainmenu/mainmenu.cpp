@@ -108,7 +108,7 @@ void Menu::Draw(platform::Image& dst) {
   }
 
   const int s = versionPx();
-  const platform::Image& version = detail::textImage(kVersionLine, s);
+  const platform::Image& version = detail::textImage(VersionLine, s);
   detail::drawTinted(dst, version, w - version.Width() - s / 2, h - version.Height() - s / 2,
                      kVersionColor);
 }

@@ -47,6 +47,8 @@ class Menu {
   // that shows fewer buttons in the title screen's size, with its own lines above them.
   int Rows = 0;
   int TopPercent = 35;
+  // The line at the bottom right.
+  std::string VersionLine = std::string(kVersionLine);
 
   // Stores the outside size and returns it: the logical screen is the window.
   platform::Size Layout(int outsideWidth, int outsideHeight) noexcept;

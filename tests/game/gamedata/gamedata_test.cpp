@@ -94,6 +94,28 @@ TEST_F(GamedataTest, CandidatesOrder) {
   EXPECT_EQ(c[0], "/opt/tv");
 }
 
+// The install folders as each system writes them: Windows joins with its own separator and
+// cleans; elsewhere the parts are joined with '/' as they are.
+TEST(InstallFolders, InTheStyleOfTheSystem) {
+  EXPECT_EQ(InstallFolders(base::PathStyle::kWindows),
+            (std::vector<std::string>{
+                "C:\\Program Files (x86)\\Steam\\steamapps\\common\\thalor_veltrane",
+                "C:\\Program Files\\Steam\\steamapps\\common\\thalor_veltrane",
+                "C:\\GOG Games\\Thalor Veltrane",
+            }));
+  EXPECT_EQ(InstallFolders(base::PathStyle::kSlash),
+            (std::vector<std::string>{
+                "C:\\Program Files (x86)\\Steam/steamapps/common/thalor_veltrane",
+                "C:\\Program Files\\Steam\\/steamapps/common/thalor_veltrane",
+                "C:\\GOG Games\\Thalor Veltrane",
+            }));
+  // The search takes them in this system's style.
+  const std::vector<std::string> c = Candidates();
+  const std::vector<std::string> native = InstallFolders(base::kNativePathStyle);
+  ASSERT_GE(c.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(c.begin() + 1, c.begin() + 4), native);
+}
+
 TEST_F(GamedataTest, ResolveSearchOrder) {
   MakeInstall(work_, "gamedata");
   // A folder with a non-ASCII name, as a player's often has.
