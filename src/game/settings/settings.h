@@ -39,7 +39,7 @@ struct WindowSize {
 struct Values {
   std::optional<std::string> Gamedata;  // an absolute path (a leading ~/ is the home folder)
   std::optional<std::string> Class;     // one of kClasses
-  std::optional<double> Zoom;           // finite, above 0
+  std::optional<double> Zoom;           // kMinZoom to kMaxZoom
   std::optional<WindowSize> Window;     // each side 1 to kMaxWindowSide
   std::optional<bool> Fullscreen;
   std::optional<int64_t> MusicVolume;   // percent, 0 to 100
