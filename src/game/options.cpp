@@ -84,7 +84,8 @@ optionsScreen::optionsScreen(Config& cfg, audio::MusicManager* music,
   entry_.Fullscreen = cfg_.Fullscreen;
   entry_.MusicVolume = cfg_.MusicVolume;
   entry_.Renderer = cfg_.Renderer;
-  readOnly_ = !cfg_.SettingsPath.empty() && cfg_.Replay.empty() && base::ReadOnly(cfg_.SettingsPath);
+  readOnly_ =
+      !cfg_.SettingsPath.empty() && cfg_.Replay.empty() && base::ReadOnly(cfg_.SettingsPath);
 }
 
 optionsScreen::~optionsScreen() { Leave(); }

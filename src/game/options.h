@@ -88,7 +88,7 @@ class optionsScreen {
   std::map<std::string, std::optional<character::Character>> heroes_;  // by class, loaded once
   int highlight_ = 0;
   bool done_ = false;
-  bool readOnly_ = false;  // the settings file is there but may not be written
+  bool readOnly_ = false;      // the settings file is there but may not be written
   int lastX_ = 0, lastY_ = 0;  // the cursor at the previous tick
   padNavigator pad_;
   int w_ = 0, h_ = 0;

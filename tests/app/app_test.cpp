@@ -265,7 +265,8 @@ TEST_F(AppTest, SettingsFileFillsWhatTheCommandLineLeaves) {
 // Options screen is open saves what the player changed there, and ends normally.
 TEST_F(AppTest, EndingWithOptionsOpenSavesItsChanges) {
   if (!testing::HaveXvfb()) GTEST_SKIP() << "xvfb-run and xdotool are not installed";
-  const std::string ini = dir_.Write("config/halvenrook/settings.ini", "; mine\nmusic_volume = 70\n");
+  const std::string ini =
+      dir_.Write("config/halvenrook/settings.ini", "; mine\nmusic_volume = 70\n");
   // Options on the title screen (its button's centre at 1280 x 720), then one step left.
   const std::string session =
       "SDL_AUDIODRIVER=dummy xvfb-run -a -s \"-screen 0 1600x900x24\" sh -c \"" + kBinary +
@@ -274,7 +275,8 @@ TEST_F(AppTest, EndingWithOptionsOpenSavesItsChanges) {
       "xdotool mousemove --window \\$w 640 490 click --window \\$w 1 sleep 0.5 "
       "key --window \\$w Left sleep 0.5; kill -TERM \\$pid; wait \\$pid\"";
   std::string out;
-  EXPECT_EQ(testing::RunCommand("cd '" + dir_.Path() + "' && env -u HALVENROOK_GAMEDATA XDG_CONFIG_HOME='" +
+  EXPECT_EQ(testing::RunCommand("cd '" + dir_.Path() +
+                                    "' && env -u HALVENROOK_GAMEDATA XDG_CONFIG_HOME='" +
                                     dir_.Path() + "/config' " + session,
                                 &out),
             0)

@@ -196,8 +196,9 @@ TEST(RecordReplay, AReplayNeverWritesTheSettingsFile) {
   const std::string script = "5 at 640,490\n1 left\n5\n1 ArrowLeft\n5\n1 Escape\n10\n";
   ASSERT_TRUE(base::WriteFile(work.Path() + "/options.txt", bytesOf(script)));
   std::string out;
-  ASSERT_EQ(RunIn(work.Path(), kPlayscript + " -gamedata '" + kDemo +
-                                   "' -w 1280 -h 720 -script options.txt -record o.hvr",
+  ASSERT_EQ(RunIn(work.Path(),
+                  kPlayscript + " -gamedata '" + kDemo +
+                      "' -w 1280 -h 720 -script options.txt -record o.hvr",
                   &out),
             0)
       << out;

@@ -229,11 +229,8 @@ TEST_F(NoGameWindow, ADroppedFolderOfAnyNameReadsBackAsDroppedOrIsNotSaved) {
     std::string name;
     bool saved;
   } cases[] = {
-      {"game ;x", true},
-      {"trailing ", true},
-      {"new\nrenderer = gpu", true},
-      {"quote\" and \\ x", true},
-      {longName, false},
+      {"game ;x", true},          {"trailing ", true}, {"new\nrenderer = gpu", true},
+      {"quote\" and \\ x", true}, {longName, false},
   };
   for (const auto& c : cases) {
     const std::string folder = dir_.Path() + "/" + c.name;

@@ -168,7 +168,8 @@ TEST_F(WindowTest, AWindowLargerThanTheDisplayOpensFittedToIt) {
   TestGame game;
   SDL_Rect usable{};
   game.onUpdate = [&]() -> base::Status {
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return base::Fail(base::Error::New(SDL_GetError()));
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+      return base::Fail(base::Error::New(SDL_GetError()));
     return base::Fail(Termination());
   };
   RunOptions huge = options;
@@ -191,13 +192,13 @@ TEST(FitWindow, KeepsTheFrameOnTheDisplay) {
     sdl::FrameSides frame;
     std::optional<sdl::DesktopRect> want;
   } cases[] = {
-      {1280, 720, frame, std::nullopt},                              // fits: left where asked
-      {1916, 1008, frame, std::nullopt},                             // just fits
-      {1920, 1080, {}, sdl::DesktopRect{0, 40, 1920, 1040}},         // no frame: the whole area
-      {1920, 1080, frame, sdl::DesktopRect{2, 70, 1916, 1008}},      // both sides
-      {16384, 16384, frame, sdl::DesktopRect{2, 70, 1916, 1008}},    // far too large
-      {800, 4000, frame, sdl::DesktopRect{560, 70, 800, 1008}},      // only the height
-      {4000, 600, frame, sdl::DesktopRect{2, 274, 1916, 600}},       // only the width
+      {1280, 720, frame, std::nullopt},                            // fits: left where asked
+      {1916, 1008, frame, std::nullopt},                           // just fits
+      {1920, 1080, {}, sdl::DesktopRect{0, 40, 1920, 1040}},       // no frame: the whole area
+      {1920, 1080, frame, sdl::DesktopRect{2, 70, 1916, 1008}},    // both sides
+      {16384, 16384, frame, sdl::DesktopRect{2, 70, 1916, 1008}},  // far too large
+      {800, 4000, frame, sdl::DesktopRect{560, 70, 800, 1008}},    // only the height
+      {4000, 600, frame, sdl::DesktopRect{2, 274, 1916, 600}},     // only the width
   };
   for (const auto& c : cases) {
     EXPECT_EQ(sdl::FitWindow(c.w, c.h, usable, c.frame), c.want) << c.w << "x" << c.h;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #ifndef HALVENROOK_NO_INIH
@@ -54,6 +55,10 @@ std::string_view trim(std::string_view s) {
 // A blank as the reader sees one (the C locale's isspace).
 bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
+// The characters a value in quotes writes with a backslash, and the letter that follows it.
+constexpr std::pair<char, char> kEscapes[] = {
+    {'\\', '\\'}, {'"', '"'}, {'\n', 'n'}, {'\r', 'r'}, {';', ';'}};
+
 // A value as the file holds it: as it is when the reader gives it back unchanged; else in
 // double quotes, with \\, \", \n, \r and \; for a backslash, a quote, the line breaks and a
 // semicolon, so that no blank at either end is trimmed, no ';' starts a comment and no line
@@ -66,14 +71,10 @@ std::string encodeValue(std::string_view v) {
   if (plain) return std::string(v);
   std::string out = "\"";
   for (char c : v) {
-    switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '"': out += "\\\""; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case ';': out += "\\;"; break;
-      default: out.push_back(c);
-    }
+    const auto* e = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                 [c](const auto& x) { return x.first == c; });
+    if (e != std::end(kEscapes)) out.push_back('\\');
+    out.push_back(e != std::end(kEscapes) ? e->second : c);
   }
   return out + "\"";
 }
@@ -90,15 +91,12 @@ std::optional<std::string> decodeValue(std::string_view v) {
       out.push_back(v[i]);
       continue;
     }
-    if (++i + 1 >= v.size()) return std::nullopt;
-    switch (v[i]) {
-      case '\\': out.push_back('\\'); break;
-      case '"': out.push_back('"'); break;
-      case 'n': out.push_back('\n'); break;
-      case 'r': out.push_back('\r'); break;
-      case ';': out.push_back(';'); break;
-      default: return std::nullopt;
-    }
+    if (++i + 1 >= v.size()) return std::nullopt;  // the closing quote is not escaped
+    const char code = v[i];
+    const auto* e = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                 [code](const auto& x) { return x.second == code; });
+    if (e == std::end(kEscapes)) return std::nullopt;
+    out.push_back(e->first);
   }
   return out;
 }
@@ -282,7 +280,9 @@ int handle(void* user, const char* section, const char* name, const char* value)
     bad = k->parse(st->out->Settings, *v, note);
   }
   if (bad) {
-    if (!st->quiet) base::Logf("settings: {}:{}: {}: {} ({})", file, line, k->name, *bad, k->fallback);
+    if (!st->quiet) {
+      base::Logf("settings: {}:{}: {}: {} ({})", file, line, k->name, *bad, k->fallback);
+    }
     return 1;
   }
   if (!note.empty() && !st->quiet) base::Logf("settings: {}:{}: {}: {}", file, line, k->name, note);
@@ -438,7 +438,8 @@ base::Status checkReadsBack(std::string_view text, const Values& changes) {
   };
   for (const auto& [key, ok] : checks) {
     if (ok) continue;
-    const auto k = std::find_if(keys.begin(), keys.end(), [&](const changedKey& c) { return c.key == key; });
+    const auto k =
+        std::find_if(keys.begin(), keys.end(), [&](const changedKey& c) { return c.key == key; });
     return base::Failf("{}: {} would not read back as written; not written", key,
                        base::Quote(k->value));
   }
@@ -545,7 +546,8 @@ base::Status Write(const std::string& path, const Values& changes) {
   std::error_code ec;
   const fs::file_type type = fs::status(path, ec).type();
   if (type != fs::file_type::not_found && !ec) {
-    if (type != fs::file_type::regular) return base::Failf("{}: not a regular file; not rewritten", path);
+    if (type != fs::file_type::regular)
+      return base::Failf("{}: not a regular file; not rewritten", path);
     if (fs::file_size(path, ec) > kMaxFileSize && !ec) {
       return base::Failf("{}: larger than {} bytes; not rewritten", path, kMaxFileSize);
     }
@@ -555,7 +557,8 @@ base::Status Write(const std::string& path, const Values& changes) {
   }
   const std::string text = Update(old, changes);
   if (auto st = checkReadsBack(text, changes); !st) return st;
-  return base::ReplaceFile(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+  return base::ReplaceFile(path,
+                           std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
                            {.followLinks = true, .keepMode = true, .sync = true, .newMode = 0644});
 }
 

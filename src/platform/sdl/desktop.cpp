@@ -70,8 +70,8 @@ std::optional<DesktopRect> FitWindow(int width, int height, DesktopRect usable, 
   if (usable.w <= 0 || usable.h <= 0 || (width <= roomW && height <= roomH)) return std::nullopt;
   const int w = std::clamp(width, 1, roomW);
   const int h = std::clamp(height, 1, roomH);
-  return DesktopRect{usable.x + frame.left + (roomW - w) / 2, usable.y + frame.top + (roomH - h) / 2,
-                     w, h};
+  return DesktopRect{usable.x + frame.left + (roomW - w) / 2,
+                     usable.y + frame.top + (roomH - h) / 2, w, h};
 }
 
 void SetWindowIcon(SDL_Window* window, const Bitmap& icon) {

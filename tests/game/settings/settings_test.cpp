@@ -377,8 +377,8 @@ TEST(SettingsTest, APathReadsBackAsSavedOrIsRefused) {
       {root + "games/new\nrenderer = gpu", "gamedata = \"" + root + "games/new\\nrenderer = gpu\"",
        ""},
       {root + "games/cr\r", "gamedata = \"" + root + "games/cr\\r\"", ""},
-      {root + "games/say \"hi\" \\ ;x",
-       "gamedata = \"" + root + "games/say \\\"hi\\\" \\\\ \\;x\"", ""},
+      {root + "games/say \"hi\" \\ ;x", "gamedata = \"" + root + "games/say \\\"hi\\\" \\\\ \\;x\"",
+       ""},
       {root + "games/caf\xC3\xA9", "gamedata = " + root + "games/caf\xC3\xA9", ""},
       {longest, "gamedata = " + longest, ""},
       {tooLong, "",
@@ -391,14 +391,15 @@ TEST(SettingsTest, APathReadsBackAsSavedOrIsRefused) {
            "there); not written"},
       {" " + root + "games", "",
        "gamedata: \" " + root + "games\" would not read back as written; not written"},
-      {"games/relative", "", "gamedata: \"games/relative\" would not read back as written; not written"},
+      {"games/relative", "",
+       "gamedata: \"games/relative\" would not read back as written; not written"},
   };
   for (const auto& c : cases) {
     testing::TempDir dir;
     const std::string path = dir.Join("settings.ini");
     const std::string before = "renderer = software\n";
-    ASSERT_TRUE(base::WriteFile(path, std::span(reinterpret_cast<const uint8_t*>(before.data()),
-                                                before.size())));
+    ASSERT_TRUE(base::WriteFile(
+        path, std::span(reinterpret_cast<const uint8_t*>(before.data()), before.size())));
     Values v;
     v.Gamedata = c.path;
     auto st = Write(path, v);
@@ -446,8 +447,7 @@ TEST(SettingsTest, TheUpdatedValueIsTheOneTheNextReadUses) {
       {"[\nmusic_volume = 30\n", "[\nmusic_volume = 20\n"},
       {"[other ;]\nmusic_volume = 30\n", "[other ;]\nmusic_volume = 20\n"},
       {"[other]\nx = 1\n[]\nmusic_volume = 30\n", "[other]\nx = 1\n[]\nmusic_volume = 20\n"},
-      {"music_volume = 40\n[other]\n[]\nmusic_volume = 30\n",
-       "music_volume = 20\n[other]\n[]\n"},
+      {"music_volume = 40\n[other]\n[]\nmusic_volume = 30\n", "music_volume = 20\n[other]\n[]\n"},
       {"[]\n  music_volume = 30\n", "[]\n  music_volume = 20\n"},
       {"music_volume = 3\n; note\n  0\nclass = surm\n",
        "music_volume = 20\n; note\nclass = surm\n"},
@@ -471,13 +471,15 @@ TEST(SettingsTest, AZoomBeyondTheWheelsRangeIsHeldToIt) {
     double zoom;
     std::string log;  // empty: none
   } cases[] = {
-      {"1e308", 4, "settings: s.ini:1: zoom: \"1e308\" is outside the range of the mouse wheel, "
-                   "0.015625 to 4 (using 4)"},
+      {"1e308", 4,
+       "settings: s.ini:1: zoom: \"1e308\" is outside the range of the mouse wheel, "
+       "0.015625 to 4 (using 4)"},
       {"5e-324", 1.0 / 64,
        "settings: s.ini:1: zoom: \"5e-324\" is outside the range of the mouse wheel, 0.015625 "
        "to 4 (using 0.015625)"},
-      {"4.5", 4, "settings: s.ini:1: zoom: \"4.5\" is outside the range of the mouse wheel, "
-                 "0.015625 to 4 (using 4)"},
+      {"4.5", 4,
+       "settings: s.ini:1: zoom: \"4.5\" is outside the range of the mouse wheel, "
+       "0.015625 to 4 (using 4)"},
       {"4", 4, ""},
       {"0.015625", 1.0 / 64, ""},
       {"0.75", 0.75, ""},
