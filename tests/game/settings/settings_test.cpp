@@ -357,12 +357,13 @@ TEST(SettingsTest, WriteKeepsTheFilesModeAndLeavesAReadOnlyOne) {
 // or is refused with a message; it never reads back as another path and never adds a key.
 TEST(SettingsTest, APathReadsBackAsSavedOrIsRefused) {
 #ifdef _WIN32
-  const std::string root = "C:\\";
+  const std::string root = "C:/";
 #else
   const std::string root = "/";
 #endif
-  const std::string longest = root + std::string(186, 'a');  // "gamedata = " and 187 bytes
-  const std::string tooLong = root + std::string(187, 'a');
+  // "gamedata = " and 187 bytes fill a line of the file.
+  const std::string longest = root + std::string(187 - root.size(), 'a');
+  const std::string tooLong = longest + "a";
   const struct {
     std::string path;
     std::string line;  // the line written; empty: refused
