@@ -37,6 +37,8 @@ constexpr size_t kMaxLine = INI_MAX_LINE - 2;
 static_assert(INI_MAX_LINE == detail::kIniMaxLine, "the two readers take the same lines");
 #endif
 constexpr size_t kMaxFileSize = 1 << 20;
+// The UTF-8 byte-order mark, which the reader skips before the first line.
+constexpr std::string_view kBOM = "\xEF\xBB\xBF";
 
 std::string lower(std::string_view s) {
   std::string out(s);
@@ -297,6 +299,7 @@ struct lineRole {
   // For a key line at the top level, and for a line that continues the value of one: its
   // key in lower case. Empty elsewhere (a key in a [section] is not one of ours).
   std::string key;
+  bool named = false;  // a section line with a name: the lines after it are not top level
 };
 
 // The first of `stops` in s, or the start of an inline comment (';' after a blank), or the
@@ -322,7 +325,7 @@ std::vector<lineRole> roles(const std::vector<std::string>& lines) {
   std::string prevName;
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string_view l = std::string_view(lines[i]).substr(0, kMaxLine);
-    if (i == 0 && l.starts_with("\xEF\xBB\xBF")) l.remove_prefix(3);
+    if (i == 0 && l.starts_with(kBOM)) l.remove_prefix(kBOM.size());
     const bool indented = !l.empty() && isBlank(l.front());
     while (!l.empty() && isBlank(l.front())) l.remove_prefix(1);
     while (!l.empty() && isBlank(l.back())) l.remove_suffix(1);
@@ -336,6 +339,7 @@ std::vector<lineRole> roles(const std::vector<std::string>& lines) {
         section = std::string(rest.substr(0, std::min(end, kMaxName)));
         prevName.clear();
         out[i].role = lineRole::kSection;
+        out[i].named = !section.empty();
       }
     } else if (const size_t sep = findStopOrComment(l, "=:"); sep < l.size() && l[sep] != ';') {
       std::string_view name = l.substr(0, sep);
@@ -494,17 +498,10 @@ std::string Update(std::string_view text, const Values& changes) {
   const std::vector<lineRole> role = roles(lines);
   std::vector<bool> done(pairs.size(), false);
   std::vector<bool> drop(lines.size(), false);
-  // New keys go at the end of the top level: before the first section that leaves it.
-  size_t topEnd = lines.size();
-  {
-    bool top = true;
-    for (size_t i = 0; i < lines.size() && topEnd == lines.size(); ++i) {
-      if (role[i].role != lineRole::kSection) continue;
-      const std::string_view l = trim(lines[i]);
-      top = l.size() >= 2 && l[1] == ']';
-      if (!top) topEnd = i;
-    }
-  }
+  // New keys go at the end of the top level: before the first section with a name.
+  const auto named =
+      std::find_if(role.begin(), role.end(), [](const lineRole& r) { return r.named; });
+  size_t topEnd = static_cast<size_t>(named - role.begin());
   for (size_t i = 0; i < lines.size(); ++i) {
     if (role[i].key.empty()) continue;
     for (size_t p = 0; p < pairs.size(); ++p) {
@@ -523,6 +520,11 @@ std::string Update(std::string_view text, const Values& changes) {
   std::vector<std::string> added;
   for (size_t p = 0; p < pairs.size(); ++p) {
     if (!done[p]) added.push_back(std::string(pairs[p].first) + " = " + pairs[p].second);
+  }
+  // A byte-order mark stays at the start of the file.
+  if (topEnd == 0 && !added.empty() && !lines.empty() && lines[0].starts_with(kBOM)) {
+    lines[0].erase(0, kBOM.size());
+    added[0].insert(0, kBOM);
   }
   std::string out;
   for (size_t i = 0; i <= lines.size(); ++i) {

@@ -454,6 +454,8 @@ TEST(SettingsTest, TheUpdatedValueIsTheOneTheNextReadUses) {
        "music_volume = 20\n; note\nclass = surm\n"},
       {"\xEF\xBB\xBFmusic_volume = 30\n[other]\n", "\xEF\xBB\xBFmusic_volume = 20\n[other]\n"},
       {"[other]\nmusic_volume = 30\n", "music_volume = 20\n[other]\nmusic_volume = 30\n"},
+      {"\xEF\xBB\xBF[other]\nmusic_volume = 30\n",
+       "\xEF\xBB\xBFmusic_volume = 20\n[other]\nmusic_volume = 30\n"},
   };
   Values v;
   v.MusicVolume = 20;
