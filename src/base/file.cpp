@@ -19,6 +19,11 @@ Error PathError(std::string_view op, const std::string& path, int err) {
   return Errorf("{} {}: {}", op, path, ErrnoText(err));
 }
 
+const Error& ErrReadOnly() {
+  static const Error err = Error::New("read-only");
+  return err;
+}
+
 Result<std::vector<uint8_t>> ReadFile(const std::string& path) { return ReadFile(path, path); }
 
 Result<std::vector<uint8_t>> ReadFile(const std::string& path, std::string name) {

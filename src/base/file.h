@@ -28,6 +28,35 @@ Status WriteFile(const std::string& path, std::span<const uint8_t> data);
 // Creates the directory and its missing parents.
 Status MkdirAll(const std::string& path);
 
+// How ReplaceFile treats the file it replaces.
+struct ReplaceOptions {
+  // A symbolic link at the path (or a chain of them) leads to the file that is replaced, in
+  // that file's own folder, and the links stay; otherwise a link at the path is replaced
+  // itself. Windows replaces the name as given.
+  bool followLinks = false;
+  // The new file keeps the old one's permissions, and a file that this user may not write
+  // (a read-only one) is not replaced: the error wraps ErrReadOnly().
+  bool keepMode = false;
+  // The data reaches the disk before the rename.
+  bool sync = false;
+  // The permissions of a file that did not exist, less the process's file-creation mask.
+  unsigned newMode = 0666;
+};
+
+// Writes data to a new file beside the path, under a name no other writer uses (the
+// process and a count), and renames it over the path once it is whole: the file is the old
+// one or the new one, never half written, and of writers at the same time the last one's
+// data stands whole. A failure leaves no temporary file. Errors name the path: "open PATH:
+// reason", "write PATH: reason", "rename PATH: reason".
+Status ReplaceFile(const std::string& path, std::span<const uint8_t> data,
+                   const ReplaceOptions& options = {});
+
+// What a ReplaceFile with keepMode refuses: a file its user may not write.
+const Error& ErrReadOnly();
+// Whether a file is at the path (links followed) that this user may not write: one without
+// a write permission for anyone or for this user, or with Windows' read-only attribute.
+bool ReadOnly(const std::string& path);
+
 // Lexically cleans a slash-separated path: repeated slashes, "." and "name/.." removed,
 // no trailing slash, "." for an empty result.
 std::string CleanPath(std::string_view path);

@@ -3,7 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
+
+#include <fmt/format.h>
 
 #include "base/file.h"
 
@@ -36,6 +40,92 @@ Status WriteFile(const std::string& path, std::span<const uint8_t> data) {
   }
   if (::close(fd) != 0) return Fail(PathError("close", path, errno));
   return Ok();
+}
+
+bool ReadOnly(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  // The permissions are looked at too: access() lets the superuser write anything.
+  return (st.st_mode & 0222) == 0 || (::access(path.c_str(), W_OK) != 0 && errno == EACCES);
+}
+
+namespace {
+
+// The folder of a path ("." for a bare name) and its last name.
+std::pair<std::string, std::string> splitName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {".", path};
+  return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// The file that the chain of symbolic links at path ends in (path itself when it is not a
+// link, or when nothing is there yet). A link's relative target counts from the link's
+// folder.
+Result<std::string> linkTarget(const std::string& path) {
+  std::string at = path;
+  for (int hops = 0;; ++hops) {
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink(at.c_str(), buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINVAL || errno == ENOENT) return at;
+      return Fail(PathError("open", path, errno));
+    }
+    if (static_cast<size_t>(n) >= sizeof buf) return Fail(PathError("open", path, ENAMETOOLONG));
+    if (hops >= 40) return Fail(PathError("open", path, ELOOP));
+    const std::string target(buf, static_cast<size_t>(n));
+    at = target.front() == '/' ? target : splitName(at).first + "/" + target;
+  }
+}
+
+Status writeAll(int fd, std::span<const uint8_t> data, const std::string& path) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Fail(PathError("write", path, errno));
+    }
+    done += static_cast<size_t>(n);
+  }
+  return Ok();
+}
+
+}  // namespace
+
+Status ReplaceFile(const std::string& path, std::span<const uint8_t> data,
+                   const ReplaceOptions& options) {
+  const std::string target = options.followLinks ? HV_TRY(linkTarget(path)) : path;
+  mode_t keep = 0;
+  bool existed = false;
+  if (options.keepMode) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) {
+      existed = true;
+      keep = st.st_mode & 07777;
+      if (ReadOnly(target)) {
+        return Fail(Error::Wrap(fmt::format("{} is read-only; not written", path), ErrReadOnly()));
+      }
+    }
+  }
+  const auto [dir, name] = splitName(target);
+  static std::atomic<unsigned> counter = 0;
+  int fd = -1;
+  std::string tmp;
+  for (int attempt = 0;; ++attempt) {
+    tmp = fmt::format("{}/.{}.{}-{}.tmp", dir, name, ::getpid(), counter++);
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, options.newMode);
+    if (fd >= 0) break;
+    if (errno != EEXIST || attempt >= 100) return Fail(PathError("open", path, errno));
+  }
+  Status result = writeAll(fd, data, path);
+  if (result && existed && ::fchmod(fd, keep) != 0) result = Fail(PathError("write", path, errno));
+  if (result && options.sync && ::fsync(fd) != 0) result = Fail(PathError("write", path, errno));
+  if (::close(fd) != 0 && result) result = Fail(PathError("write", path, errno));
+  if (result && ::rename(tmp.c_str(), target.c_str()) != 0) {
+    result = Fail(PathError("rename", path, errno));
+  }
+  if (!result) ::unlink(tmp.c_str());
+  return result;
 }
 
 Status MkdirAll(const std::string& path) {

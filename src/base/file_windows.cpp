@@ -4,7 +4,10 @@
 #include <io.h>
 #include <windows.h>
 
+#include <atomic>
 #include <cerrno>
+
+#include <fmt/format.h>
 
 #include "base/file.h"
 #include "base/win32.h"
@@ -68,6 +71,44 @@ Status WriteFile(const std::string& path, std::span<const uint8_t> data) {
     done += n;
   }
   if (!CloseHandle(h)) return Fail(LastError("close", path));
+  return Ok();
+}
+
+bool ReadOnly(const std::string& path) {
+  const DWORD a = GetFileAttributesW(win32::WidePath(path).c_str());
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+         (a & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+Status ReplaceFile(const std::string& path, std::span<const uint8_t> data,
+                   const ReplaceOptions& options) {
+  if (options.keepMode && ReadOnly(path)) {
+    return Fail(Error::Wrap(fmt::format("{} is read-only; not written", path), ErrReadOnly()));
+  }
+  // The folder is taken from the path itself: a Windows path may use either separator.
+  const size_t slash = path.find_last_of("/\\");
+  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  static std::atomic<unsigned> counter = 0;
+  const std::string tmp =
+      fmt::format("{}/.{}.{}-{}.tmp", dir, name, GetCurrentProcessId(), counter++);
+  const std::wstring wideTmp = win32::WidePath(tmp);
+  Status st = WriteFile(tmp, data);
+  if (st && options.sync) {
+    HANDLE h = CreateFileW(wideTmp.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE || !FlushFileBuffers(h)) st = Fail(LastError("write", path));
+    if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+  }
+  if (!st) {
+    DeleteFileW(wideTmp.c_str());
+    return st;
+  }
+  if (!MoveFileExW(wideTmp.c_str(), win32::WidePath(path).c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    const int err = win32::ErrnoOf(GetLastError());
+    DeleteFileW(wideTmp.c_str());
+    return Fail(PathError("rename", path, err));
+  }
   return Ok();
 }
 

@@ -38,6 +38,11 @@ struct Config {
 // The window sides the options accept, in pixels: the screen image of the largest is 1 GiB.
 inline constexpr int64_t kMaxWindowSide = 16384;
 
+// The zoom's range: the mouse wheel's steps stop at these, and a settings file's zoom is held
+// to them.
+inline constexpr double kMinZoom = 1.0 / 64;
+inline constexpr double kMaxZoom = 4;
+
 // Where the hero starts when no option says otherwise.
 struct SpawnDefaults {
   int64_t Region = 0;

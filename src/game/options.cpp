@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "base/file.h"
 #include "base/log.h"
 #include "game/mainmenu/mainmenu.h"
 #include "game/mainmenu/text.h"
@@ -20,6 +21,7 @@ constexpr std::array<std::string_view, kOptionItems> kLabels = {
     "Music volume", "Fullscreen", "Window size", "Hero", "Renderer", "Back"};
 constexpr std::string_view kTitle = "Options";
 constexpr std::string_view kRendererHint = "The renderer changes at the next start";
+constexpr std::string_view kReadOnlyNote = "The settings file is read-only: changes are not saved";
 // The menu's rows: the options use its text size and row height.
 constexpr int kMenuRows = 8;
 
@@ -82,7 +84,11 @@ optionsScreen::optionsScreen(Config& cfg, audio::MusicManager* music,
   entry_.Fullscreen = cfg_.Fullscreen;
   entry_.MusicVolume = cfg_.MusicVolume;
   entry_.Renderer = cfg_.Renderer;
+  readOnly_ =
+      !cfg_.SettingsPath.empty() && cfg_.Replay.empty() && base::ReadOnly(cfg_.SettingsPath);
 }
+
+optionsScreen::~optionsScreen() { Leave(); }
 
 platform::Size optionsScreen::Layout(int outsideWidth, int outsideHeight) noexcept {
   w_ = outsideWidth;
@@ -166,6 +172,11 @@ void optionsScreen::Leave() {
   if (cfg_.Class != entry_.Class) changes.Class = cfg_.Class;
   if (cfg_.Renderer != entry_.Renderer) changes.Renderer = cfg_.Renderer;
   if (changes == settings::Values{}) return;
+  if (!cfg_.Replay.empty()) {
+    // A replay does what the recorded player did, but its settings are not the player's.
+    base::Log("settings: a replay saves nothing; the changes last until the end");
+    return;
+  }
   if (cfg_.SettingsPath.empty()) {
     base::Log("settings: no settings folder (no home folder); the changes last until the end");
     return;
@@ -196,6 +207,10 @@ std::string optionsScreen::ValueText(optionItem item) const {
 }
 
 bool optionsScreen::Update() {
+  // Alt+Enter switches the window without the screen's help.
+  if (const platform::WindowHost* host = platform::CurrentWindowHost()) {
+    cfg_.Fullscreen = host->Fullscreen();
+  }
   const platform::InputState& in = platform::CurrentInput();
   if (in.KeyPressed(platform::Key::Escape)) {
     Leave();
@@ -274,10 +289,15 @@ void optionsScreen::Draw(platform::Image& dst) {
     const platform::Image& value = mm::detail::textImage(ValueText(static_cast<optionItem>(i)), px);
     mm::detail::drawTinted(dst, value, r.x + r.w - px / 2 - value.Width(), ty, c);
   }
+  const int hintY = itemRect(kOptionItems).y + lineH() / 4;
   if (Highlighted() == optionItem::Renderer || cfg_.Renderer != entry_.Renderer) {
     const platform::Image& hint = mm::detail::textImage(kRendererHint, hintPx());
-    mm::detail::drawTinted(dst, hint, (w_ - hint.Width()) / 2,
-                           itemRect(kOptionItems).y + lineH() / 4, mm::kVersionColor);
+    mm::detail::drawTinted(dst, hint, (w_ - hint.Width()) / 2, hintY, mm::kVersionColor);
+  }
+  if (readOnly_) {
+    const platform::Image& note = mm::detail::textImage(kReadOnlyNote, hintPx());
+    mm::detail::drawTinted(dst, note, (w_ - note.Width()) / 2, hintY + hintPx() * 14 / 10,
+                           mm::kVersionColor);
   }
   drawHero(dst);
 }

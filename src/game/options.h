@@ -1,8 +1,8 @@
 // The Options screen: the player's settings as a column of items in the menu's style, one of
 // them highlighted. Every input device drives it through the same three steps (move the
 // highlight, change the highlighted value, activate it), so that keyboard, mouse and a
-// gamepad act alike. A change takes effect at once; leaving the screen saves what changed
-// to the settings file.
+// gamepad act alike. A change takes effect at once; leaving the screen, or the program
+// ending while it is open, saves what changed to the settings file (never in a replay).
 #pragma once
 
 #include <map>
@@ -38,6 +38,11 @@ class optionsScreen {
   // the menu's picture (may be empty: the menu's gradient). Both must outlive the screen.
   optionsScreen(Config& cfg, audio::MusicManager* music,
                 const std::optional<platform::Image>& backdrop);
+  // Saves what changed, as leaving does: the program may end with the screen open (the
+  // window closed, a SIGTERM).
+  ~optionsScreen();
+  optionsScreen(const optionsScreen&) = delete;
+  optionsScreen& operator=(const optionsScreen&) = delete;
 
   // Reads this tick's input. Returns true once the player has left (the changes are saved
   // by then).
@@ -83,6 +88,7 @@ class optionsScreen {
   std::map<std::string, std::optional<character::Character>> heroes_;  // by class, loaded once
   int highlight_ = 0;
   bool done_ = false;
+  bool readOnly_ = false;      // the settings file is there but may not be written
   int lastX_ = 0, lastY_ = 0;  // the cursor at the previous tick
   padNavigator pad_;
   int w_ = 0, h_ = 0;

@@ -28,7 +28,8 @@ base::Status saveScreenshot(const platform::Image& screen, const std::string& pa
 
   auto png = platform::EncodePNG(px.width, px.height, px.rgba);
   if (!png) return base::Fail(png.error());
-  return detail::replaceFile(dir.empty() ? "/" : dir, path, *png);
+  // The picture replaces an earlier one only once it is whole.
+  return base::ReplaceFile(path, *png);
 }
 
 namespace detail {

@@ -19,11 +19,6 @@ base::Status saveScreenshot(const platform::Image& screen, const std::string& pa
 
 namespace detail {
 
-// Writes data to a new file in dir (path's folder) and renames it to path once complete, so
-// that a failed write leaves an earlier file at path as it was.
-base::Status replaceFile(const std::string& dir, const std::string& path,
-                         std::span<const uint8_t> data);
-
 // The absolute form of path with the links among its existing parts followed and "." and
 // ".." applied as the file system would; parts that do not exist yet stay as written.
 std::string resolvePath(const std::string& path);

@@ -29,57 +29,9 @@ std::deque<std::string> splitPath(std::string_view path) {
   return parts;
 }
 
-// Writes all of data to fd.
-base::Status writeAll(int fd, std::span<const uint8_t> data, const std::string& path) {
-  size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return base::Failf("write {}: {}", path, base::ErrnoText(errno));
-    }
-    done += static_cast<size_t>(n);
-  }
-  return base::Ok();
-}
-
-// Creates a new file beside `path` for the picture to go to until it is complete; the
-// process's file-creation mask applies to it as to the final file.
-base::Result<std::pair<int, std::string>> createTemp(const std::string& dir,
-                                                     const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  static unsigned counter = 0;
-  for (int attempt = 0;; ++attempt) {
-    const std::string tmp = fmt::format("{}/.{}.{}-{}.tmp", dir, base, ::getpid(), counter++);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return std::pair{fd, tmp};
-    if (errno != EEXIST || attempt >= 100) {
-      return base::Failf("open {}: {}", path, base::ErrnoText(errno));
-    }
-  }
-}
-
 }  // namespace
 
 namespace detail {
-
-base::Status replaceFile(const std::string& dir, const std::string& path,
-                         std::span<const uint8_t> data) {
-  // The picture goes to a file of its own first and replaces the old one only once it is
-  // whole, so a failed screenshot leaves an earlier one as it was.
-  auto tmp = createTemp(dir, path);
-  if (!tmp) return base::Fail(tmp.error());
-  const auto [fd, tmpPath] = *tmp;
-  base::Status result = writeAll(fd, data, path);
-  if (::close(fd) != 0 && result)
-    result = base::Failf("write {}: {}", path, base::ErrnoText(errno));
-  if (result && ::rename(tmpPath.c_str(), path.c_str()) != 0) {
-    result = base::Failf("rename {}: {}", path, base::ErrnoText(errno));
-  }
-  if (!result) ::unlink(tmpPath.c_str());
-  return result;
-}
 
 std::string resolvePath(const std::string& path) {
   std::string cur;  // resolved so far; empty for the root

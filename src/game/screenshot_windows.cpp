@@ -44,28 +44,6 @@ std::string foldCase(std::string s) {
 
 namespace detail {
 
-base::Status replaceFile(const std::string&, const std::string& path,
-                         std::span<const uint8_t> data) {
-  // The folder is taken from the path itself: a Windows path may use either separator.
-  const size_t slash = path.find_last_of("/\\");
-  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  static unsigned counter = 0;
-  const std::string tmp =
-      fmt::format("{}/.{}.{}-{}.tmp", dir, name, GetCurrentProcessId(), counter++);
-  if (auto st = base::WriteFile(tmp, data); !st) {
-    DeleteFileW(base::win32::WidePath(tmp).c_str());
-    return st;
-  }
-  if (!MoveFileExW(base::win32::WidePath(tmp).c_str(), base::win32::WidePath(path).c_str(),
-                   MOVEFILE_REPLACE_EXISTING)) {
-    const int err = base::win32::ErrnoOf(GetLastError());
-    DeleteFileW(base::win32::WidePath(tmp).c_str());
-    return base::Failf("rename {}: {}", path, base::ErrnoText(err));
-  }
-  return base::Ok();
-}
-
 std::string resolvePath(const std::string& path) {
   return base::CleanPath(base::AbsolutePath(path));
 }

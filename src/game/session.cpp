@@ -98,6 +98,7 @@ Config replayConfig(Config cfg, const replay::Options& o) {
   cfg.Slot = o.Slot;
   cfg.SkipMenu = o.SkipMenu;
   cfg.MenuMusic = o.MenuMusic;
+  cfg.SettingsPath.clear();  // what Options changes in a replay is not saved anywhere
   return cfg;
 }
 

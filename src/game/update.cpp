@@ -27,9 +27,8 @@ constexpr double kSteerReach = 4096;
 constexpr int kMaxSlot = 18;
 // The free camera stays over the map.
 constexpr double kMapW = 32768, kMapH = 65536;
-// Each wheel notch scales the zoom by this much; the zoom stays within these bounds.
+// Each wheel notch scales the zoom by this much; the zoom stays within kMinZoom to kMaxZoom.
 constexpr double kZoomStep = 0.1;
-constexpr double kMinZoom = 1.0 / 64, kMaxZoom = 4;
 // The left stick pushed this far (beyond the dead zone, of 1) runs at the Shift pace.
 constexpr double kStickRun = 0.9;
 

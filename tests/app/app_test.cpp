@@ -263,6 +263,32 @@ TEST_F(AppTest, SettingsFileFillsWhatTheCommandLineLeaves) {
   EXPECT_EQ(std::string(after->begin(), after->end()), text);
 }
 
+// The program told to end (SIGTERM, as the window's close button ends it too) while the
+// Options screen is open saves what the player changed there, and ends normally.
+TEST_F(AppTest, EndingWithOptionsOpenSavesItsChanges) {
+  if (!testing::HaveXvfb()) GTEST_SKIP() << "xvfb-run and xdotool are not installed";
+  const std::string ini =
+      dir_.Write("config/halvenrook/settings.ini", "; mine\nmusic_volume = 70\n");
+  // Options on the title screen (its button's centre at 1280 x 720), then one step left.
+  const std::string session =
+      "SDL_AUDIODRIVER=dummy xvfb-run -a -s \"-screen 0 1600x900x24\" sh -c \"" + kBinary +
+      " -gamedata game -w 1280 -h 720 & pid=\\$!; "
+      "w=\\$(xdotool search --sync --name Halvenrook | head -1); sleep 1; "
+      "xdotool mousemove --window \\$w 640 490 click --window \\$w 1 sleep 0.5 "
+      "key --window \\$w Left sleep 0.5; kill -TERM \\$pid; wait \\$pid\"";
+  std::string out;
+  EXPECT_EQ(testing::RunCommand("cd '" + dir_.Path() +
+                                    "' && env -u HALVENROOK_GAMEDATA XDG_CONFIG_HOME='" +
+                                    dir_.Path() + "/config' " + session,
+                                &out),
+            0)
+      << out;
+  EXPECT_NE(out.find("settings: saved to " + ini + "\n"), std::string::npos) << out;
+  auto after = base::ReadFile(ini);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(std::string(after->begin(), after->end()), "; mine\nmusic_volume = 60\n");
+}
+
 TEST_F(AppTest, WithoutMusicTheRunContinuesSilently) {
   std::string out;
   EXPECT_EQ(Run("-gamedata game -skipmenu", &out), 1);  // the empty world cannot load

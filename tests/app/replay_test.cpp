@@ -327,6 +327,54 @@ TEST(RecordReplay, ADivergingWorldStopsAtTheFirstWrongChecksum) {
   EXPECT_FALSE(fs::exists(work.Path() + "/out.png"));
 }
 
+std::span<const uint8_t> bytesOf(const std::string& text) {
+  return std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+// A session in which the player lowered the music volume on the Options screen, replayed
+// under another player's configuration folder: the replay does what the player did (the
+// Options screen changes the volume and is left) but writes nothing into that folder, in a
+// window, headless and as a timedemo.
+TEST(RecordReplay, AReplayNeverWritesTheSettingsFile) {
+  testing::TempDir work;
+  // Options on the menu, one step left (the music volume), and back.
+  const std::string script = "5 at 640,490\n1 left\n5\n1 ArrowLeft\n5\n1 Escape\n10\n";
+  ASSERT_TRUE(base::WriteFile(work.Path() + "/options.txt", bytesOf(script)));
+  std::string out;
+  ASSERT_EQ(RunIn(work.Path(),
+                  kPlayscript + " -gamedata '" + kDemo +
+                      "' -w 1280 -h 720 -script options.txt -record o.hvr",
+                  &out),
+            0)
+      << out;
+  const std::string settings = "; mine\nmusic_volume = 30\n";
+  const std::string cfg = work.Path() + "/cfg/halvenrook/settings.ini";
+  ASSERT_TRUE(base::MkdirAll(work.Path() + "/cfg/halvenrook"));
+  ASSERT_TRUE(base::WriteFile(cfg, bytesOf(settings)));
+  for (const std::string mode : {" -screenshot out.png", "", " -timedemo"}) {
+    ASSERT_EQ(RunIn(work.Path(),
+                    "XDG_CONFIG_HOME='" + work.Path() +
+                        "/cfg' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + kBinary +
+                        " -gamedata '" + kDemo + "' -replay o.hvr" + mode,
+                    &out),
+              0)
+        << mode << "\n"
+        << out;
+    EXPECT_NE(out.find("settings: a replay saves nothing; the changes last until the end\n"),
+              std::string::npos)
+        << mode << "\n"
+        << out;
+    auto bytes = base::ReadFile(cfg);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), settings) << mode;
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(work.Path() + "/cfg/halvenrook")) {
+      names.push_back(e.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"settings.ini"}) << mode;
+  }
+}
+
 // Records in a real window under Xvfb with keys, wheel and clicks sent by xdotool, then
 // replays in a window and headless: the same checksums, and the F12 screenshot of the
 // session taken when recorded only.

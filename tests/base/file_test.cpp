@@ -1,6 +1,15 @@
 #include "base/file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/lzo.h"
 #include "tests/fixtures/tempdir.h"
@@ -105,6 +114,67 @@ TEST(Lzo, RoundTripAndBoundedOutput) {
   // Garbage input fails cleanly.
   const uint8_t junk[] = {0xFF, 0xFF, 0xFF, 0x00, 0x12};
   EXPECT_FALSE(platform::Lzo1xDecompress(junk, out));
+}
+
+#ifndef _WIN32
+std::vector<std::string> namesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    names.push_back(e.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string textOf(const std::string& path) {
+  auto b = ReadFile(path);
+  return b ? std::string(b->begin(), b->end()) : "(none)";
+}
+#endif
+
+// ReplaceFile's options, each against the plain replacement: a link is replaced itself or
+// written through, a file's mode is new or kept, a read-only file replaced or left; a failed
+// rename leaves the old file and no temporary one.
+TEST(ReplaceFile, LinksModesAndFailures) {
+#ifdef _WIN32
+  GTEST_SKIP() << "links and modes: the settings and Options suites check the read-only file";
+#else
+  const std::vector<uint8_t> data = {'n', 'e', 'w'};
+  testing::TempDir dir;
+  const std::string target = dir.Write("target", "old");
+  const std::string link = dir.Join("link");
+  ASSERT_EQ(::symlink("target", link.c_str()), 0);
+  ASSERT_TRUE(ReplaceFile(link, data));
+  struct stat st;
+  ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));  // the link itself was replaced
+  EXPECT_EQ(textOf(target), "old");
+
+  ASSERT_EQ(::unlink(link.c_str()), 0);
+  ASSERT_EQ(::symlink("target", link.c_str()), 0);
+  ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+  ASSERT_TRUE(ReplaceFile(link, data, {.followLinks = true, .keepMode = true}));
+  ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(textOf(target), "new");
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+  ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+  EXPECT_TRUE(ReplaceFile(target, std::vector<uint8_t>{'x'}, {}));  // replaced as asked
+  EXPECT_EQ(textOf(target), "x");
+  ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+  auto refused = ReplaceFile(target, data, {.keepMode = true});
+  ASSERT_FALSE(refused);
+  EXPECT_TRUE(refused.error().Is(ErrReadOnly()));
+  EXPECT_EQ(textOf(target), "x");
+
+  ASSERT_TRUE(MkdirAll(dir.Join("folder")));
+  auto failed = ReplaceFile(dir.Join("folder"), data);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.error().Message(), "rename " + dir.Join("folder") + ": is a directory");
+  EXPECT_EQ(namesIn(dir.Path()), (std::vector<std::string>{"folder", "link", "target"}));
+#endif
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // halvenrook-mkdemo and opened, dropped folders with and without a game, Quit, the gamepad.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -20,6 +21,8 @@
 #endif
 
 #include "base/file.h"
+#include "base/format.h"
+#include "base/log.h"
 #include "game/firststart.h"
 #include "game/gamedata/gamedata.h"
 #include "game/mainmenu/text.h"
@@ -254,6 +257,55 @@ TEST_F(NoGameWindow, ADroppedGameFolderIsSavedAndOpened) {
   auto text = base::ReadFile(settingsPath_);
   ASSERT_TRUE(text);
   EXPECT_TRUE(std::string(text->begin(), text->end()).starts_with("; mine\n"));
+}
+
+// A game folder whose name the settings file could misread (a " ;", a blank at its end, a
+// line break) is saved so that the next start reads the same folder, and no other key; one
+// too long for a line of the file is not saved, which the log says, and opens all the same.
+TEST_F(NoGameWindow, ADroppedFolderOfAnyNameReadsBackAsDroppedOrIsNotSaved) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links: making one needs a privilege a Windows player lacks";
+#else
+  const std::string longName(200 - dir_.Path().size(), 'g');
+  const struct {
+    std::string name;
+    bool saved;
+  } cases[] = {
+      {"game ;x", true},          {"trailing ", true}, {"new\nrenderer = gpu", true},
+      {"quote\" and \\ x", true}, {longName, false},
+  };
+  for (const auto& c : cases) {
+    const std::string folder = dir_.Path() + "/" + c.name;
+    fs::create_directory_symlink(kDemo, folder);
+    dir_.Write("config/halvenrook/settings.ini", "class = warf\n");
+    std::vector<std::string> log;
+    base::SetLogSink([&log](std::string_view l) { log.emplace_back(l.substr(20)); });
+    start();
+    events_.drop(folder);
+    ASSERT_TRUE(tick());
+    base::SetLogSink(nullptr);
+    ASSERT_TRUE(onTitleScreen()) << base::Quote(c.name) << ": " << screen_->Message();
+    EXPECT_EQ(opened_.back(), folder);
+    const settings::File saved = settings::Read(settingsPath_);
+    settings::Values want;
+    want.Class = "warf";
+    if (c.saved) {
+      want.Gamedata = folder;
+      EXPECT_NE(std::find(log.begin(), log.end(), "settings: saved to " + settingsPath_), log.end())
+          << base::Quote(c.name);
+    } else {
+      EXPECT_NE(std::find(log.begin(), log.end(),
+                          "settings: gamedata: " + base::Quote(folder) +
+                              " does not fit on a line of the settings file (187 bytes at most, "
+                              "as written there); not written (the game folder lasts until the "
+                              "end)"),
+                log.end())
+          << ::testing::PrintToString(log);
+    }
+    EXPECT_EQ(saved.Settings, want) << base::Quote(c.name);
+    frame_.reset();
+  }
+#endif
 }
 
 // Quit, Escape and Enter on Quit end the program (the caller makes that status 1); the

@@ -5,6 +5,9 @@
 #include "game/options.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -21,6 +24,7 @@
 #include "game/screen.h"
 #include "game/settings/apply.h"
 #include "platform/headless.h"
+#include "platform/windowhost.h"
 #include "tests/fixtures/tempdir.h"
 #include "tests/game/audio/musicfix.h"
 #include "tests/game/character/herodata.h"
@@ -375,6 +379,91 @@ TEST_F(OptionsTest, ASettingsFileThatCannotBeWrittenIsOneLogLine) {
   EXPECT_TRUE(log_[0].starts_with("settings: ")) << log_[0];
   EXPECT_TRUE(log_[0].ends_with(" (the changes last until the end)")) << log_[0];
   EXPECT_EQ(menu().config().MusicVolume, 90);
+}
+
+// The program may end while Options is open (the window closed, a SIGTERM): the run's end
+// takes the screens down, and what Options shows by then is saved, as on leaving.
+TEST_F(OptionsTest, ChangesAreSavedWhenTheProgramEndsWithOptionsOpen) {
+  start(config());
+  openOptions();
+  key(Key::ArrowLeft);  // music volume 90
+  for (int i = 0; i < 3; ++i) key(Key::ArrowDown);
+  key(Key::ArrowLeft);  // hero wizm
+  EXPECT_EQ(settingsText(), "(none)");
+  frame_.reset();
+  shell_.reset();
+  const std::string text = settingsText();
+  EXPECT_NE(text.find("\nmusic_volume = 90\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nclass = wizm\n"), std::string::npos) << text;
+  EXPECT_EQ(std::count(log_.begin(), log_.end(),
+                       "settings: saved to " + settingsDir_.Join("halvenrook/settings.ini")),
+            1);
+}
+
+// Alt+Enter switches the window behind the screen's back; the Fullscreen row shows the
+// window as it is, and leaving saves what the row shows.
+TEST_F(OptionsTest, TheFullscreenRowFollowsAltEnter) {
+  start(config());
+  openOptions();
+  EXPECT_EQ(options()->ValueText(optionItem::Fullscreen), "Off");
+  platform::CurrentWindowHost()->SetFullscreen(true);  // what Alt+Enter does
+  ASSERT_TRUE(rest());
+  EXPECT_EQ(options()->ValueText(optionItem::Fullscreen), "On");
+  key(Key::ArrowDown);
+  key(Key::Enter);  // the row switches the window off again, not on a second time
+  ASSERT_TRUE(rest());
+  EXPECT_FALSE(platform::CurrentWindowHost()->Fullscreen());
+  EXPECT_EQ(options()->ValueText(optionItem::Fullscreen), "Off");
+  platform::CurrentWindowHost()->SetFullscreen(true);
+  ASSERT_TRUE(rest());
+  key(Key::Escape);
+  EXPECT_NE(settingsText().find("\nfullscreen = true\n"), std::string::npos) << settingsText();
+}
+
+// A read-only settings file is left as it is; the screen says so under the list while it is
+// open, and leaving says so in the log.
+TEST_F(OptionsTest, AReadOnlySettingsFileIsNotWrittenAndTheScreenSaysSo) {
+#ifdef _WIN32
+  GTEST_SKIP() << "file modes: checked with a file of mode 0444";
+#else
+  const std::string path = settingsDir_.Write("halvenrook/settings.ini", "music_volume = 30\n");
+  start(config());
+  openOptions();
+  const platform::Bitmap writable = frame_->DrawFrame();
+  key(Key::Escape);
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  openOptions();
+  const platform::Bitmap readOnly = frame_->DrawFrame();
+  // The note: a line in the version line's colour under the list, where nothing was before.
+  EXPECT_EQ(count(writable, 0, 570, 1280, 720, mainmenu::kVersionColor), 0);
+  EXPECT_GT(count(readOnly, 0, 570, 1280, 720, mainmenu::kVersionColor), 50);
+  key(Key::ArrowLeft);
+  log_.clear();
+  key(Key::Escape);
+  EXPECT_EQ(settingsText(), "music_volume = 30\n");
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_EQ(log_, std::vector<std::string>{"settings: " + path +
+                                           " is read-only; not written (the changes last until "
+                                           "the end)"});
+  EXPECT_EQ(menu().config().MusicVolume, 90);  // the change lasts until the end
+#endif
+}
+
+// A replay does what the recorded player did on the Options screen, and saves nothing.
+TEST_F(OptionsTest, AReplaySavesNothing) {
+  Config cfg = config();
+  cfg.Replay = "session.hvr";
+  start(cfg);
+  openOptions();
+  key(Key::ArrowLeft);
+  log_.clear();
+  key(Key::Escape);
+  EXPECT_EQ(menu().config().MusicVolume, 90);
+  EXPECT_EQ(settingsText(), "(none)");
+  EXPECT_EQ(log_, std::vector<std::string>{
+                      "settings: a replay saves nothing; the changes last until the end"});
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 
+#include "platform/sdl/desktop.h"
 #include "platform/sdl/frame.h"
 #include "test_game.h"
 
@@ -158,6 +160,50 @@ TEST_F(WindowTest, AltEnterSwitchesFullscreenAndTheGameLaysOutAtOnce) {
   EXPECT_NE(std::find(drawn.begin(), drawn.end(), full), drawn.end());
   for (const std::string& d : drawn) EXPECT_TRUE(d == "64x48" || d == full) << d;
   EXPECT_FALSE(enterSeen) << "Alt+Enter reached the game as Enter";
+}
+
+// A window asking for more than the display has opens at the display's usable size, so that
+// its title bar and its edges are on the screen and its screen image is no larger.
+TEST_F(WindowTest, AWindowLargerThanTheDisplayOpensFittedToIt) {
+  TestGame game;
+  SDL_Rect usable{};
+  game.onUpdate = [&]() -> base::Status {
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+      return base::Fail(base::Error::New(SDL_GetError()));
+    return base::Fail(Termination());
+  };
+  RunOptions huge = options;
+  huge.width = 16384;
+  huge.height = 16384;
+  ASSERT_TRUE(RunGame(game, huge));
+  ASSERT_GT(usable.w, 64);
+  ASSERT_FALSE(game.calls.empty());
+  EXPECT_EQ(game.calls.front(),
+            "layout " + std::to_string(usable.w) + "x" + std::to_string(usable.h));
+}
+
+// The inside of a window, placed so that the window and its frame lie within the display's
+// usable area (here 1920 x 1040 from 0,40, under a top panel).
+TEST(FitWindow, KeepsTheFrameOnTheDisplay) {
+  const sdl::DesktopRect usable{0, 40, 1920, 1040};
+  const sdl::FrameSides frame{30, 2, 2, 2};
+  const struct {
+    int w, h;
+    sdl::FrameSides frame;
+    std::optional<sdl::DesktopRect> want;
+  } cases[] = {
+      {1280, 720, frame, std::nullopt},                            // fits: left where asked
+      {1916, 1008, frame, std::nullopt},                           // just fits
+      {1920, 1080, {}, sdl::DesktopRect{0, 40, 1920, 1040}},       // no frame: the whole area
+      {1920, 1080, frame, sdl::DesktopRect{2, 70, 1916, 1008}},    // both sides
+      {16384, 16384, frame, sdl::DesktopRect{2, 70, 1916, 1008}},  // far too large
+      {800, 4000, frame, sdl::DesktopRect{560, 70, 800, 1008}},    // only the height
+      {4000, 600, frame, sdl::DesktopRect{2, 274, 1916, 600}},     // only the width
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sdl::FitWindow(c.w, c.h, usable, c.frame), c.want) << c.w << "x" << c.h;
+  }
+  EXPECT_EQ(sdl::FitWindow(100, 100, {0, 0, 0, 0}, {}), std::nullopt);  // no display known
 }
 
 TEST_F(WindowTest, EnterWithoutAltIsTheGamesKey) {

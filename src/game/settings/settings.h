@@ -39,7 +39,7 @@ struct WindowSize {
 struct Values {
   std::optional<std::string> Gamedata;  // an absolute path (a leading ~/ is the home folder)
   std::optional<std::string> Class;     // one of kClasses
-  std::optional<double> Zoom;           // finite, above 0
+  std::optional<double> Zoom;           // kMinZoom to kMaxZoom
   std::optional<WindowSize> Window;     // each side 1 to kMaxWindowSide
   std::optional<bool> Fullscreen;
   std::optional<int64_t> MusicVolume;   // percent, 0 to 100
@@ -64,22 +64,33 @@ std::string DefaultPath();
 
 // Reads the file. A missing file is no settings and no message; an unreadable one is one log
 // line and no settings. Each bad value, unknown key or damaged line is one log line naming
-// the file, the line and the key, and the key keeps its default.
+// the file, the line and the key, and the key keeps its default. A value in double quotes is
+// taken without them, with \\ \" \n \r and \; read as a backslash, a quote, a line break,
+// a carriage return and a semicolon. A zoom beyond the mouse wheel's range is held to it,
+// with one log line.
 File Read(const std::string& path);
 
 // The same over the file's text; `name` is how log lines name the file.
 File Parse(std::string_view text, const std::string& name);
 
 // The text with every key set in `changes` given its new value: on the line that held it
-// (the rest of the line, an inline comment, is kept; a repeated key's later lines are
-// dropped), else on a new line after the last top-level line. Everything else is kept as
-// it is. Empty text gives a new file with a comment at the top.
+// (the rest of the line, an inline comment, is kept while the line stays short enough for the
+// reader; a repeated key's later lines and its old value's continuation lines are dropped),
+// else on a new line after the last top-level line. Lines count as the reader reads them:
+// "[]" is the top level again, a "[" without its "]" changes nothing. A value that the reader
+// would not give back as it is (blanks at its ends, " ;", a line break, a leading quote) is
+// written in double quotes with escapes. Everything else is kept as it is. Empty text gives
+// a new file with a comment at the top.
 std::string Update(std::string_view text, const Values& changes);
 
 // Updates the file at `path` with `changes`: reads what is there, writes the new text to a
-// temporary file beside it and renames that over it, so that the file is either the old or
-// the new one, never half written. Makes the folder when it is missing. Writes nothing
-// outside the file's folder: a link in place of the file is replaced, not followed.
+// temporary file of its own beside it and renames that over it, so that the file is either
+// the old or the new one, never half written, and of two programs saving at once the last
+// one's file stands whole. Makes the folder when it is missing. A link at `path` (or a chain
+// of them) is written through: the file it leads to is replaced in its own folder and the
+// link stays. The file keeps its permissions; a read-only one is not written (the error wraps
+// base::ErrReadOnly()). A value too long for a line of the file, or a text whose changed keys
+// would not read back as written, is refused and nothing is written.
 base::Status Write(const std::string& path, const Values& changes);
 
 // A value as the file writes it ("1280x720", "true", "1.5").

@@ -64,6 +64,16 @@ Size WindowControl::DisplaySize() const {
   return {r.w, r.h};
 }
 
+std::optional<DesktopRect> FitWindow(int width, int height, DesktopRect usable, FrameSides frame) {
+  const int roomW = std::max(usable.w - frame.left - frame.right, 1);
+  const int roomH = std::max(usable.h - frame.top - frame.bottom, 1);
+  if (usable.w <= 0 || usable.h <= 0 || (width <= roomW && height <= roomH)) return std::nullopt;
+  const int w = std::clamp(width, 1, roomW);
+  const int h = std::clamp(height, 1, roomH);
+  return DesktopRect{usable.x + frame.left + (roomW - w) / 2,
+                     usable.y + frame.top + (roomH - h) / 2, w, h};
+}
+
 void SetWindowIcon(SDL_Window* window, const Bitmap& icon) {
   if (icon.width <= 0 || icon.height <= 0 ||
       icon.rgba.size() != static_cast<size_t>(icon.width) * icon.height * 4) {

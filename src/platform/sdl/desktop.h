@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/image.h"
 #include "platform/windowhost.h"
 
@@ -44,6 +46,21 @@ class WindowControl final : public FullscreenSwitch, public WindowHost {
  private:
   SDL_Window* window_;
 };
+
+// An area of the desktop, in screen coordinates.
+struct DesktopRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  friend bool operator==(const DesktopRect&, const DesktopRect&) = default;
+};
+// The thickness of a window's frame on each side (its title bar on top).
+struct FrameSides {
+  int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// Where the inside of a window that asks for width x height goes so that the window, frame
+// included, lies within `usable` (the display without its panels): nowhere new (nullopt)
+// when it fits as asked; else as large as fits, no larger than asked, centred.
+std::optional<DesktopRect> FitWindow(int width, int height, DesktopRect usable, FrameSides frame);
 
 // Gives the window the icon; an empty or malformed bitmap leaves the window without one.
 void SetWindowIcon(SDL_Window* window, const Bitmap& icon);

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "base/log.h"
 #include "platform/backend.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/renderer.h"
@@ -71,9 +72,39 @@ class FpsMeter {
   int frames_ = 0;
 };
 
-base::Status openWindow(Window& w, const RunOptions& options, bool& vsync) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return base::Fail(sdlError("video"));
-  w.videoStarted = true;
+// The size a window asking for width x height opens at: held to the usable area of the
+// display it opens on, so that its title bar and edges stay on the screen (and a huge size
+// asks for no huge screen image).
+Size openingSize(int width, int height) {
+  SDL_Rect r{};
+  if (SDL_GetDisplayUsableBounds(0, &r) != 0) return {width, height};
+  const auto fit = sdl::FitWindow(width, height, {r.x, r.y, r.w, r.h}, {});
+  if (!fit) return {width, height};
+  base::Logf("window: {}x{} is larger than the display's {}x{}; opened at {}x{}", width, height,
+             r.w, r.h, fit->w, fit->h);
+  return {fit->w, fit->h};
+}
+
+// Once the window's frame is known, moves and shrinks the window so that the frame is on the
+// display too.
+void fitFrame(SDL_Window* window) {
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) return;
+  SDL_Rect r{};
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &r) != 0) return;
+  sdl::FrameSides frame;
+  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) {
+    frame = {};
+  }
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  const auto fit = sdl::FitWindow(w, h, {r.x, r.y, r.w, r.h}, frame);
+  if (!fit) return;
+  SDL_SetWindowSize(window, fit->w, fit->h);
+  SDL_SetWindowPosition(window, fit->x, fit->y);
+}
+
+base::Status openWindow(Window& w, const RunOptions& options, const Size size, bool& vsync) {
   // Gamepads are welcome but not needed: without the subsystem the game plays on without them.
   // Pads already plugged in are announced as added, like those plugged in later.
   w.padsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
@@ -83,8 +114,9 @@ base::Status openWindow(Window& w, const RunOptions& options, bool& vsync) {
   Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
                  (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              std::max(options.width, 1), std::max(options.height, 1), flags);
+                              size.width, size.height, flags);
   if (w.window == nullptr) return base::Fail(sdlError("window"));
+  fitFrame(w.window);
   sdl::SetWindowIcon(w.window, options.icon);
   if (options.unpaced) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   w.sdlRenderer = sdl::CreateWindowRenderer(w.window, options.renderer);
@@ -113,10 +145,13 @@ base::Status RunGame(Game& game, const RunOptions& options) {
   if (detail::CurrentBackend() != nullptr) return base::Fail(detail::ErrFrameRunning());
   Window w;
   bool vsync = false;
-  HV_TRY(openWindow(w, options, vsync));
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return base::Fail(sdlError("video"));
+  w.videoStarted = true;
+  const Size size = openingSize(std::max(options.width, 1), std::max(options.height, 1));
+  HV_TRY(openWindow(w, options, size, vsync));
 
   sdl::WindowInput input;
-  sdl::WindowControl fullscreen(w.window, std::max(options.width, 1), std::max(options.height, 1));
+  sdl::WindowControl fullscreen(w.window, size.width, size.height);
   detail::SetCurrentWindowHost(&fullscreen);
   struct hostReset {
     ~hostReset() { detail::SetCurrentWindowHost(nullptr); }
