@@ -155,11 +155,11 @@ TEST(RecordReplay, BadRecordingsAreRefusedWithStatusOne) {
   ASSERT_TRUE(base::WriteFile(work.Path() + "/cut.hvr", cut));
   ASSERT_TRUE(base::WriteFile(work.Path() + "/picture.hvr", *base::ReadFile(kGolden + "tour.png")));
   ASSERT_TRUE(base::WriteFile(work.Path() + "/zoom.hvr", VillageWith([](auto& h) {
-    h.Opts.Zoom = std::numeric_limits<double>::quiet_NaN();
-  })));
+                                h.Opts.Zoom = std::numeric_limits<double>::quiet_NaN();
+                              })));
   ASSERT_TRUE(base::WriteFile(work.Path() + "/outside.hvr", VillageWith([](auto& h) {
-    h.Files.back().Name = "../../../../../../../../etc/hostname";
-  })));
+                                h.Files.back().Name = "../../../../../../../../etc/hostname";
+                              })));
   const std::string other = DemoWithChangedFile(work, "main/startup/world.x0");
   struct Case {
     std::string args;
@@ -204,21 +204,22 @@ TEST(RecordReplay, BadRecordingsAreRefusedWithStatusOne) {
 TEST(RecordReplay, DamagedValuesAndNamesAreNamedInTheMessage) {
   testing::TempDir work;
   ASSERT_TRUE(base::WriteFile(work.Path() + "/zoom.hvr", VillageWith([](auto& h) {
-    h.Opts.Zoom = std::numeric_limits<double>::quiet_NaN();
-  })));
+                                h.Opts.Zoom = std::numeric_limits<double>::quiet_NaN();
+                              })));
   ASSERT_TRUE(base::WriteFile(work.Path() + "/class.hvr", VillageWith([](auto& h) {
-    h.Opts.Class = "../../../../../../../../etc/hostname";
-  })));
+                                h.Opts.Class = "../../../../../../../../etc/hostname";
+                              })));
   for (const auto& [file, what] : {
            std::pair<std::string, std::string>{"zoom.hvr", "zoom nan"},
-           {"class.hvr", "the hero class ../../../../../../../../etc/hostname leads outside the "
-                         "game folder"},
+           {"class.hvr",
+            "the hero class ../../../../../../../../etc/hostname leads outside the "
+            "game folder"},
        }) {
     std::string out;
-    EXPECT_EQ(RunIn(work.Path(),
-                    kBinary + " -gamedata '" + kDemo + "' -replay " + file + " -screenshot o.png",
-                    &out),
-              1)
+    EXPECT_EQ(
+        RunIn(work.Path(),
+              kBinary + " -gamedata '" + kDemo + "' -replay " + file + " -screenshot o.png", &out),
+        1)
         << out;
     const std::string msg = LastMessage(out);
     EXPECT_TRUE(msg.starts_with("replay: " + file + ": damaged at byte ")) << msg;
@@ -285,18 +286,14 @@ TEST(RecordReplay, ARecordedScreenshotKeySavesNothing) {
                           fs::directory_iterator()),
             1)
       << out;
-  ASSERT_EQ(RunIn(work.Path() + "/play",
-                  kBinary + " -gamedata '" + kDemo + "' -replay ../s.hvr -screenshot last.png",
-                  &out),
-            0)
+  ASSERT_EQ(
+      RunIn(work.Path() + "/play",
+            kBinary + " -gamedata '" + kDemo + "' -replay ../s.hvr -screenshot last.png", &out),
+      0)
       << out;
   EXPECT_NE(out.find("checksums match"), std::string::npos) << out;
   EXPECT_NE(out.find("screenshot: not saved during a replay\n"), std::string::npos) << out;
-  std::vector<std::string> made;
-  for (const auto& e : fs::directory_iterator(work.Path() + "/play")) {
-    made.push_back(e.path().filename().string());
-  }
-  EXPECT_EQ(made, std::vector<std::string>{"last.png"});
+  EXPECT_EQ(testing::NamesIn(work.Path() + "/play"), std::vector<std::string>{"last.png"});
 }
 
 TEST(RecordReplay, ADivergingWorldStopsAtTheFirstWrongChecksum) {
@@ -367,11 +364,9 @@ TEST(RecordReplay, AReplayNeverWritesTheSettingsFile) {
     auto bytes = base::ReadFile(cfg);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), settings) << mode;
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(work.Path() + "/cfg/halvenrook")) {
-      names.push_back(e.path().filename().string());
-    }
-    EXPECT_EQ(names, std::vector<std::string>{"settings.ini"}) << mode;
+    EXPECT_EQ(testing::NamesIn(work.Path() + "/cfg/halvenrook"),
+              std::vector<std::string>{"settings.ini"})
+        << mode;
   }
 }
 

@@ -117,14 +117,6 @@ TEST(Lzo, RoundTripAndBoundedOutput) {
 }
 
 #ifndef _WIN32
-std::vector<std::string> namesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir)) {
-    names.push_back(e.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 std::string textOf(const std::string& path) {
   auto b = ReadFile(path);
@@ -173,7 +165,7 @@ TEST(ReplaceFile, LinksModesAndFailures) {
   auto failed = ReplaceFile(dir.Join("folder"), data);
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().Message(), "rename " + dir.Join("folder") + ": is a directory");
-  EXPECT_EQ(namesIn(dir.Path()), (std::vector<std::string>{"folder", "link", "target"}));
+  EXPECT_EQ(testing::NamesIn(dir.Path()), (std::vector<std::string>{"folder", "link", "target"}));
 #endif
 }
 

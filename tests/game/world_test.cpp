@@ -753,16 +753,6 @@ TEST_F(World, ScreenshotModeSavesTheFirstFrameAndEnds) {
   EXPECT_FALSE(std::filesystem::exists(dir_.Path() + "/out"));
 }
 
-// The files in a folder, by name.
-std::vector<std::string> filesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir)) {
-    names.push_back(e.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A screenshot goes to a file of its own and replaces the old one only once it is whole: a
 // failure leaves the old file as it was, and no half-written file stays behind either way.
 TEST(Screenshot, ReplacesTheOldFileOnlyWhenComplete) {
@@ -792,7 +782,8 @@ TEST(Screenshot, ReplacesTheOldFileOnlyWhenComplete) {
       EXPECT_EQ(st.error().Message(), c.err);
       EXPECT_EQ(*data, old);
     }
-    EXPECT_EQ(filesIn(t.Path()), (std::vector<std::string>{"shot.png"})) << c.w << "x" << c.h;
+    EXPECT_EQ(halvenrook::testing::NamesIn(t.Path()), (std::vector<std::string>{"shot.png"}))
+        << c.w << "x" << c.h;
   }
 }
 
@@ -849,8 +840,8 @@ TEST(Screenshot, RefusedInsideTheGameDirectory) {
     }
   }
   // Nothing was made or changed among the game's files.
-  EXPECT_EQ(filesIn(game), (std::vector<std::string>{"static"}));
-  EXPECT_TRUE(filesIn(game + "/static").empty());
+  EXPECT_EQ(halvenrook::testing::NamesIn(game), (std::vector<std::string>{"static"}));
+  EXPECT_TRUE(halvenrook::testing::NamesIn(game + "/static").empty());
 }
 
 // A world file whose first `sectors` rows have every cell pointing at one shared record

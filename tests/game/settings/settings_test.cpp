@@ -41,16 +41,6 @@ std::string readText(const std::string& path) {
   return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
-// The names in a folder, sorted.
-std::vector<std::string> namesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir)) {
-    names.push_back(e.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 TEST(SettingsTest, ReadsEveryKey) {
 #ifdef _WIN32
   const std::string games = "C:\\Games\\Thalor";
@@ -236,7 +226,8 @@ TEST(SettingsTest, WriteMakesTheFolderAndReplacesTheFileWhole) {
   ASSERT_TRUE(Write(path, r));
   EXPECT_EQ(readText(path), first + "renderer = gpu\n");
   // No temporary file is left behind.
-  EXPECT_EQ(namesIn(dir.Join("config/halvenrook")), std::vector<std::string>{"settings.ini"});
+  EXPECT_EQ(testing::NamesIn(dir.Join("config/halvenrook")),
+            std::vector<std::string>{"settings.ini"});
 }
 
 // A settings file kept among dotfiles is a link, or a chain of them: the file at the end is
@@ -276,8 +267,9 @@ TEST(SettingsTest, WriteGoesThroughLinksToTheFileTheyLeadTo) {
   EXPECT_TRUE(S_ISLNK(st.st_mode));
   ASSERT_EQ(::lstat(dir.Join("dotfiles/current").c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
-  EXPECT_EQ(namesIn(dir.Join("cfg/halvenrook")), std::vector<std::string>{"settings.ini"});
-  EXPECT_EQ(namesIn(dir.Join("dotfiles/halvenrook")), std::vector<std::string>{"settings.ini"});
+  EXPECT_EQ(testing::NamesIn(dir.Join("cfg/halvenrook")), std::vector<std::string>{"settings.ini"});
+  EXPECT_EQ(testing::NamesIn(dir.Join("dotfiles/halvenrook")),
+            std::vector<std::string>{"settings.ini"});
   // A loop of links is refused and changes nothing.
   const std::string loop = dir.Join("cfg/loop.ini");
   ASSERT_EQ(::symlink("loop.ini", loop.c_str()), 0);
@@ -310,7 +302,7 @@ TEST(SettingsTest, SavesAtTheSameTimeEachWriteAWholeFile) {
   EXPECT_TRUE(text == "class = surm\nmusic_volume = 10\n" ||
               text == "class = surm\nmusic_volume = 90\n")
       << text;
-  EXPECT_EQ(namesIn(dir.Path()), std::vector<std::string>{"settings.ini"});
+  EXPECT_EQ(testing::NamesIn(dir.Path()), std::vector<std::string>{"settings.ini"});
 }
 
 // The file keeps its permissions; one its owner may not write stays as it is.
@@ -348,7 +340,7 @@ TEST(SettingsTest, WriteKeepsTheFilesModeAndLeavesAReadOnlyOne) {
       EXPECT_EQ(st.error().Message(), path + " is read-only; not written");
       EXPECT_EQ(readText(path), "x=1\n");
     }
-    EXPECT_EQ(namesIn(dir.Path()), std::vector<std::string>{"settings.ini"});
+    EXPECT_EQ(testing::NamesIn(dir.Path()), std::vector<std::string>{"settings.ini"});
   }
 #endif
 }
