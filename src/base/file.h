@@ -28,7 +28,7 @@ Status WriteFile(const std::string& path, std::span<const uint8_t> data);
 // Creates the directory and its missing parents.
 Status MkdirAll(const std::string& path);
 
-// How ReplaceFile treats the file it replaces.
+// How ReplaceFileAtomically treats the file it replaces.
 struct ReplaceOptions {
   // A symbolic link at the path (or a chain of them) leads to the file that is replaced, in
   // that file's own folder, and the links stay; otherwise a link at the path is replaced
@@ -48,10 +48,10 @@ struct ReplaceOptions {
 // one or the new one, never half written, and of writers at the same time the last one's
 // data stands whole. A failure leaves no temporary file. Errors name the path: "open PATH:
 // reason", "write PATH: reason", "rename PATH: reason".
-Status ReplaceFile(const std::string& path, std::span<const uint8_t> data,
-                   const ReplaceOptions& options = {});
+Status ReplaceFileAtomically(const std::string& path, std::span<const uint8_t> data,
+                             const ReplaceOptions& options = {});
 
-// What a ReplaceFile with keepMode refuses: a file its user may not write.
+// What a ReplaceFileAtomically with keepMode refuses: a file its user may not write.
 const Error& ErrReadOnly();
 // Whether a file is at the path (links followed) that this user may not write: one without
 // a write permission for anyone or for this user, or with Windows' read-only attribute.

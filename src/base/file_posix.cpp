@@ -92,8 +92,8 @@ Status writeAll(int fd, std::span<const uint8_t> data, const std::string& path) 
 
 }  // namespace
 
-Status ReplaceFile(const std::string& path, std::span<const uint8_t> data,
-                   const ReplaceOptions& options) {
+Status ReplaceFileAtomically(const std::string& path, std::span<const uint8_t> data,
+                             const ReplaceOptions& options) {
   const std::string target = options.followLinks ? HV_TRY(linkTarget(path)) : path;
   mode_t keep = 0;
   bool existed = false;

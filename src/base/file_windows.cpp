@@ -80,8 +80,8 @@ bool ReadOnly(const std::string& path) {
          (a & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-Status ReplaceFile(const std::string& path, std::span<const uint8_t> data,
-                   const ReplaceOptions& options) {
+Status ReplaceFileAtomically(const std::string& path, std::span<const uint8_t> data,
+                             const ReplaceOptions& options) {
   if (options.keepMode && ReadOnly(path)) {
     return Fail(Error::Wrap(fmt::format("{} is read-only; not written", path), ErrReadOnly()));
   }

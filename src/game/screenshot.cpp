@@ -29,7 +29,7 @@ base::Status saveScreenshot(const platform::Image& screen, const std::string& pa
   auto png = platform::EncodePNG(px.width, px.height, px.rgba);
   if (!png) return base::Fail(png.error());
   // The picture replaces an earlier one only once it is whole.
-  return base::ReplaceFile(path, *png);
+  return base::ReplaceFileAtomically(path, *png);
 }
 
 namespace detail {

@@ -124,10 +124,10 @@ std::string textOf(const std::string& path) {
 }
 #endif
 
-// ReplaceFile's options, each against the plain replacement: a link is replaced itself or
+// ReplaceFileAtomically's options, each against the plain replacement: a link is replaced itself or
 // written through, a file's mode is new or kept, a read-only file replaced or left; a failed
 // rename leaves the old file and no temporary one.
-TEST(ReplaceFile, LinksModesAndFailures) {
+TEST(ReplaceFileAtomically, LinksModesAndFailures) {
 #ifdef _WIN32
   GTEST_SKIP() << "links and modes: the settings and Options suites check the read-only file";
 #else
@@ -136,7 +136,7 @@ TEST(ReplaceFile, LinksModesAndFailures) {
   const std::string target = dir.Write("target", "old");
   const std::string link = dir.Join("link");
   ASSERT_EQ(::symlink("target", link.c_str()), 0);
-  ASSERT_TRUE(ReplaceFile(link, data));
+  ASSERT_TRUE(ReplaceFileAtomically(link, data));
   struct stat st;
   ASSERT_EQ(::lstat(link.c_str(), &st), 0);
   EXPECT_TRUE(S_ISREG(st.st_mode));  // the link itself was replaced
@@ -145,7 +145,7 @@ TEST(ReplaceFile, LinksModesAndFailures) {
   ASSERT_EQ(::unlink(link.c_str()), 0);
   ASSERT_EQ(::symlink("target", link.c_str()), 0);
   ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
-  ASSERT_TRUE(ReplaceFile(link, data, {.followLinks = true, .keepMode = true}));
+  ASSERT_TRUE(ReplaceFileAtomically(link, data, {.followLinks = true, .keepMode = true}));
   ASSERT_EQ(::lstat(link.c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
   EXPECT_EQ(textOf(target), "new");
@@ -153,16 +153,16 @@ TEST(ReplaceFile, LinksModesAndFailures) {
   EXPECT_EQ(st.st_mode & 07777, 0600u);
 
   ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
-  EXPECT_TRUE(ReplaceFile(target, std::vector<uint8_t>{'x'}, {}));  // replaced as asked
+  EXPECT_TRUE(ReplaceFileAtomically(target, std::vector<uint8_t>{'x'}, {}));  // replaced as asked
   EXPECT_EQ(textOf(target), "x");
   ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
-  auto refused = ReplaceFile(target, data, {.keepMode = true});
+  auto refused = ReplaceFileAtomically(target, data, {.keepMode = true});
   ASSERT_FALSE(refused);
   EXPECT_TRUE(refused.error().Is(ErrReadOnly()));
   EXPECT_EQ(textOf(target), "x");
 
   ASSERT_TRUE(MkdirAll(dir.Join("folder")));
-  auto failed = ReplaceFile(dir.Join("folder"), data);
+  auto failed = ReplaceFileAtomically(dir.Join("folder"), data);
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().Message(), "rename " + dir.Join("folder") + ": is a directory");
   EXPECT_EQ(testing::NamesIn(dir.Path()), (std::vector<std::string>{"folder", "link", "target"}));

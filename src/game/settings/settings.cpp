@@ -559,9 +559,9 @@ base::Status Write(const std::string& path, const Values& changes) {
   }
   const std::string text = Update(old, changes);
   if (auto st = checkReadsBack(text, changes); !st) return st;
-  return base::ReplaceFile(path,
-                           std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
-                           {.followLinks = true, .keepMode = true, .sync = true, .newMode = 0644});
+  return base::ReplaceFileAtomically(
+      path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+      {.followLinks = true, .keepMode = true, .sync = true, .newMode = 0644});
 }
 
 }  // namespace halvenrook::game::settings
