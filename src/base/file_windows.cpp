@@ -104,12 +104,21 @@ Status ReplaceFileAtomically(const std::string& path, std::span<const uint8_t> d
     DeleteFileW(wideTmp.c_str());
     return st;
   }
-  if (!MoveFileExW(wideTmp.c_str(), win32::WidePath(path).c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    const int err = win32::ErrnoOf(GetLastError());
-    DeleteFileW(wideTmp.c_str());
-    return Fail(PathError("rename", path, err));
+  // Windows refuses to replace a file that another program (or thread) has open at that
+  // moment, such as a second instance reading it before its own save: such a refusal passes
+  // within moments, so it is tried again for up to about a second.
+  const std::wstring widePath = win32::WidePath(path);
+  for (int attempt = 0;; ++attempt) {
+    if (MoveFileExW(wideTmp.c_str(), widePath.c_str(), MOVEFILE_REPLACE_EXISTING)) return Ok();
+    const DWORD code = GetLastError();
+    const bool busy = code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION ||
+                      code == ERROR_LOCK_VIOLATION;
+    if (!busy || attempt == 40 || ReadOnly(path)) {
+      DeleteFileW(wideTmp.c_str());
+      return Fail(PathError("rename", path, win32::ErrnoOf(code)));
+    }
+    Sleep(static_cast<DWORD>(1 + attempt));
   }
-  return Ok();
 }
 
 Status MkdirAll(const std::string& path) {
