@@ -14,7 +14,7 @@
 #include "base/file.h"
 #include "base/log.h"
 #include "bench/game/window.h"
-#include "game/game.h"
+#include "game/play.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
 #include "tests/game/worldfix.h"
@@ -22,18 +22,25 @@
 
 namespace halvenrook::game::detail {
 
+// The world's region tables and the view's overlay, through their public interfaces.
 struct regionsAccess {
-  static void loadNamedRegions(Game& g) { g.loadNamedRegions(); }
-  static void view(Game& g, double x, double y, double zoom) {
-    g.camX = x;
-    g.camY = y;
-    g.zoom = zoom;
-    g.cameraFollow = false;
-    g.player.X = x;
-    g.player.Y = y;
+  static void loadNamedRegions(Play& g) {
+    Actions a;
+    a.LoadRegionTables = true;
+    a.HeroMoves = false;
+    g.WorldState().Tick(a);
   }
-  static std::string draw(Game& g, platform::Image& screen) { return g.drawNamedRegions(screen); }
-  static void showRegions(Game& g) { g.showRegions = true; }
+  // The hero at (x, y) and the free camera on it.
+  static void view(Play& g, double x, double y, double zoom) {
+    g.WorldState().PlaceHero(x, y);
+    g.View().CenterOn(x, y);
+    g.View().SetZoom(zoom);
+    g.View().SetFollow(false);
+  }
+  static std::string draw(Play& g, platform::Image& screen) {
+    return g.View().DrawNamedRegions(screen);
+  }
+  static void showRegions(Play& g) { g.View().Layers().Regions = true; }
 };
 
 namespace {
@@ -83,7 +90,7 @@ std::string regionWorld() {
 // does, so that no frame's outlines are those of the frame before.
 void drawNamedRegions(benchmark::State& state, bool moving) {
   base::SetLogSink([](std::string_view) {});
-  auto g = New(testing::ConfigFor(regionWorld(), 16384, 32768));
+  auto g = Play::New(testing::ConfigFor(regionWorld(), 16384, 32768));
   if (!g) {
     base::SetLogSink(nullptr);
     state.SkipWithError(g.error().Message().c_str());
@@ -126,7 +133,7 @@ BENCHMARK(BM_DrawNamedRegionsMoving)->Unit(benchmark::kMillisecond);
 // text, presented. The goal is 60 frames per second (the `fps` counter) or more.
 void BM_WindowNamedRegionsWalking(benchmark::State& state) {
   base::SetLogSink([](std::string_view) {});
-  auto g = New(testing::ConfigFor(regionWorld(), 16384, 32768));
+  auto g = Play::New(testing::ConfigFor(regionWorld(), 16384, 32768));
   base::SetLogSink(nullptr);
   testing::softwareWindow w;
   if (!g || !w.ok()) {

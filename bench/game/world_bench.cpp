@@ -16,7 +16,7 @@
 
 #include "base/log.h"
 #include "bench/game/window.h"
-#include "game/game.h"
+#include "game/play.h"
 #include "platform/backend.h"
 #include "platform/frame.h"
 #include "platform/input.h"
@@ -27,18 +27,25 @@
 
 namespace halvenrook::game::detail {
 
+// The world as the benchmarks drive it, through its public interface.
 struct gameAccess {
-  static base::Status loadRegion(Game& g, int64_t p) { return g.loadRegion(p); }
-  static void setCamera(Game& g, double x, double y, double zoom) {
-    g.camX = x;
-    g.camY = y;
-    g.zoom = zoom;
-    g.cameraFollow = false;
+  // Loads partition p anew; an error when it fails (logged).
+  static base::Status loadRegion(Play& g, int64_t p) {
+    Actions a;
+    a.Partition = p;
+    a.HeroMoves = false;
+    if (g.WorldState().Tick(a).PartitionFailed) return base::Failf("region {} failed", p);
+    return base::Ok();
   }
-  static size_t insts(Game& g) { return g.insts.size(); }
-  static void showColliders(Game& g, bool on) { g.showColliders = on; }
-  static double zoom(Game& g) { return g.zoom; }
-  static bool moving(Game& g) { return g.mover->Moving(); }
+  static void setCamera(Play& g, double x, double y, double zoom) {
+    g.View().CenterOn(x, y);
+    g.View().SetZoom(zoom);
+    g.View().SetFollow(false);
+  }
+  static size_t insts(Play& g) { return g.WorldState().Instances().size(); }
+  static void showColliders(Play& g, bool on) { g.View().Layers().Colliders = on; }
+  static double zoom(Play& g) { return g.View().Zoom(); }
+  static bool moving(Play& g) { return g.WorldState().HeroMover()->Moving(); }
 };
 
 namespace {
@@ -103,13 +110,13 @@ std::string denseWorld(const std::string& name, int objects, bool animated = fal
   return dir;
 }
 
-std::unique_ptr<Game> open(const std::string& dir) {
+std::unique_ptr<Play> open(const std::string& dir) {
   base::SetLogSink([](std::string_view) {});
   Config cfg;
   cfg.GamedataDir = dir;
   cfg.PosX = 16384;
   cfg.PosY = 32768;
-  auto g = New(cfg);
+  auto g = Play::New(cfg);
   base::SetLogSink(nullptr);
   return g ? std::move(*g) : nullptr;
 }
@@ -357,7 +364,7 @@ void BM_WindowDemoStart(benchmark::State& state) {
     base::SetLogSink([](std::string_view) {});
     Config cfg;
     cfg.GamedataDir = demo;
-    auto g = New(cfg);
+    auto g = Play::New(cfg);
     base::SetLogSink(nullptr);
     if (!g) {
       state.SkipWithError(g.error().Message().c_str());
@@ -388,12 +395,12 @@ void BM_WindowDemoTour(benchmark::State& state) {
     base::SetLogSink([](std::string_view) {});
     Config cfg;
     cfg.GamedataDir = demo;
-    auto made = New(cfg);
+    auto made = Play::New(cfg);
     if (!made) {
       state.SkipWithError(made.error().Message().c_str());
       return;
     }
-    Game& g = **made;
+    Play& g = **made;
     platform::InputState prev;
     auto tick = [&](platform::TickInput in) {
       prev = platform::NextInput(prev, in);

@@ -27,7 +27,7 @@ base::Status replayWindow(const Config& cfg, const replay::Recording& rec) {
   detail::musicCloser closeMusic{music};
   auto first = HV_TRY(firstScreen(cfg, music.get()));
   shell s(std::move(first), music.get());
-  sessionPlayer player(rec, s, [&s] { return s.Current().World(); });
+  sessionPlayer player(rec, s, [&s] { return s.Current().Playing(); });
   if (cfg.Timedemo) player.MeasureFrames();
   HV_TRY(platform::RunGame(player, opts));
   if (!player.Complete() && player.TicksDone() < rec.Ticks) {

@@ -6,9 +6,9 @@
 #include "base/file.h"
 #include "base/log.h"
 #include "game/audio/music.h"
-#include "game/game.h"
 #include "game/icon.h"
 #include "game/menu.h"
+#include "game/play.h"
 #include "game/screen.h"
 #include "game/session.h"
 #include "platform/frame.h"
@@ -16,21 +16,6 @@
 #include "platform/sdl/frame.h"
 
 namespace halvenrook::game {
-namespace {
-
-// Screenshot mode: the world alone, one tick and one frame, drawn headless at the
-// configured size. The frame's draw saves the picture and ends the process.
-base::Status runScreenshot(const Config& cfg) {
-  auto g = New(cfg);
-  if (!g) return base::Fail(g.error());
-  auto frame =
-      platform::RunHeadless(**g, static_cast<int>(cfg.WindowW), static_cast<int>(cfg.WindowH), 1);
-  if (!frame) return base::Fail(frame.error());
-  return base::Ok();
-}
-
-}  // namespace
-
 namespace detail {
 
 platform::RunOptions windowOptions(const Config& cfg) {
@@ -73,7 +58,7 @@ base::Status Run(Config cfg) {
     if (!cfg.Record.empty()) {
       return base::Failf("record: -screenshot takes one picture, there is no input to record");
     }
-    return runScreenshot(cfg);
+    return RunScreenshot(cfg);
   }
 
   // The recorder starts first: it lists every game file the session reads.
@@ -98,7 +83,7 @@ base::Status Run(Config cfg) {
   shell s(std::move(*first), music.get());
   if (!recorder) return platform::RunGame(s, opts);
 
-  recorder->Attach(s, [&s] { return s.Current().World(); });
+  recorder->Attach(s, [&s] { return s.Current().Playing(); });
   base::Status st = platform::RunGame(*recorder, opts);
   base::Status fin = recorder->Finish();
   return st ? fin : st;

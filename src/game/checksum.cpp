@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "game/game.h"
+#include "game/play.h"
 
 namespace halvenrook::game {
 
@@ -43,24 +43,31 @@ class digest {
 
 }  // namespace
 
-uint64_t Game::StateChecksum() const {
+uint64_t Play::StateChecksum() const {
+  const World& w = *world_;
+  const WorldView& v = *view_;
+  const character::Character& player = w.Hero();
   digest d;
-  d << region << camX << camY << zoom << winW << winH;
+  d << w.Partition() << v.CamX() << v.CamY() << v.Zoom() << v.Width() << v.Height();
   d << player.X << player.Y << player.Dir << player.Moving << player.AnimTick << player.AnimIdx
     << player.AnimSlot << player.ForceSlot;
-  d << mover.has_value();
-  if (mover) {
+  const mover::Mover* mover = w.HeroMover();
+  d << (mover != nullptr);
+  if (mover != nullptr) {
     const mover::Mover::StepState s = mover->Step();
     d << mover->X << mover->Y << mover->Speed << s.Dir << s.Remain << s.VX << s.VY << s.OccX
       << s.OccY;
   }
-  d << hasDest << destX << destY << cameraFollow;
-  d << showFloors << showObjects << showColliders << showRegions << namedRegionsLoaded;
+  const auto [destX, destY] = w.Destination();
+  d << w.HasDestination() << destX << destY << v.Follows();
+  const ViewLayers& shown = v.Layers();
+  d << shown.Floors << shown.Objects << shown.Colliders << shown.Regions << w.RegionTablesTried();
+  const std::span<const ObjectInst> insts = w.Instances();
   d << insts.size();
   // Only what can change: the open state of what can be used, the frame of what animates.
   // One value per such object keeps the walk over a large partition short.
   for (size_t i = 0; i < insts.size(); ++i) {
-    const detail::objectInst& in = insts[i];
+    const ObjectInst& in = insts[i];
     if (!in.Interactive && in.AnimationIndex < 0) continue;
     d << (i ^ (static_cast<uint64_t>(in.Open) << 63) ^
           (static_cast<uint64_t>(in.AnimationFrame) << 24) ^

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "game/game.h"
+#include "game/view.h"
 
 namespace halvenrook::game::detail {
 
 namespace {
 
-constexpr int kTile = 64;
+constexpr int kTile = assets::world::kCellSize;
 // The renderer's reach: coordinates are held within this before rounding.
 constexpr double kCoordLimit = 1 << 24;
 
@@ -33,25 +33,26 @@ void floorCompositor::Reset() {
   tiles_.clear();
 }
 
-const floorImage* floorCompositor::tile(Game& g, int16_t t) {
+const FloorImage* floorCompositor::tile(WorldView& g, int16_t t) {
   // A flat table in front of the world's cache: a far view asks for a tile half a million
   // times per picture.
   if (tiles_.empty()) tiles_.assign(size_t{1} << 16, {nullptr, false});
   auto& slot = tiles_[static_cast<uint16_t>(t)];
-  if (!slot.second) slot = {g.floorTileEntry(t), true};
+  if (!slot.second) slot = {g.FloorTile(t), true};
   return slot.first;
 }
 
-bool floorCompositor::Draw(Game& g, platform::Image& screen, double left, double right,
-                           double /*top*/, double bottom, size_t first) {
-  const double side = kTile * g.zoom;
-  if (!(side > 0) || side > kMaxSide || g.winW <= 0 || g.winH <= 0) return false;
-  if (g.winW > 16384 || g.winH > 16384) return false;
+bool floorCompositor::Draw(WorldView& g, std::span<const FloorCell> cells, platform::Image& screen,
+                           double left, double right, double /*top*/, double bottom, size_t first) {
+  const int64_t winW = g.Width(), winH = g.Height();
+  const double side = kTile * g.Zoom();
+  if (!(side > 0) || side > kMaxSide || winW <= 0 || winH <= 0) return false;
+  if (winW > 16384 || winH > 16384) return false;
 
-  const viewKey key{g.camX, g.camY, g.zoom, g.winW, g.winH, first};
+  const viewKey key{g.CamX(), g.CamY(), g.Zoom(), winW, winH, first};
   if (!(key_ && *key_ == key)) {
     key_.reset();
-    const int W = static_cast<int>(g.winW), H = static_cast<int>(g.winH);
+    const int W = static_cast<int>(winW), H = static_cast<int>(winH);
     buf_.width = W;
     buf_.height = H;
     buf_.rgba.assign(static_cast<size_t>(W) * H * 4, 0);
@@ -62,35 +63,35 @@ bool floorCompositor::Draw(Game& g, platform::Image& screen, double left, double
     ++spanEpoch_;
     if (columns_.empty()) columns_.resize(size_t{1} << 10);
     const auto across = [&](span& out, double origin, int limit) {
-      const int from = firstCovered(origin), to = firstCovered(origin + kTile * g.zoom);
+      const int from = firstCovered(origin), to = firstCovered(origin + kTile * g.Zoom());
       out.start = std::max(from, 0);
       out.count = std::max(std::min(to, limit) - out.start, 0);
       for (int q = 0; q < out.count; ++q) {
-        out.texels[q] = static_cast<uint8_t>(texel(out.start + q, origin, g.zoom));
+        out.texels[q] = static_cast<uint8_t>(texel(out.start + q, origin, g.Zoom()));
       }
     };
     span rowSpan;
     int64_t rowY = -1;
-    for (size_t i = first; i < g.cells.size(); ++i) {
-      const floorCell c = g.cells[i];
+    for (size_t i = first; i < cells.size(); ++i) {
+      const FloorCell c = cells[i];
       const double cx = c.CellX, cy = c.CellY;
       if (cy > bottom) break;
       if (left > cx + kTile || cx > right) continue;
       span& col = columns_[c.CellX / kTile];
       if (col.epoch != spanEpoch_) {
-        across(col, g.worldToScreen(cx, 0).first, W);
+        across(col, g.WorldToScreen(cx, 0).first, W);
         col.epoch = spanEpoch_;
       }
       if (col.count == 0) continue;
       if (c.CellY != rowY) {
-        across(rowSpan, g.worldToScreen(0, cy).second, H);
+        across(rowSpan, g.WorldToScreen(0, cy).second, H);
         rowY = c.CellY;
       }
       if (rowSpan.count == 0) continue;
-      const floorImage* tiles[2] = {
+      const FloorImage* tiles[2] = {
           c.FloorID != assets::world::kNoFloorTile ? tile(g, c.FloorID) : nullptr,
           c.OverlayID >= 0 ? tile(g, c.OverlayID) : nullptr};
-      for (const floorImage* t : tiles) {
+      for (const FloorImage* t : tiles) {
         if (t == nullptr) continue;
         if (t->pixels.width != kTile || t->pixels.height != kTile) {
           key_.reset();

@@ -15,15 +15,15 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/image.h"
 
 namespace halvenrook::game {
-class Game;
-namespace detail {
-struct floorImage;
-}
+class WorldView;
+struct FloorCell;
+struct FloorImage;
 }  // namespace halvenrook::game
 
 namespace halvenrook::game::detail {
@@ -35,10 +35,10 @@ class floorCompositor {
 
   // Forgets the composed picture (a new partition was loaded).
   void Reset();
-  // Draws the floor pass of g for the view, starting at cell `first`. False when this
-  // view is not one the compositor handles; then nothing was drawn.
-  bool Draw(Game& g, platform::Image& screen, double left, double right, double top, double bottom,
-            size_t first);
+  // Draws the floor pass of the cells as the view shows them, starting at cell `first`. False
+  // when this view is not one the compositor handles; then nothing was drawn.
+  bool Draw(WorldView& g, std::span<const FloorCell> cells, platform::Image& screen, double left,
+            double right, double top, double bottom, size_t first);
 
  private:
   // The composed picture and the view it shows.
@@ -61,8 +61,8 @@ class floorCompositor {
   std::vector<span> columns_;
   uint64_t spanEpoch_ = 0;
   // Tile number (as unsigned) to its cache entry, and whether it was asked for yet.
-  std::vector<std::pair<const floorImage*, bool>> tiles_;
-  const floorImage* tile(Game& g, int16_t t);
+  std::vector<std::pair<const FloorImage*, bool>> tiles_;
+  const FloorImage* tile(WorldView& g, int16_t t);
 };
 
 }  // namespace halvenrook::game::detail

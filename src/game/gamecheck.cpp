@@ -9,9 +9,9 @@
 #include "assets/objects/objects.h"
 #include "assets/world/world.h"
 #include "base/gamefile.h"
-#include "game/game.h"
 #include "game/gamedata/files.h"
 #include "game/gamedata/gamedata.h"
+#include "game/pictures.h"
 
 namespace halvenrook::game {
 

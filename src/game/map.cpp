@@ -6,7 +6,8 @@
 #include <limits>
 
 #include "base/format.h"
-#include "game/game.h"
+#include "game/view.h"
+#include "game/world.h"
 #include "platform/headless.h"
 
 namespace halvenrook::game {
@@ -14,6 +15,21 @@ namespace halvenrook::game {
 namespace {
 
 constexpr int64_t kCell = assets::world::kCellSize;
+
+// The view as the headless frame draws it.
+class mapFrame final : public platform::Game {
+ public:
+  explicit mapFrame(WorldView& v) : v_(v) {}
+  base::Status Update() override { return base::Ok(); }
+  void Draw(platform::Image& screen) override { v_.Draw(screen, 0, 0); }
+  platform::Size Layout(int w, int h) override {
+    v_.Layout(w, h);
+    return {w, h};
+  }
+
+ private:
+  WorldView& v_;
+};
 
 // A rectangle in world pixels, edges included on the left and top.
 struct worldRect {
@@ -54,19 +70,19 @@ base::Result<PartitionMap> RenderPartition(Config cfg, const MapOptions& opts) {
   HV_TRY(MapPictureSize(opts.Trim ? 0 : kMapWidth, opts.Trim ? 0 : kMapHeight, opts.Scale));
   cfg.Screenshot.clear();
   cfg.Zoom = opts.Scale;
-  auto made = New(cfg);
+  auto made = World::New(cfg);
   if (!made) return base::Fail(made.error());
-  Game& g = **made;
-  g.mapView_ = true;
+  const World& w = **made;
+  WorldView view(w, cfg, {.Map = true});
 
   worldRect area{0, 0, kMapWidth, kMapHeight};
   if (opts.Trim) {
     worldRect used;
-    for (const detail::floorCell& c : g.cells) {
+    for (const FloorCell& c : w.Cells()) {
       used.Add(c.CellX, c.CellY, c.CellX + kCell, c.CellY + kCell);
     }
-    for (const detail::objectInst& in : g.insts) {
-      const Game::placedImage pi = g.objectImage(in);
+    for (const ObjectInst& in : w.Instances()) {
+      const PlacedImage pi = view.ObjectImage(in);
       if (pi.img == nullptr) continue;
       const int64_t left = in.X + pi.offX;
       const int64_t top = in.Y - in.Elev + pi.offY;
@@ -79,16 +95,14 @@ base::Result<PartitionMap> RenderPartition(Config cfg, const MapOptions& opts) {
   const platform::Size size = HV_TRY(MapPictureSize(worldW, worldH, opts.Scale));
 
   // The camera sits where the rectangle's top-left corner lands on the picture's.
-  g.cameraFollow = false;
-  g.camX = static_cast<double>(area.left) + size.width * 0.5 / opts.Scale;
-  g.camY = static_cast<double>(area.top) + size.height * 0.5 / opts.Scale;
-  auto frame = platform::Headless::New(g, size.width, size.height);
+  view.SetFollow(false);
+  view.CenterOn(static_cast<double>(area.left) + size.width * 0.5 / opts.Scale,
+                static_cast<double>(area.top) + size.height * 0.5 / opts.Scale);
+  mapFrame drawn(view);
+  auto frame = platform::Headless::New(drawn, size.width, size.height);
   if (!frame) return base::Fail(frame.error());
-  PartitionMap map{(*frame)->DrawFrame(), 0};
   // Pictures are decoded as the frame first needs them; one that failed is kept as absent.
-  for (const auto& [index, tile] : g.floorTiles) map.FailedImages += tile ? 0 : 1;
-  for (const auto& [index, sprite] : g.objSprites) map.FailedImages += sprite ? 0 : 1;
-  return map;
+  return PartitionMap{(*frame)->DrawFrame(), view.FailedImages()};
 }
 
 }  // namespace halvenrook::game

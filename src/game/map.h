@@ -7,14 +7,12 @@
 
 #include "base/error.h"
 #include "game/config.h"
+#include "game/world.h"
 #include "platform/frame.h"
 #include "platform/image.h"
 
 namespace halvenrook::game {
 
-// The partition's map: 32768 by 65536 world pixels.
-inline constexpr int64_t kMapWidth = 32768;
-inline constexpr int64_t kMapHeight = 65536;
 // The largest picture RenderPartition draws; a bigger one would need gigabytes.
 inline constexpr int64_t kMaxMapPixels = int64_t{1} << 26;
 

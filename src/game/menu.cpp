@@ -12,9 +12,9 @@
 #include "base/format.h"
 #include "base/gamefile.h"
 #include "base/log.h"
-#include "game/game.h"
 #include "game/gamedata/files.h"
 #include "game/mainmenu/text.h"
+#include "game/play.h"
 #include "platform/input.h"
 
 namespace halvenrook::game {
@@ -144,7 +144,7 @@ base::Result<std::unique_ptr<Screen>> menuScreen::Update() {
     case kActionNewGame:
       // The world is built on its own thread; the menu goes on drawing and the music playing.
       loadingTicks_ = 0;
-      loading_ = std::async(std::launch::async, [cfg = cfg_] { return New(cfg); });
+      loading_ = std::async(std::launch::async, [cfg = cfg_] { return Play::New(cfg); });
       return nullptr;
     case kActionOptions:
       options_ = std::make_unique<optionsScreen>(cfg_, music_, menu_.Backdrop);
@@ -172,7 +172,7 @@ std::unique_ptr<Screen> menuScreen::newGame() {
     base::Logf("new game: {}", g.error().Message());
     return nullptr;
   }
-  (*g)->startRegionMusic(music_);
+  (*g)->StartRegionMusic(music_);
   return std::make_unique<gameScreen>(std::move(*g));
 }
 

@@ -60,7 +60,7 @@ class menuScreen final : public Screen {
   audio::MusicManager* music_;
   Config cfg_;
   std::unique_ptr<optionsScreen> options_;
-  std::future<base::Result<std::unique_ptr<Game>>> loading_;
+  std::future<base::Result<std::unique_ptr<Play>>> loading_;
   int loadingTicks_ = 0;
   int w_ = 0, h_ = 0;  // the last layout's size
   padNavigator pad_;

@@ -5,11 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "assets/world/world.h"
 #include "base/format.h"
 #include "base/numeric.h"
-#include "game/game.h"
+#include "game/view.h"
 #include "platform/frame.h"
-#include "platform/input.h"
 
 namespace halvenrook::game {
 
@@ -24,7 +24,7 @@ constexpr uint16_t kBlockingBits = collision::kMoverMask;
 // The widest lattice step far out: 2^40 world pixels, beyond any map.
 constexpr int64_t kMaxStep = int64_t{1} << 40;
 // Floor cells are this many world pixels square.
-constexpr int64_t kFloorCell = 64;
+constexpr int64_t kFloorCell = assets::world::kCellSize;
 
 // The first pixel whose centre lies at or after the edge.
 int64_t firstCovered(double edge) {
@@ -55,23 +55,18 @@ platform::Color repeated(platform::Color c, int64_t n) {
 // samples lie closer than a screen pixel, every 2^k-th sample of the lattice stands for the
 // block of samples it starts, with the colour that block's fills would give (blocked ground
 // seen from far turns almost solid red), so the work stays near one sample per pixel.
-void Game::drawColliders(platform::Image& screen, const view& v) {
+void WorldView::drawColliders(platform::Image& screen, const view& v) {
   const int w = screen.Width(), h = screen.Height();
   if (w <= 0 || h <= 0) return;
   int64_t heroCell = -1;
   bool heroCounts = false;
-  if (mover) std::tie(heroCell, heroCounts) = mover->CellIndex();
+  if (const mover::Mover* m = world_.HeroMover()) std::tie(heroCell, heroCounts) = m->CellIndex();
 
   // The picture changes only with the view, the hero's cell and the grid.
-  const detail::overlayKey key{camX,
-                               camY,
-                               zoom,
-                               w,
-                               h,
-                               heroCell,
-                               heroCounts,
-                               walkGrid.get(),
-                               walkGrid ? walkGrid->ChangeID() : 0};
+  const collision::Grid* grid = world_.Grid();
+  const overlayKey key{camX_,      camY_, zoom_,
+                       w,          h,     heroCell,
+                       heroCounts, grid,  grid != nullptr ? grid->ChangeID() : 0};
   if (!(overlayKey_ && *overlayKey_ == key)) {
     overlayKey_.reset();
     overlayMarked_ = composeColliders(w, h, v, heroCell, heroCounts);
@@ -86,12 +81,13 @@ void Game::drawColliders(platform::Image& screen, const view& v) {
   if (overlayMarked_) screen.DrawImage(overlayImage_, {});
 }
 
-bool Game::composeColliders(int w, int h, const view& v, int64_t heroCell, bool heroCounts) {
-  const float s = std::max(static_cast<float>(2 * zoom), 1.0f);
+bool WorldView::composeColliders(int w, int h, const view& v, int64_t heroCell, bool heroCounts) {
+  const float s = std::max(static_cast<float>(2 * zoom_), 1.0f);
+  const collision::Grid* walkGrid = world_.Grid();
   int64_t step = kSample;
-  while (static_cast<double>(step) * zoom < 1 && step < kMaxStep) step *= 2;
+  while (static_cast<double>(step) * zoom_ < 1 && step < kMaxStep) step *= 2;
   // A zoom too small for that (or none at all) has nothing the overlay could show.
-  if (!(static_cast<double>(step) * zoom >= 1)) return false;
+  if (!(static_cast<double>(step) * zoom_ >= 1)) return false;
   const int64_t fills = (step / kSample) * (step / kSample);
   const platform::Color heroColor = repeated(kHeroCell, fills);
   const platform::Color blockedColor = repeated(kBlocked, fills);
@@ -110,13 +106,13 @@ bool Game::composeColliders(int w, int h, const view& v, int64_t heroCell, bool 
   colSpans.reserve(static_cast<size_t>(std::min<int64_t>(cols, int64_t{1} << 20)));
   for (int64_t c = 0; c < cols; ++c) {
     const int64_t x = x0 + c * step;
-    const double sx = static_cast<float>(worldToScreen(static_cast<double>(x), 0).first);
+    const double sx = static_cast<float>(WorldToScreen(static_cast<double>(x), 0).first);
     colSpans.push_back(
         {std::max<int64_t>(firstCovered(sx), 0), std::min<int64_t>(firstCovered(sx + s), w)});
   }
   for (int64_t r = 0; r < rows; ++r) {
     const int64_t y = y0 + r * step;
-    const double sy = static_cast<float>(worldToScreen(0, static_cast<double>(y)).second);
+    const double sy = static_cast<float>(WorldToScreen(0, static_cast<double>(y)).second);
     const int64_t py0 = std::max<int64_t>(firstCovered(sy), 0);
     const int64_t py1 = std::min<int64_t>(firstCovered(sy + s), h);
     if (py1 <= py0) continue;
@@ -145,30 +141,29 @@ bool Game::composeColliders(int w, int h, const view& v, int64_t heroCell, bool 
   return marked;
 }
 
-std::string Game::hudText() {
+std::string WorldView::HudText(int cursorX, int cursorY) const {
   using base::FormatFixed;
+  const character::Character& player = world_.Hero();
   std::string text =
-      fmt::format("region {}  cam ({}, {})  player ({}, {}) {}[F9]  zoom {}x  {} fps", region,
-                  FormatFixed(camX, 0), FormatFixed(camY, 0), FormatFixed(player.X, 0),
-                  FormatFixed(player.Y, 0), cameraFollow ? "follow" : "free", FormatFixed(zoom, 2),
-                  FormatFixed(platform::ActualFPS(), 1));
-  if (showColliders) text += "  colliders[F10]";
+      fmt::format("region {}  cam ({}, {})  player ({}, {}) {}[F9]  zoom {}x  {} fps",
+                  world_.Partition(), FormatFixed(camX_, 0), FormatFixed(camY_, 0),
+                  FormatFixed(player.X, 0), FormatFixed(player.Y, 0), follow_ ? "follow" : "free",
+                  FormatFixed(zoom_, 2), FormatFixed(platform::ActualFPS(), 1));
+  if (layers_.Colliders) text += "  colliders[F10]";
   text += "  regions[F11]";
 
-  const platform::InputState& in = platform::CurrentInput();
-  const double wx = (in.cursorX - static_cast<double>(winW) * 0.5) / zoom + camX;
-  const double wy = (in.cursorY - static_cast<double>(winH) * 0.5) / zoom + camY;
+  const auto [wx, wy] = ScreenToWorld(cursorX, cursorY);
   fmt::format_to(std::back_inserter(text), "\nhover  world ({}, {})  cell ({}, {})",
                  FormatFixed(wx, 0), FormatFixed(wy, 0), base::TruncInt64(wx) / kFloorCell,
                  base::TruncInt64(wy) / kFloorCell);
 
-  if (const int64_t k = objectAtWorld(wx, wy, false); k >= 0) {
-    const detail::objectInst& obj = insts[k];
+  if (const int64_t k = world_.ObjectAt(wx, wy, false); k >= 0) {
+    const ObjectInst& obj = world_.Instances()[k];
     std::string_view name;
     uint32_t sb = 0;
-    if (obj.ObjID >= 0 && obj.ObjID < static_cast<int64_t>(catalog.Entries.size())) {
-      name = catalog.Entries[obj.ObjID].Name;
-      sb = catalog.Entries[obj.ObjID].SBFlags;
+    if (const assets::objects::Object* entry = world_.CatalogEntry(obj)) {
+      name = entry->Name;
+      sb = entry->SBFlags;
     }
     fmt::format_to(std::back_inserter(text), "\n  obj id={} {}  layer={}  sb=0x{:05x}", obj.ObjID,
                    base::Quote(name), obj.Layer, sb);
@@ -179,10 +174,10 @@ std::string Game::hudText() {
   return text;
 }
 
-void Game::drawHud(platform::Image& screen) {
-  std::string text = hudText();
+void WorldView::drawHud(platform::Image& screen, int cursorX, int cursorY) {
+  std::string text = HudText(cursorX, cursorY);
   // The named region outlines go under the text, which ends with theirs.
-  if (showRegions) text += drawNamedRegions(screen);
+  if (layers_.Regions) text += DrawNamedRegions(screen);
   screen.DebugPrint(text, 0, 0);
 }
 

@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "base/format.h"
-#include "game/game.h"
+#include "game/view.h"
 
 namespace halvenrook::game {
 
@@ -60,13 +60,14 @@ bool clipToRect(double& ax, double& ay, double& bx, double& by, double x0, doubl
 
 }  // namespace
 
-std::vector<detail::regionOverlay> Game::regionOverlays() const {
-  std::vector<detail::regionOverlay> out;
-  const auto partition = static_cast<uint32_t>(region);
-  for (size_t t = 0; t < namedRegions.size(); ++t) {
-    const std::optional<assets::region::File>& table = namedRegions[t];
-    if (!table) continue;
-    const std::vector<assets::region::EdgeBands>& edges = namedRegionEdges[t];
+std::vector<RegionOverlay> WorldView::RegionOverlays() const {
+  std::vector<RegionOverlay> out;
+  const auto partition = static_cast<uint32_t>(world_.Partition());
+  const character::Character& player = world_.Hero();
+  for (size_t t = 0; t < kRegionTables; ++t) {
+    const assets::region::File* table = world_.RegionTable(t);
+    if (table == nullptr) continue;
+    const std::span<const assets::region::EdgeBands> edges = world_.RegionEdges(t);
     for (size_t i = 0; i < table->Records.size(); ++i) {
       const assets::region::Record& rec = table->Records[i];
       if (rec.WorldID != partition || rec.Vertices.size() < 2) continue;
@@ -81,24 +82,24 @@ std::vector<detail::regionOverlay> Game::regionOverlays() const {
   return out;
 }
 
-std::string Game::drawNamedRegions(platform::Image& screen) {
+std::string WorldView::DrawNamedRegions(platform::Image& screen) {
   unsigned tables = 0;
-  for (size_t t = 0; t < namedRegions.size(); ++t) tables |= namedRegions[t] ? 1u << t : 0u;
+  for (size_t t = 0; t < kRegionTables; ++t) tables |= world_.RegionTable(t) ? 1u << t : 0u;
   const int loaded = std::popcount(tables);
   std::string text = fmt::format("\nregions[F11]: {}/{} tables; cyan outlines, yellow at player",
-                                 loaded, namedRegions.size());
-  if (loaded != static_cast<int>(namedRegions.size())) text += " (load errors: see log)";
+                                 loaded, kRegionTables);
+  if (loaded != static_cast<int>(kRegionTables)) text += " (load errors: see log)";
 
-  const std::vector<detail::regionOverlay> overlays = regionOverlays();
-  detail::regionEdges::key key{.camX = camX,
-                               .camY = camY,
-                               .zoom = zoom,
-                               .winW = winW,
-                               .winH = winH,
-                               .region = region,
-                               .tables = tables};
+  const std::vector<RegionOverlay> overlays = RegionOverlays();
+  regionEdges::key key{.camX = camX_,
+                       .camY = camY_,
+                       .zoom = zoom_,
+                       .winW = winW_,
+                       .winH = winH_,
+                       .region = world_.Partition(),
+                       .tables = tables};
   key.containsPlayer.reserve(overlays.size());
-  for (const detail::regionOverlay& o : overlays) {
+  for (const RegionOverlay& o : overlays) {
     key.containsPlayer.push_back(o.containsPlayer);
     if (o.containsPlayer) {
       fmt::format_to(std::back_inserter(text), "\n  {} #{} {}", o.tag, o.index,
@@ -110,27 +111,27 @@ std::string Game::drawNamedRegions(platform::Image& screen) {
     text += "\n  no containing polygons in loaded tables";
   }
 
-  detail::regionEdges& edges = regionEdges_;
+  regionEdges& edges = regionEdges_;
   if (!(edges.shows && *edges.shows == key)) {
     mapRegionEdges(overlays);
     edges.shows = std::move(key);
   }
   size_t begin = 0;
-  for (const detail::regionEdges::batch& b : edges.batches) {
+  for (const regionEdges::batch& b : edges.batches) {
     screen.StrokeLines(std::span(edges.lines).subspan(begin, b.end - begin), b.width, b.color);
     begin = b.end;
   }
   return text;
 }
 
-void Game::mapRegionEdges(const std::vector<detail::regionOverlay>& overlays) {
-  const double w = static_cast<double>(winW), h = static_cast<double>(winH);
-  detail::regionEdges& edges = regionEdges_;
+void WorldView::mapRegionEdges(const std::vector<RegionOverlay>& overlays) {
+  const double w = static_cast<double>(winW_), h = static_cast<double>(winH_);
+  regionEdges& edges = regionEdges_;
   edges.lines.clear();
   edges.batches.clear();
   // Edges go to the screen in batches of one colour, a new batch where the colour changes,
   // so that the outlines overlap in the order of the list.
-  for (const detail::regionOverlay& o : overlays) {
+  for (const RegionOverlay& o : overlays) {
     const platform::Color color = o.containsPlayer ? kContaining : kOther;
     const float width = o.containsPlayer ? kContainingWidth : kOtherWidth;
     if (edges.batches.empty() || edges.batches.back().color != color ||
@@ -138,9 +139,9 @@ void Game::mapRegionEdges(const std::vector<detail::regionOverlay>& overlays) {
       edges.batches.push_back({.end = edges.lines.size(), .color = color, .width = width});
     }
     const std::vector<assets::region::Vertex>& vs = o.record->Vertices;
-    auto [px, py] = worldToScreen(vs.back().X, vs.back().Y);
+    auto [px, py] = WorldToScreen(vs.back().X, vs.back().Y);
     for (const assets::region::Vertex& v : vs) {
-      const auto [cx, cy] = worldToScreen(v.X, v.Y);
+      const auto [cx, cy] = WorldToScreen(v.X, v.Y);
       const bool outside = std::max(px, cx) < 0 || std::min(px, cx) > w || std::max(py, cy) < 0 ||
                            std::min(py, cy) > h;
       if (!outside) {

@@ -6,7 +6,7 @@
 
 #include "base/error.h"
 #include "game/audio/music.h"
-#include "game/game.h"
+#include "game/play.h"
 #include "platform/frame.h"
 #include "platform/image.h"
 
@@ -23,7 +23,7 @@ class Screen {
   // Outside size in, logical size out; the logical screen is always the window's size.
   virtual platform::Size Layout(int outsideWidth, int outsideHeight) = 0;
   // The world this screen runs, if it runs one.
-  virtual const Game* World() const { return nullptr; }
+  virtual const Play* Playing() const { return nullptr; }
 };
 
 // Returned as the next screen, it ends the program without an error. It never becomes the
@@ -38,17 +38,17 @@ class quitSentinel final : public Screen {
 // The running world as a screen.
 class gameScreen final : public Screen {
  public:
-  explicit gameScreen(std::unique_ptr<Game> g) : g_(std::move(g)) {}
+  explicit gameScreen(std::unique_ptr<Play> g) : g_(std::move(g)) {}
   base::Result<std::unique_ptr<Screen>> Update() override {
     if (auto st = g_->Update(); !st) return base::Fail(st.error());
     return nullptr;
   }
   void Draw(platform::Image& screen) override { g_->Draw(screen); }
   platform::Size Layout(int w, int h) override { return g_->Layout(w, h); }
-  const Game* World() const override { return g_.get(); }
+  const Play* Playing() const override { return g_.get(); }
 
  private:
-  std::unique_ptr<Game> g_;
+  std::unique_ptr<Play> g_;
 };
 
 // What the frame drives: forwards update, draw and layout to the current screen, replaces

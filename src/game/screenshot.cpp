@@ -14,13 +14,12 @@
 // the file and compare folders.
 namespace halvenrook::game {
 
-base::Status saveScreenshot(const platform::Image& screen, const std::string& path,
+base::Status saveScreenshot(const platform::Bitmap& px, const std::string& path,
                             const std::string& gameDir) {
   // Checked before anything is made: not even a folder may appear among the game's files.
   if (!gameDir.empty() && detail::insideDir(path, gameDir)) {
     return base::Failf("{} is inside the game directory", path);
   }
-  const platform::Bitmap px = screen.ReadPixels();
 
   const size_t slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
@@ -40,11 +39,6 @@ std::string shotTimestamp() {
   char buf[32];
   std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
   return buf;
-}
-
-void exitNow(int status) {
-  std::fflush(nullptr);
-  std::_Exit(status);
 }
 
 }  // namespace detail

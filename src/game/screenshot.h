@@ -14,7 +14,7 @@ namespace halvenrook::game {
 // parents) first. The file is written beside the path under a temporary name and renamed
 // into place when complete. A path inside gameDir (after following links) is refused: the
 // engine never writes the game's files.
-base::Status saveScreenshot(const platform::Image& screen, const std::string& path,
+base::Status saveScreenshot(const platform::Bitmap& px, const std::string& path,
                             const std::string& gameDir);
 
 namespace detail {
@@ -28,9 +28,6 @@ bool insideDir(const std::string& path, const std::string& dir);
 
 // The local time as "YYYYMMDD-HHMMSS", the name part of a requested screenshot.
 std::string shotTimestamp();
-
-// Ends the process at once with the status (screenshot mode is done after one frame).
-[[noreturn]] void exitNow(int status);
 
 }  // namespace detail
 

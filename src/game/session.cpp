@@ -155,7 +155,7 @@ base::Status sessionRecorder::Update() {
   base::Status st = inner_->Update();
   const int64_t n = writer_->Ticks();
   if (n % replay::kCheckInterval == 0) {
-    const game::Game* g = world_();
+    const game::Play* g = world_();
     writer_->AddCheck(n, g != nullptr ? g->StateChecksum() : 0);
     // On disk as it goes, so that a session that ends badly leaves what it had.
     if (auto fl = flush(); !fl && st) return fl;
@@ -169,7 +169,7 @@ base::Status sessionRecorder::Finish() {
   if (!writer_) writer_.emplace(recordingHeader(cfg_, seed_));
   const int64_t n = writer_->Ticks();
   if (n % replay::kCheckInterval != 0) {
-    const game::Game* g = world_ ? world_() : nullptr;
+    const game::Play* g = world_ ? world_() : nullptr;
     writer_->AddCheck(n, g != nullptr ? g->StateChecksum() : 0);
   }
   auto late = fingerprints(cfg_.GamedataDir, files_->TakeNew());
@@ -213,7 +213,7 @@ sessionPlayer::sessionPlayer(const replay::Recording& rec, platform::Game& inner
       h_(rec.Head.Opts.WindowH) {}
 
 uint64_t sessionPlayer::checksum() const {
-  const game::Game* g = world_();
+  const game::Play* g = world_();
   return g != nullptr ? g->StateChecksum() : 0;
 }
 
@@ -247,16 +247,17 @@ base::Status sessionPlayer::Update() {
   w_ = t.WindowW;
   h_ = t.WindowH;
   inner_.Layout(static_cast<int>(w_), static_cast<int>(h_));
-  const game::Game* before = world_();
-  const int64_t partition = before != nullptr ? before->Partition() : -1;
+  const game::Play* before = world_();
+  const int64_t partition = before != nullptr ? before->WorldState().Partition() : -1;
   // The recorded session's window requests reach the stand-in host, not the window.
   host_.frame = platform::CurrentWindowHost();
   platform::detail::SetCurrentWindowHost(&host_);
   base::Status st = inner_.Update();
   platform::detail::SetCurrentWindowHost(host_.frame);
   ++done_;
-  const game::Game* after = world_();
-  lastSwitched_ = after != nullptr && (before == nullptr || after->Partition() != partition);
+  const game::Play* after = world_();
+  lastSwitched_ =
+      after != nullptr && (before == nullptr || after->WorldState().Partition() != partition);
   const bool ended = !st;
   if (nextCheck_ < rec_.Checks.size() && rec_.Checks[nextCheck_].Tick == done_) {
     if (checksum() != rec_.Checks[nextCheck_].Sum) {
@@ -348,7 +349,7 @@ base::Status replayHeadless(const Config& cfg, const replay::Recording& rec) {
   world.Screenshot.clear();
   auto first = HV_TRY(firstScreen(world, nullptr));
   shell s(std::move(first), nullptr);
-  sessionPlayer player(rec, s, [&s] { return s.Current().World(); });
+  sessionPlayer player(rec, s, [&s] { return s.Current().Playing(); });
   auto frame = HV_TRY(platform::Headless::New(player, static_cast<int>(rec.Head.Opts.WindowW),
                                               static_cast<int>(rec.Head.Opts.WindowH)));
   // Exactly the recorded ticks: the input of the last one stays current for the frame drawn
@@ -362,16 +363,16 @@ base::Status replayHeadless(const Config& cfg, const replay::Recording& rec) {
   }
   HV_TRY(replayDone(player, rec));
   frame->DrawFrame();
-  HV_TRY(saveScreenshot(frame->Screen(), cfg.Screenshot, cfg.GamedataDir));
+  HV_TRY(saveScreenshot(frame->Screen().ReadPixels(), cfg.Screenshot, cfg.GamedataDir));
   base::Logf("screenshot: {}", cfg.Screenshot);
   return base::Ok();
 }
 
 base::Result<std::unique_ptr<Screen>> firstScreen(const Config& cfg, audio::MusicManager* music) {
   if (!cfg.SkipMenu) return newMenuScreen(cfg, music);
-  auto g = New(cfg);
+  auto g = Play::New(cfg);
   if (!g) return base::Fail(g.error());
-  (*g)->startRegionMusic(music);
+  (*g)->StartRegionMusic(music);
   return std::make_unique<gameScreen>(std::move(*g));
 }
 

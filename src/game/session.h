@@ -14,7 +14,7 @@
 
 #include "base/error.h"
 #include "game/config.h"
-#include "game/game.h"
+#include "game/play.h"
 #include "game/replay/fingerprint.h"
 #include "game/replay/recording.h"
 #include "game/screen.h"
@@ -24,7 +24,7 @@
 namespace halvenrook::game {
 
 // The world shown by the program's current screen, if any.
-using worldOf = std::function<const game::Game*()>;
+using worldOf = std::function<const game::Play*()>;
 
 // The recording options of a configuration and the seed of its random choices.
 replay::Header recordingHeader(const Config& cfg, uint64_t seed);

@@ -18,6 +18,7 @@
 #include "base/log.h"
 #include "game/mainmenu/mainmenu.h"
 #include "game/screen.h"
+#include "game/world.h"
 #include "platform/backend.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
@@ -330,9 +331,9 @@ TEST_F(MenuMusicTest, MessagesNameGameFilesByCleanPaths) {
     return img ? "loaded" : img.error().Message();
   };
   const message regionTable = [](const std::string& given) {
-    auto g = New(testing::ConfigFor(given, 1056, 1056));
-    if (!g) return "world: " + g.error().Message();
-    auto st = detail::regionsAccess::loadNamedRegion(**g, 1);
+    auto w = World::New(testing::ConfigFor(given, 1056, 1056));
+    if (!w) return "world: " + w.error().Message();
+    auto st = (*w)->LoadRegionTable(1);
     return st ? "loaded" : st.error().Message();
   };
   const message music = [this](const std::string& given) {

@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 using testing::RegionRect;
 using testing::WriteRegionTable;
 
-class WorldMusic : public Play {
+class WorldMusic : public PlayWorld {
  protected:
   // Music for the world just started: a menu track and two zones side by side on partition
   // 0, the forest from x 900 to 1100 and the meadow from 1100 to 1400.
@@ -52,10 +52,10 @@ class WorldMusic : public Play {
 };
 
 TEST_F(WorldMusic, FollowsTheHeroFromZoneToZone) {
-  Game& g = start("music-walk", playWorld(), 1050, 900);
+  Play& g = start("music-walk", playWorld(), 1050, 900);
   audio::MusicManager& m = music();
   log_.clear();
-  g.startRegionMusic(&m);
+  g.StartRegionMusic(&m);
   EXPECT_EQ(log_, (std::vector<std::string>{
                       "named regions: region.001: MusicV1.0, 2 records",
                       "music zone \"Dark Forest\": playing \"Forest\" (volume 0.80)"}));
@@ -74,10 +74,10 @@ TEST_F(WorldMusic, FollowsTheHeroFromZoneToZone) {
 }
 
 TEST_F(WorldMusic, AnotherKindOfTableLeavesTheWorldSilent) {
-  Game& g = start("music-story", playWorld(), 1050, 900);
+  Play& g = start("music-story", playWorld(), 1050, 900);
   audio::MusicManager& m = music(assets::region::kStory);
   log_.clear();
-  g.startRegionMusic(&m);
+  g.StartRegionMusic(&m);
   EXPECT_EQ(log_, (std::vector<std::string>{
                       "named regions: region.001: StoryV1.0, 2 records",
                       "world music: music: expected a MusicV1.0 region table (continuing "
@@ -91,13 +91,13 @@ TEST_F(WorldMusic, AnotherKindOfTableLeavesTheWorldSilent) {
 }
 
 TEST_F(WorldMusic, MissingTableOrManager) {
-  Game& g = start("music-none", playWorld(), 1050, 900);
+  Play& g = start("music-none", playWorld(), 1050, 900);
   audio::MusicManager& m = music();
   std::filesystem::remove(testing::RegionTablePath(dir_, 1));
-  g.startRegionMusic(nullptr);
+  g.StartRegionMusic(nullptr);
   ticks(3);
   log_.clear();
-  g.startRegionMusic(&m);
+  g.StartRegionMusic(&m);
   EXPECT_EQ(log_, std::vector<std::string>{"world music: read region.001: open " +
                                            testing::RegionTablePath(dir_, 1) +
                                            ": no such file or directory (continuing silently)"});

@@ -15,7 +15,7 @@ namespace {
 
 using platform::Color;
 
-class PadPlay : public Play {
+class PadPlay : public PlayWorld {
  protected:
   // n ticks with the pad as it is now.
   void padTicks(int n) {
@@ -58,7 +58,7 @@ TEST_F(PadPlay, LeftStickWalksLikeTheKeys) {
 
 // The right stick moves a drawn cursor onto the door; A there opens it as a click would.
 TEST_F(PadPlay, RightStickAndAUseTheDoor) {
-  Game& g = start("door", withDoor(kDoor), 1024, 928);
+  Play& g = start("door", withDoor(kDoor), 1024, 928);
   auto& door = gameAccess::insts(g)[0];
   ticks(1);
   // The cursor starts in the middle of the screen and moves 12 pixels a tick pushed fully.
@@ -92,7 +92,7 @@ TEST_F(PadPlay, RightStickAndAUseTheDoor) {
 // The shoulder buttons zoom out and in a notch per press, repeating while held; Y switches
 // camera follow, and the right stick then pans.
 TEST_F(PadPlay, ShouldersZoomAndYFreesTheCamera) {
-  Game& g = start("door", withDoor(kDoor), 1024, 700);
+  Play& g = start("door", withDoor(kDoor), 1024, 700);
   ticks(1);
   press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
   EXPECT_DOUBLE_EQ(gameAccess::zoom(g), 1.1);

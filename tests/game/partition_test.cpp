@@ -10,7 +10,7 @@
 
 #include "base/file.h"
 #include "base/log.h"
-#include "game/game.h"
+#include "game/play.h"
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "tests/fixtures/tempdir.h"
@@ -19,9 +19,9 @@
 namespace halvenrook::game::detail {
 
 struct gameAccess {
-  static int64_t region(Game& g) { return g.region; }
-  static const character::Character& player(Game& g) { return g.player; }
-  static size_t cells(Game& g) { return g.cells.size(); }
+  static int64_t region(Play& g) { return g.WorldState().Partition(); }
+  static const character::Character& player(Play& g) { return g.WorldState().Hero(); }
+  static size_t cells(Play& g) { return g.WorldState().Cells().size(); }
 };
 
 namespace {
@@ -35,7 +35,7 @@ constexpr int kW = 480, kH = 320;
 constexpr int kTwoSeconds = 80;  // ticks
 
 // Runs the ticks in a headless frame of the world's own and returns the picture after them.
-platform::Bitmap play(Game& g, const std::vector<TickInput>& script) {
+platform::Bitmap play(Play& g, const std::vector<TickInput>& script) {
   auto f = platform::Headless::New(g, kW, kH);
   EXPECT_TRUE(f.has_value());
   if (!f) return {};
@@ -77,7 +77,7 @@ class BrokenPartitions : public ::testing::Test {
   // Declared first, so it goes last: the games keep their sprite archives open, and Windows
   // cannot remove an open file.
   halvenrook::testing::TempDir tmp_;
-  std::unique_ptr<Game> broken_, reference_;
+  std::unique_ptr<Play> broken_, reference_;
   std::vector<std::string> regionLog_;
 };
 
@@ -110,7 +110,7 @@ TEST_F(BrokenPartitions, HeldKeysLogOnceAndLeaveTheWorldAsItWas) {
 
   // The spawn point in partition 0, in the broken copy and in the demo itself.
   for (const std::string& from : {dir, kDemo}) {
-    auto g = New(testing::ConfigFor(from, 16384, 32880, 1));
+    auto g = Play::New(testing::ConfigFor(from, 16384, 32880, 1));
     ASSERT_TRUE(g.has_value()) << g.error().Message();
     (from == dir ? broken_ : reference_) = std::move(*g);
   }

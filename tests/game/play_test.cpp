@@ -7,8 +7,8 @@
 namespace halvenrook::game::detail {
 namespace {
 
-TEST_F(Play, EscapeEndsTheTickBeforeAnythingElse) {
-  Game& g = start("play", playWorld(), 1024, 900);
+TEST_F(PlayWorld, EscapeEndsTheTickBeforeAnythingElse) {
+  Play& g = start("play", playWorld(), 1024, 900);
   TickInput in = cursorAt(1024, 1100);
   in.held = {Key::Escape, Key::F12, Key::F9, Key::Digit1, Key::D};
   in.left = true;
@@ -25,7 +25,7 @@ TEST_F(Play, EscapeEndsTheTickBeforeAnythingElse) {
 
 // A click walk ends where the mover's look-ahead stops it: 16 pixels short or less on an
 // axis, in the middle of a step when it comes to that.
-TEST_F(Play, ClickWalkEndsWhereTheMoverStops) {
+TEST_F(PlayWorld, ClickWalkEndsWhereTheMoverStops) {
   const struct {
     double dx, dy;      // the click, from the hero
     int movingTicks;    // ticks that move the hero
@@ -35,7 +35,7 @@ TEST_F(Play, ClickWalkEndsWhereTheMoverStops) {
       {0, 200, 46, 1024, 900 + 184},  // 16 short, mid-step
       {-64, 0, 12, 1024 - 48, 900},
   };
-  Game& g = start("play", playWorld(), 1024, 900);
+  Play& g = start("play", playWorld(), 1024, 900);
   for (const auto& c : cases) {
     gameAccess::placeHero(g, 1024, 900);
     clickAt(1024 + c.dx, 900 + c.dy);
@@ -55,8 +55,8 @@ TEST_F(Play, ClickWalkEndsWhereTheMoverStops) {
   }
 }
 
-TEST_F(Play, ShiftRunsAtSixteenPixelsPerTick) {
-  Game& g = start("play", playWorld(), 1024, 900);
+TEST_F(PlayWorld, ShiftRunsAtSixteenPixelsPerTick) {
+  Play& g = start("play", playWorld(), 1024, 900);
   TickInput in = cursorAt(1024, 1200);
   in.left = true;
   in.held = {Key::ShiftLeft};
@@ -69,8 +69,8 @@ TEST_F(Play, ShiftRunsAtSixteenPixelsPerTick) {
   EXPECT_TRUE(gameAccess::hasDest(g));
 }
 
-TEST_F(Play, KeyboardSteeringOverridesTheDestination) {
-  Game& g = start("play", playWorld(), 1024, 900);
+TEST_F(PlayWorld, KeyboardSteeringOverridesTheDestination) {
+  Play& g = start("play", playWorld(), 1024, 900);
   clickAt(1024, 1200);
   EXPECT_TRUE(gameAccess::hasDest(g));
   keys({Key::D}, 8);
@@ -86,8 +86,8 @@ TEST_F(Play, KeyboardSteeringOverridesTheDestination) {
   EXPECT_EQ(hero(), std::make_pair(1056.0, 904.0 - 32));
 }
 
-TEST_F(Play, OppositeKeysCancel) {
-  Game& g = start("play", playWorld(), 1024, 900);
+TEST_F(PlayWorld, OppositeKeysCancel) {
+  Play& g = start("play", playWorld(), 1024, 900);
   clickAt(1024 + 200, 900);
   const auto afterClick = hero();
   // W and S together: no vertical steering, the click destination stays and is followed.
@@ -106,11 +106,11 @@ TEST_F(Play, OppositeKeysCancel) {
   EXPECT_EQ(hero(), rest);
 }
 
-TEST_F(Play, PartitionKeysSwitchAndTryOncePerPress) {
+TEST_F(PlayWorld, PartitionKeysSwitchAndTryOncePerPress) {
   testing::gameDir d = playWorld();
   d.partitions[1] = {{.col = 1, .row = 1, .floor = 0}, {.col = 2, .row = 1, .floor = 0}};
   d.partitions[2] = {{.col = 1, .row = 1, .floor = 0}};
-  Game& g = start("partitions", d, 1024, 900);
+  Play& g = start("partitions", d, 1024, 900);
   log_.clear();
   // The current partition's key does nothing.
   keys({Key::Digit0}, 2);
@@ -152,7 +152,7 @@ TEST_F(Play, PartitionKeysSwitchAndTryOncePerPress) {
   EXPECT_EQ(hero(), std::make_pair(1024.0 + 84, 900.0));
 }
 
-TEST_F(Play, AnimationsFollowThePartitionSwitch) {
+TEST_F(PlayWorld, AnimationsFollowThePartitionSwitch) {
   testing::gameDir d = playWorld();
   assets::apacked::Frame f;
   f.ImageIndex = 0;
@@ -160,12 +160,12 @@ TEST_F(Play, AnimationsFollowThePartitionSwitch) {
   d.catalog[kGhost].AnimationIndex = 0;
   d.partitions[0].push_back({.col = 10, .row = 10, .objects = {Place(kGhost, 0, 0)}});
   d.partitions[1] = {{.col = 12, .row = 12, .objects = {Place(kCrate, 0, 0), Place(kGhost, 0, 9)}}};
-  Game& g = start("anims", d, 1024, 900);
+  Play& g = start("anims", d, 1024, 900);
   ticks(5);
   EXPECT_EQ(gameAccess::insts(g)[0].AnimationFrame, 1);
   EXPECT_EQ(gameAccess::insts(g)[0].AnimationTick, 1);
   keys({Key::Digit1});  // loaded after this tick's advance: the new instances start at 0
-  auto& insts = gameAccess::insts(g);
+  const auto insts = gameAccess::insts(g);
   ASSERT_EQ(insts.size(), 2u);
   EXPECT_EQ(insts[1].ObjID, kGhost);
   EXPECT_EQ(insts[1].AnimationTick, 0);
@@ -176,8 +176,8 @@ TEST_F(Play, AnimationsFollowThePartitionSwitch) {
   EXPECT_EQ(insts[1].AnimationTick, 0);
 }
 
-TEST_F(Play, DebugTogglesAndForcedSlot) {
-  Game& g = start("play", playWorld(), 1024, 900);
+TEST_F(PlayWorld, DebugTogglesAndForcedSlot) {
+  Play& g = start("play", playWorld(), 1024, 900);
   using T = std::array<bool, 4>;
   EXPECT_EQ(gameAccess::toggles(g), (T{true, true, false, false}));
   keys({Key::F7, Key::F8, Key::F10, Key::F11}, 3);  // held: toggled once
@@ -189,26 +189,39 @@ TEST_F(Play, DebugTogglesAndForcedSlot) {
   keys({Key::F12});
   EXPECT_TRUE(gameAccess::wantShot(g));
 
-  character::Character& p = gameAccess::player(g);
-  p.PinAnim = true;  // the slot stays where the test puts it
-  p.AnimSlot = 5;
-  p.ForceSlot = -1;
-  const struct {
-    std::vector<Key> keys;
-    int want;
-  } steps[] = {
-      {{Key::BracketLeft}, 4},
-      {{Key::Backslash}, -1},
-      {{Key::BracketRight}, 6},
-      {{Key::BracketRight, Key::BracketLeft}, 6},
-      {{Key::Backslash, Key::BracketRight}, -1},
-  };
-  for (const auto& s : steps) {
-    keys(s.keys);
-    EXPECT_EQ(p.ForceSlot, s.want);
+  // A forced walk frame pins the hero in slot 1, where the slot keys start from once the
+  // world's hero (which has no layers here) has let its slot go.
+  {
+    Play& walking =
+        start("play", playWorld(), 1024, 900, 1, 640, 480, [](Config& cfg) { cfg.WalkFrame = 0; });
+    const character::Character& p = gameAccess::player(walking);
+    keys({Key::Backslash});
     keys({});
+    ASSERT_EQ(p.AnimSlot, 1);
+    ASSERT_EQ(p.ForceSlot, -1);
+    const struct {
+      std::vector<Key> keys;
+      int want;
+    } steps[] = {
+        {{Key::BracketLeft}, 0},
+        {{Key::Backslash}, -1},
+        {{Key::BracketRight}, 2},
+        {{Key::BracketRight, Key::BracketLeft}, 2},
+        {{Key::Backslash, Key::BracketRight}, -1},
+    };
+    for (const auto& s : steps) {
+      keys(s.keys);
+      EXPECT_EQ(p.ForceSlot, s.want);
+      keys({});
+    }
   }
-  p.AnimSlot = 0;
+  // A forced facing pins the hero standing, in slot 0: down wraps to the top slot.
+  Play& standing =
+      start("play", playWorld(), 1024, 900, 1, 640, 480, [](Config& cfg) { cfg.Dir = 2; });
+  const character::Character& p = gameAccess::player(standing);
+  keys({Key::Backslash});
+  keys({});
+  ASSERT_EQ(p.AnimSlot, 0);
   keys({Key::BracketLeft});
   EXPECT_EQ(p.ForceSlot, 18);
   keys({});
@@ -218,7 +231,7 @@ TEST_F(Play, DebugTogglesAndForcedSlot) {
 
 // -slot and -walk are 64-bit numbers all the way to the hero, and the slot keys step from
 // any forced slot without overflowing: past 18 up wraps to 0, down from above 18 counts down.
-TEST_F(Play, ForcedSlotAndWalkFrameKeepSixtyFourBits) {
+TEST_F(PlayWorld, ForcedSlotAndWalkFrameKeepSixtyFourBits) {
   constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
   const struct {
     int64_t slot;
@@ -230,14 +243,14 @@ TEST_F(Play, ForcedSlotAndWalkFrameKeepSixtyFourBits) {
       {kMax, Key::BracketLeft, kMax - 1}, {0, Key::BracketLeft, 18},
   };
   for (const auto& c : cases) {
-    Game& g =
+    Play& g =
         start("play", playWorld(), 1024, 900, 1, 640, 480, [&](Config& cfg) { cfg.Slot = c.slot; });
-    character::Character& p = gameAccess::player(g);
+    const character::Character& p = gameAccess::player(g);
     EXPECT_EQ(p.ForceSlot, c.slot);
     keys({c.key});
     EXPECT_EQ(p.ForceSlot, c.want) << c.slot;
   }
-  Game& g = start("play", playWorld(), 1024, 900, 1, 640, 480,
+  Play& g = start("play", playWorld(), 1024, 900, 1, 640, 480,
                   [](Config& cfg) { cfg.WalkFrame = 3'000'000'000; });
   const character::Character& p = gameAccess::player(g);
   EXPECT_EQ(p.AnimSlot, 1);
@@ -245,8 +258,8 @@ TEST_F(Play, ForcedSlotAndWalkFrameKeepSixtyFourBits) {
   EXPECT_TRUE(p.PinAnim);
 }
 
-TEST_F(Play, FreeCameraPansWithinTheMap) {
-  Game& g = start("play", playWorld(), 1024, 900);
+TEST_F(PlayWorld, FreeCameraPansWithinTheMap) {
+  Play& g = start("play", playWorld(), 1024, 900);
   keys({Key::F9});
   EXPECT_FALSE(gameAccess::follow(g));
   keys({Key::D}, 4);
@@ -270,16 +283,16 @@ TEST_F(Play, FreeCameraPansWithinTheMap) {
   EXPECT_EQ(gameAccess::camY(g), 900);
 }
 
-TEST_F(Play, FollowCameraIsNotClamped) {
-  Game& g = start("play", playWorld(), -500, 20);
+TEST_F(PlayWorld, FollowCameraIsNotClamped) {
+  Play& g = start("play", playWorld(), -500, 20);
   ticks(2);
   EXPECT_EQ(gameAccess::camX(g), -500);
   EXPECT_EQ(gameAccess::camY(g), 20);
 }
 
-TEST_F(Play, WheelZoomsWithinBounds) {
+TEST_F(PlayWorld, WheelZoomsWithinBounds) {
   // A zoom from the command line outside the bounds stays until the wheel turns.
-  Game& g = start("play", playWorld(), 1024, 900, 10);
+  Play& g = start("play", playWorld(), 1024, 900, 10);
   ticks(3);
   EXPECT_EQ(gameAccess::zoom(g), 10);
   ticks(1, TickInput{.wheelY = -1});
@@ -295,8 +308,8 @@ TEST_F(Play, WheelZoomsWithinBounds) {
   EXPECT_EQ(gameAccess::zoom(g), 1.0 / 64);
 }
 
-TEST_F(Play, F12WritesAScreenshotIntoTheWorkingDirectory) {
-  Game& g = start("play", playWorld(), 1024, 900);
+TEST_F(PlayWorld, F12WritesAScreenshotIntoTheWorkingDirectory) {
+  Play& g = start("play", playWorld(), 1024, 900);
   halvenrook::testing::TempDir work;
   const auto cwd = std::filesystem::current_path();
   std::filesystem::current_path(work.Path());
@@ -317,7 +330,7 @@ TEST_F(Play, F12WritesAScreenshotIntoTheWorkingDirectory) {
   EXPECT_EQ(std::string(png->begin() + 1, png->begin() + 4), "PNG");
 }
 
-TEST_F(Play, FailedScreenshotIsLoggedAndPlayGoesOn) {
+TEST_F(PlayWorld, FailedScreenshotIsLoggedAndPlayGoesOn) {
   start("play", playWorld(), 1024, 900);
   halvenrook::testing::TempDir work;
   const auto cwd = std::filesystem::current_path();
@@ -332,8 +345,8 @@ TEST_F(Play, FailedScreenshotIsLoggedAndPlayGoesOn) {
   EXPECT_TRUE(tick().has_value());
 }
 
-TEST_F(Play, HeadsUpText) {
-  Game& g = start("door", withDoor(kDoor), 1024, 900);
+TEST_F(PlayWorld, HeadsUpText) {
+  Play& g = start("door", withDoor(kDoor), 1024, 900);
   const std::string first =
       "region 0  cam (1024, 900)  player (1024, 900) follow[F9]  zoom 1.00x  0.0 fps";
   // The cursor at the window's centre shows the camera's point.
@@ -356,20 +369,22 @@ TEST_F(Play, HeadsUpText) {
   EXPECT_EQ(gameAccess::hud(g),
             "region 0  cam (1024, 900)  player (1024, 900) free[F9]  zoom 1.10x  0.0 fps"
             "  regions[F11]\nhover  world (733, 682)  cell (11, 10)");
-  auto& insts = gameAccess::insts(g);
-  insts[0].ObjID = 7;  // no catalogue entry
-  insts[0].Interactive = false;
-  ticks(1, cursorAt(1030, 1010));
-  EXPECT_TRUE(gameAccess::hud(g).ends_with("\n  obj id=7 \"\"  layer=0  sb=0x00000"));
+  // An object without a catalogue entry has no name and no flags.
+  testing::gameDir d = withDoor(kDoor);
+  d.partitions[0].push_back({.col = 18, .row = 15, .objects = {Place(7, 0, 40)}});
+  Play& other = start("unnamed", d, 1024, 900);
+  ticks(1, cursorAt(1158, 1010));
+  EXPECT_TRUE(gameAccess::hud(other).ends_with("\n  obj id=7 \"\"  layer=0  sb=0x00000"))
+      << gameAccess::hud(other);
 }
 
-TEST_F(Play, HeadsUpTextRoundsHalfToEven) {
-  Game& g = start("play", playWorld(), 0.5, 2.5);
+TEST_F(PlayWorld, HeadsUpTextRoundsHalfToEven) {
+  Play& g = start("play", playWorld(), 0.5, 2.5);
   EXPECT_TRUE(gameAccess::hud(g).starts_with("region 0  cam (0, 2)  player (0, 2) "))
       << gameAccess::hud(g);
 }
 
-TEST_F(Play, HeadsUpTextIsDrawnAtTheTopLeft) {
+TEST_F(PlayWorld, HeadsUpTextIsDrawnAtTheTopLeft) {
   start("play", playWorld(), 1024, 900);
   platform::Bitmap px = frame_->DrawFrame();
   int white = 0;
@@ -381,9 +396,9 @@ TEST_F(Play, HeadsUpTextIsDrawnAtTheTopLeft) {
 
 // The overlay marks blocked cells red and the hero's cell green, one square per 8 world
 // pixels, 2 x zoom screen pixels wide but at least 1.
-TEST_F(Play, ColliderOverlay) {
+TEST_F(PlayWorld, ColliderOverlay) {
   // A 320 x 240 screen: the camera's point is pixel (160, 120).
-  Game& g = start("door", withDoor(kDoor), 1024, 900, 1, 320, 240);
+  Play& g = start("door", withDoor(kDoor), 1024, 900, 1, 320, 240);
   keys({Key::F10});
   platform::Bitmap px = frame_->DrawFrame();
   const platform::Color black{0, 0, 0, 255};

@@ -15,7 +15,7 @@
 #include "assets/apacked/writer.h"
 #include "base/file.h"
 #include "base/log.h"
-#include "game/game.h"
+#include "game/play.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
 #include "platform/input.h"
@@ -24,43 +24,50 @@
 
 namespace halvenrook::game::detail {
 
-// The world's insides, for the tests.
+// The playing world as the tests read it, through its public interface.
 struct gameAccess {
-  static std::vector<objectInst>& insts(Game& g) { return g.insts; }
-  static std::vector<collider>& colliders(Game& g) { return g.colliders; }
-  static collision::Grid& grid(Game& g) { return *g.walkGrid; }
-  static character::Character& player(Game& g) { return g.player; }
-  static mover::Mover& mover(Game& g) { return *g.mover; }
-  static int64_t region(Game& g) { return g.region; }
-  static double camX(Game& g) { return g.camX; }
-  static double camY(Game& g) { return g.camY; }
-  static double zoom(Game& g) { return g.zoom; }
-  static bool hasDest(Game& g) { return g.hasDest; }
-  static std::pair<double, double> dest(Game& g) { return {g.destX, g.destY}; }
-  static bool follow(Game& g) { return g.cameraFollow; }
-  static bool wantShot(Game& g) { return g.wantShot; }
-  static std::array<bool, 4> toggles(Game& g) {
-    return {g.showFloors, g.showObjects, g.showColliders, g.showRegions};
+  static std::span<const ObjectInst> insts(Play& g) { return g.WorldState().Instances(); }
+  static std::span<const Collider> colliders(Play& g) { return g.WorldState().Colliders(); }
+  static const collision::Grid& grid(Play& g) { return *g.WorldState().Grid(); }
+  static const character::Character& player(Play& g) { return g.WorldState().Hero(); }
+  static const mover::Mover& mover(Play& g) { return *g.WorldState().HeroMover(); }
+  static int64_t region(Play& g) { return g.WorldState().Partition(); }
+  static double camX(Play& g) { return g.View().CamX(); }
+  static double camY(Play& g) { return g.View().CamY(); }
+  static double zoom(Play& g) { return g.View().Zoom(); }
+  static bool hasDest(Play& g) { return g.WorldState().HasDestination(); }
+  static std::pair<double, double> dest(Play& g) { return g.WorldState().Destination(); }
+  static bool follow(Play& g) { return g.View().Follows(); }
+  static bool wantShot(Play& g) { return g.ShotRequested(); }
+  static std::array<bool, 4> toggles(Play& g) {
+    const ViewLayers& l = g.View().Layers();
+    return {l.Floors, l.Objects, l.Colliders, l.Regions};
   }
-  static std::string hud(Game& g) { return g.hudText(); }
-  static void setZoom(Game& g, double z) { g.zoom = z; }
-  // Puts the hero at rest at (x, y), with a mover made there as a partition load makes it.
-  static void placeHero(Game& g, double x, double y) {
-    g.player.X = x;
-    g.player.Y = y;
-    g.mover.emplace(mover::New(x, y, 4.0, g.walkGrid.get(), collision::kMoverMask));
-    std::tie(g.camX, g.camY) = g.player.CameraTarget();
-    g.hasDest = false;
+  static std::string hud(Play& g) {
+    const platform::InputState& in = platform::CurrentInput();
+    return g.View().HudText(in.cursorX, in.cursorY);
   }
-  static void setCamera(Game& g, double x, double y) {
-    g.camX = x;
-    g.camY = y;
+  static void setZoom(Play& g, double z) { g.View().SetZoom(z); }
+  // Puts the hero at rest at (x, y), with a mover made there as a partition load makes it,
+  // and the camera on it.
+  static void placeHero(Play& g, double x, double y) {
+    g.WorldState().PlaceHero(x, y);
+    g.View().CenterOnHero();
   }
-  static bool tryInteract(Game& g, double x, double y) { return g.tryInteract(x, y); }
-  static int64_t objectAt(Game& g, double x, double y, bool interactiveOnly) {
-    return g.objectAtWorld(x, y, interactiveOnly);
+  static void setCamera(Play& g, double x, double y) { g.View().CenterOn(x, y); }
+  static int64_t objectAt(Play& g, double x, double y, bool interactiveOnly) {
+    return g.WorldState().ObjectAt(x, y, interactiveOnly);
   }
-  static double reach(Game& g, const objectInst& in) { return g.interactionDistance(in); }
+  static double reach(Play& g, const ObjectInst& in) { return g.WorldState().Reach(in); }
+  // A world tick that only clicks at the world point: true when an object there was used,
+  // false when the hero was sent walking instead.
+  static bool click(Play& g, double x, double y) {
+    Actions a;
+    a.Clicks = {{x, y}};
+    a.HeroMoves = false;
+    g.WorldState().Tick(a);
+    return !g.WorldState().HasDestination();
+  }
 };
 
 namespace {
@@ -115,7 +122,7 @@ testing::gameDir playWorld() {
   return d;
 }
 
-class Play : public ::testing::Test {
+class PlayWorld : public ::testing::Test {
  protected:
   // The game directories are written once for the whole suite, one per fixture world.
   static void SetUpTestSuite() { suiteDir_ = new halvenrook::testing::TempDir(); }
@@ -135,7 +142,7 @@ class Play : public ::testing::Test {
   // The world of d (written under the name `key` the first time) with the hero at (x, y),
   // in a headless frame of w x h.
   // `tweak` may change the configuration before the world is made.
-  Game& start(const std::string& key, const testing::gameDir& d, double x, double y,
+  Play& start(const std::string& key, const testing::gameDir& d, double x, double y,
               double zoom = 1, int w = 640, int h = 480,
               const std::function<void(Config&)>& tweak = nullptr) {
     frame_.reset();  // one frame at a time
@@ -143,7 +150,7 @@ class Play : public ::testing::Test {
     if (written_.insert(key).second) d.WriteTo(dir_);
     Config cfg = testing::ConfigFor(dir_, x, y, zoom);
     if (tweak) tweak(cfg);
-    auto g = New(cfg);
+    auto g = Play::New(cfg);
     EXPECT_TRUE(g.has_value()) << (g ? "" : g.error().Message());
     if (!g) std::abort();
     game_ = std::move(*g);
@@ -165,7 +172,7 @@ class Play : public ::testing::Test {
   void keys(std::vector<Key> held, int n = 1) { ticks(n, TickInput{.held = std::move(held)}); }
   // The cursor over the world point, as the tick will see it.
   TickInput cursorAt(double wx, double wy) {
-    Game& g = *game_;
+    Play& g = *game_;
     const double z = gameAccess::zoom(g);
     TickInput in;
     in.cursorX = static_cast<int>(std::lround((wx - gameAccess::camX(g)) * z + 320));
@@ -197,7 +204,7 @@ class Play : public ::testing::Test {
   static inline std::set<std::string> written_;
   std::string dir_;  // the current world's game directory
   std::vector<std::string> log_;
-  std::unique_ptr<Game> game_;
+  std::unique_ptr<Play> game_;
   std::unique_ptr<platform::Headless> frame_;
   bool lastLeft_ = false;
 };

@@ -12,21 +12,23 @@
 #include "assets/region/region.h"
 #include "assets/region/writer.h"
 #include "base/file.h"
-#include "game/game.h"
+#include "game/play.h"
 
 namespace halvenrook::game::detail {
 
+// The world's region tables and the view's region overlay, through their public interfaces.
 struct regionsAccess {
-  static base::Status loadNamedRegion(Game& g, int64_t i) { return g.loadNamedRegion(i); }
-  static void loadNamedRegions(Game& g) { g.loadNamedRegions(); }
-  static const std::optional<assets::region::File>& slot(Game& g, size_t i) {
-    return g.namedRegions[i];
+  static base::Status loadNamedRegion(Play& g, int64_t i) {
+    return g.WorldState().LoadRegionTable(i);
   }
-  static bool loaded(Game& g) { return g.namedRegionsLoaded; }
-  static bool showRegions(Game& g) { return g.showRegions; }
-  static std::vector<regionOverlay> overlays(Game& g) { return g.regionOverlays(); }
-  static std::string drawNamedRegions(Game& g, platform::Image& screen) {
-    return g.drawNamedRegions(screen);
+  static const assets::region::File* slot(Play& g, size_t i) {
+    return g.WorldState().RegionTable(i);
+  }
+  static bool loaded(Play& g) { return g.WorldState().RegionTablesTried(); }
+  static bool showRegions(Play& g) { return g.View().Layers().Regions; }
+  static std::vector<RegionOverlay> overlays(Play& g) { return g.View().RegionOverlays(); }
+  static std::string drawNamedRegions(Play& g, platform::Image& screen) {
+    return g.View().DrawNamedRegions(screen);
   }
 };
 

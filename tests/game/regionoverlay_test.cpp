@@ -34,15 +34,15 @@ const rgba kCyanTwice{static_cast<uint8_t>(kCyan.r + std::lround(kCyan.r * 63 / 
                       static_cast<uint8_t>(kCyan.g + std::lround(kCyan.g * 63 / 255.0)),
                       static_cast<uint8_t>(kCyan.b + std::lround(kCyan.b * 63 / 255.0)), 255};
 
-class RegionOverlay : public Play {
+class RegionOutlines : public PlayWorld {
  protected:
   // The world with tables[i] written as table i (none: no file), the hero at (1024, 900)
   // in the middle of a w x h window.
-  Game& startWith(const std::string& key, std::vector<std::optional<std::vector<Record>>> tables,
+  Play& startWith(const std::string& key, std::vector<std::optional<std::vector<Record>>> tables,
                   int w = 640, int h = 480) {
     testing::gameDir d = playWorld();
     d.partitions[1] = {{.col = 100, .row = 100, .floor = 1}};
-    Game& g = start(key, d, 1024, 900, 1, w, h);
+    Play& g = start(key, d, 1024, 900, 1, w, h);
     tables.resize(8);
     for (int i = 0; i < 8; ++i) {
       if (tables[i]) WriteRegionTable(dir_, i, kTableTags[i], *tables[i]);
@@ -73,8 +73,8 @@ class RegionOverlay : public Play {
 
 // The camera looks at the hero at (1024, 900): in a 640 x 480 window, the world point
 // (x, y) shows at (x - 704, y - 660).
-TEST_F(RegionOverlay, ListsAndOutlinesThePolygonsOfTheCurrentPartition) {
-  Game& g = startWith(
+TEST_F(RegionOutlines, ListsAndOutlinesThePolygonsOfTheCurrentPartition) {
+  Play& g = startWith(
       "all", {
                  std::vector<Record>{RegionRect(1, "Elsewhere", 924, 800, 1124, 1000),
                                      RegionRect(0, "Mill \"Yard\"", 924, 800, 1124, 1000)},
@@ -127,7 +127,7 @@ TEST_F(RegionOverlay, ListsAndOutlinesThePolygonsOfTheCurrentPartition) {
   EXPECT_FALSE(textInRows(off, 32, 48));
 }
 
-TEST_F(RegionOverlay, MissingTableIsNotedAndHeroOutsideAll) {
+TEST_F(RegionOutlines, MissingTableIsNotedAndHeroOutsideAll) {
   std::vector<std::optional<std::vector<Record>>> tables(8, std::vector<Record>{});
   tables[1] = std::vector<Record>{RegionRect(0, "Far field", 1224, 800, 1324, 1000)};
   tables[5] = std::nullopt;
@@ -151,8 +151,8 @@ TEST_F(RegionOverlay, MissingTableIsNotedAndHeroOutsideAll) {
             "\n  no containing polygons in loaded tables");
 }
 
-TEST_F(RegionOverlay, FollowsThePartitionAndTheHero) {
-  Game& g = startWith("parts", {
+TEST_F(RegionOutlines, FollowsThePartitionAndTheHero) {
+  Play& g = startWith("parts", {
                                    std::vector<Record>{RegionRect(0, "A0", 900, 800, 1100, 1000),
                                                        RegionRect(1, "A1", 900, 800, 1100, 1000)},
                                    std::vector<Record>{RegionRect(1, "B1", 2000, 800, 2100, 1000),
@@ -162,7 +162,7 @@ TEST_F(RegionOverlay, FollowsThePartitionAndTheHero) {
   pressF11();
   auto names = [&] {
     std::vector<std::string> out;
-    for (const regionOverlay& o : regionsAccess::overlays(g)) {
+    for (const RegionOverlay& o : regionsAccess::overlays(g)) {
       out.push_back(
           fmt::format("{} #{} {}{}", o.tag, o.index, o.record->Name, o.containsPlayer ? " *" : ""));
     }
@@ -186,8 +186,8 @@ TEST_F(RegionOverlay, FollowsThePartitionAndTheHero) {
 
 // Frame after frame, the outlines show the hero's polygons and the view of that frame; a
 // frame where neither changed shows the same outlines again.
-TEST_F(RegionOverlay, OutlinesFollowTheHeroAndTheViewFromFrameToFrame) {
-  Game& g = startWith("frames", {std::vector<Record>{RegionRect(0, "A", 924, 800, 1124, 1000),
+TEST_F(RegionOutlines, OutlinesFollowTheHeroAndTheViewFromFrameToFrame) {
+  Play& g = startWith("frames", {std::vector<Record>{RegionRect(0, "A", 924, 800, 1124, 1000),
                                                      RegionRect(0, "B", 1224, 800, 1324, 1000)}});
   const platform::Bitmap first = pressF11();
   EXPECT_EQ(at(first, 250, 140), kYellow);  // A, top edge
@@ -219,7 +219,7 @@ TEST_F(RegionOverlay, OutlinesFollowTheHeroAndTheViewFromFrameToFrame) {
 }
 
 // In a 960 x 480 window the world point (x, y) shows at (x - 544, y - 660).
-TEST_F(RegionOverlay, EdgesOffTheWindowAreLeftOutAndCrossingOnesDrawn) {
+TEST_F(RegionOutlines, EdgesOffTheWindowAreLeftOutAndCrossingOnesDrawn) {
   auto screenRect = [](const char* name, double x0, double y0, double x1, double y1) {
     return RegionRect(0, name, x0 + 544, y0 + 660, x1 + 544, y1 + 660);
   };

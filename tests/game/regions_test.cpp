@@ -13,7 +13,7 @@ using testing::RegionTablePath;
 using testing::WriteRegionBytes;
 using testing::WriteRegionTable;
 
-class RegionCache : public Play {
+class RegionCache : public PlayWorld {
  protected:
   // Table i holds i + 1 rectangles on partition 0.
   void writeTable(int i) {
@@ -42,11 +42,11 @@ class RegionCache : public Play {
 };
 
 TEST_F(RegionCache, FirstF11LoadsEveryTableOnce) {
-  Game& g = start("regions-all", playWorld(), 1024, 900);
+  Play& g = start("regions-all", playWorld(), 1024, 900);
   writeTables();
   log_.clear();
   EXPECT_FALSE(regionsAccess::loaded(g));
-  EXPECT_FALSE(regionsAccess::slot(g, 0).has_value());
+  EXPECT_EQ(regionsAccess::slot(g, 0), nullptr);
   pressF11();
   ASSERT_TRUE(regionsAccess::showRegions(g));
   EXPECT_TRUE(regionsAccess::loaded(g));
@@ -54,8 +54,8 @@ TEST_F(RegionCache, FirstF11LoadsEveryTableOnce) {
   for (int i = 0; i < 8; ++i) want.push_back(loadedLine(i));
   EXPECT_EQ(log_, want);
   for (size_t i = 0; i < 8; ++i) {
-    const auto& slot = regionsAccess::slot(g, i);
-    ASSERT_TRUE(slot.has_value()) << i;
+    const assets::region::File* slot = regionsAccess::slot(g, i);
+    ASSERT_NE(slot, nullptr) << i;
     EXPECT_EQ(slot->Tag, kTableTags[i]);
     ASSERT_EQ(slot->Records.size(), i + 1);
     EXPECT_EQ(slot->Records[i].Name, fmt::format("area {}", i));
@@ -69,7 +69,7 @@ TEST_F(RegionCache, FirstF11LoadsEveryTableOnce) {
 }
 
 TEST_F(RegionCache, TablesAreFoundInAnyLetterCase) {
-  Game& g = start("regions-cased", playWorld(), 1024, 900);
+  Play& g = start("regions-cased", playWorld(), 1024, 900);
   writeTables();
   // As copied from a case-insensitive filesystem.
   for (int i = 0; i < 8; ++i) {
@@ -84,11 +84,11 @@ TEST_F(RegionCache, TablesAreFoundInAnyLetterCase) {
   std::vector<std::string> want;
   for (int i = 0; i < 8; ++i) want.push_back(loadedLine(i));
   EXPECT_EQ(log_, want);
-  for (size_t i = 0; i < 8; ++i) EXPECT_TRUE(regionsAccess::slot(g, i).has_value()) << i;
+  for (size_t i = 0; i < 8; ++i) EXPECT_NE(regionsAccess::slot(g, i), nullptr) << i;
 }
 
 TEST_F(RegionCache, MissingTableIsLoggedOnceAndNotRetried) {
-  Game& g = start("regions-no5", playWorld(), 1024, 900);
+  Play& g = start("regions-no5", playWorld(), 1024, 900);
   writeTables({5});
   std::filesystem::remove(RegionTablePath(dir_, 5));
   log_.clear();
@@ -96,8 +96,8 @@ TEST_F(RegionCache, MissingTableIsLoggedOnceAndNotRetried) {
   std::vector<std::string> want;
   for (int i = 0; i < 8; ++i) want.push_back(i == 5 ? missingLine(5) : loadedLine(i));
   EXPECT_EQ(log_, want);
-  EXPECT_FALSE(regionsAccess::slot(g, 5).has_value());
-  EXPECT_TRUE(regionsAccess::slot(g, 6).has_value());
+  EXPECT_EQ(regionsAccess::slot(g, 5), nullptr);
+  EXPECT_NE(regionsAccess::slot(g, 6), nullptr);
 
   // The file turning up later changes nothing: the all-tables load is made once per world.
   writeTable(5);
@@ -105,11 +105,11 @@ TEST_F(RegionCache, MissingTableIsLoggedOnceAndNotRetried) {
   pressF11();
   EXPECT_TRUE(regionsAccess::showRegions(g));
   EXPECT_EQ(log_, want);
-  EXPECT_FALSE(regionsAccess::slot(g, 5).has_value());
+  EXPECT_EQ(regionsAccess::slot(g, 5), nullptr);
 }
 
 TEST_F(RegionCache, LoadedTableIsNeitherReadNorLoggedAgain) {
-  Game& g = start("regions-once", playWorld(), 1024, 900);
+  Play& g = start("regions-once", playWorld(), 1024, 900);
   writeTables();
   log_.clear();
   ASSERT_TRUE(regionsAccess::loadNamedRegion(g, 1).has_value());
@@ -118,7 +118,7 @@ TEST_F(RegionCache, LoadedTableIsNeitherReadNorLoggedAgain) {
   std::filesystem::remove(RegionTablePath(dir_, 1));
   ASSERT_TRUE(regionsAccess::loadNamedRegion(g, 1).has_value());
   EXPECT_EQ(log_, std::vector<std::string>{loadedLine(1)});
-  ASSERT_TRUE(regionsAccess::slot(g, 1).has_value());
+  ASSERT_NE(regionsAccess::slot(g, 1), nullptr);
   EXPECT_EQ(regionsAccess::slot(g, 1)->Tag, assets::region::kMusic);
 
   // The all-tables load logs the seven others.
@@ -130,7 +130,7 @@ TEST_F(RegionCache, LoadedTableIsNeitherReadNorLoggedAgain) {
 }
 
 TEST_F(RegionCache, FailedTableIsTriedAgainByTheAllTablesLoad) {
-  Game& g = start("regions-retry", playWorld(), 1024, 900);
+  Play& g = start("regions-retry", playWorld(), 1024, 900);
   writeTables({1});
   std::filesystem::remove(RegionTablePath(dir_, 1));
   // Table 6 has one byte too many.
@@ -142,7 +142,7 @@ TEST_F(RegionCache, FailedTableIsTriedAgainByTheAllTablesLoad) {
   auto st = regionsAccess::loadNamedRegion(g, 1);
   ASSERT_FALSE(st.has_value());
   EXPECT_EQ(st.error().Message(), missingLine(1).substr(std::string("named regions: ").size()));
-  EXPECT_FALSE(regionsAccess::slot(g, 1).has_value());
+  EXPECT_EQ(regionsAccess::slot(g, 1), nullptr);
   EXPECT_TRUE(log_.empty());  // the caller decides what to log
 
   writeTable(1);
@@ -153,8 +153,8 @@ TEST_F(RegionCache, FailedTableIsTriedAgainByTheAllTablesLoad) {
                           : loadedLine(i));
   }
   EXPECT_EQ(log_, want);
-  EXPECT_TRUE(regionsAccess::slot(g, 1).has_value());
-  EXPECT_FALSE(regionsAccess::slot(g, 6).has_value());
+  EXPECT_NE(regionsAccess::slot(g, 1), nullptr);
+  EXPECT_EQ(regionsAccess::slot(g, 6), nullptr);
   // A malformed table read by itself gives the same error, unlogged.
   st = regionsAccess::loadNamedRegion(g, 6);
   ASSERT_FALSE(st.has_value());
@@ -163,7 +163,7 @@ TEST_F(RegionCache, FailedTableIsTriedAgainByTheAllTablesLoad) {
 }
 
 TEST_F(RegionCache, TableNumberOutsideTheCacheIsAnError) {
-  Game& g = start("regions-all", playWorld(), 1024, 900);
+  Play& g = start("regions-all", playWorld(), 1024, 900);
   for (int64_t i : {int64_t{-1}, int64_t{8}, INT64_MIN}) {
     auto st = regionsAccess::loadNamedRegion(g, i);
     ASSERT_FALSE(st.has_value()) << i;

@@ -5,8 +5,8 @@
 namespace halvenrook::game::detail {
 namespace {
 
-TEST_F(Play, DoorWithinReachOpensAndLetsTheHeroThrough) {
-  Game& g = start("door", withDoor(kDoor), 1024, 900);
+TEST_F(PlayWorld, DoorWithinReachOpensAndLetsTheHeroThrough) {
+  Play& g = start("door", withDoor(kDoor), 1024, 900);
   auto& door = gameAccess::insts(g)[0];
   ASSERT_EQ(door.ObjID, kDoor);
   ASSERT_TRUE(gameAccess::grid(g).Blocked(1024, 990, 0x0004));
@@ -36,12 +36,12 @@ TEST_F(Play, DoorWithinReachOpensAndLetsTheHeroThrough) {
 
 // Reach is measured to the door's collider box (y 984 to 1000): 96 pixels is in reach,
 // 96.5 is not, and the click then becomes a walk destination at the clicked point.
-TEST_F(Play, DoorOutOfReachBecomesAWalkTarget) {
+TEST_F(PlayWorld, DoorOutOfReachBecomesAWalkTarget) {
   const struct {
     double heroY;
     bool used;
   } cases[] = {{880, false}, {887.5, false}, {888, true}};
-  Game& g = start("door", withDoor(kDoor), 1024, 880);
+  Play& g = start("door", withDoor(kDoor), 1024, 880);
   auto& door = gameAccess::insts(g)[0];
   for (const auto& c : cases) {
     gameAccess::placeHero(g, 1024, c.heroY);
@@ -58,8 +58,8 @@ TEST_F(Play, DoorOutOfReachBecomesAWalkTarget) {
   }
 }
 
-TEST_F(Play, LockedDoorStaysShut) {
-  Game& g = start("locked", withDoor(kLockedDoor), 1024, 928);
+TEST_F(PlayWorld, LockedDoorStaysShut) {
+  Play& g = start("locked", withDoor(kLockedDoor), 1024, 928);
   auto& door = gameAccess::insts(g)[0];
   ASSERT_TRUE(door.Locked);
   ASSERT_FALSE(door.Open);
@@ -74,9 +74,9 @@ TEST_F(Play, LockedDoorStaysShut) {
   EXPECT_EQ(hero(), std::make_pair(1024.0, 928.0));
 }
 
-TEST_F(Play, DoorIsNotClosedOnTheHero) {
+TEST_F(PlayWorld, DoorIsNotClosedOnTheHero) {
   // The hero stands in the open door's footprint.
-  Game& g = start("open", withDoor(kOpenDoor), 1024, 1000);
+  Play& g = start("open", withDoor(kOpenDoor), 1024, 1000);
   auto& door = gameAccess::insts(g)[0];
   ASSERT_TRUE(door.Open);
   clickAt(1030, 1010);
@@ -92,10 +92,10 @@ TEST_F(Play, DoorIsNotClosedOnTheHero) {
   EXPECT_TRUE(gameAccess::grid(g).Blocked(1024, 1000, 0x0004));
 }
 
-TEST_F(Play, UsableObjectWithoutToggledColliderOnlyFlips) {
+TEST_F(PlayWorld, UsableObjectWithoutToggledColliderOnlyFlips) {
   testing::gameDir d = playWorld();
   d.partitions[0].push_back({.col = 16, .row = 15, .objects = {Place(kChest, 0, 40)}});
-  Game& g = start("chest", d, 1024, 950);
+  Play& g = start("chest", d, 1024, 950);
   auto& chest = gameAccess::insts(g)[0];
   ASSERT_TRUE(chest.Interactive);
   ASSERT_FALSE(chest.ToggleCollider);
@@ -105,7 +105,7 @@ TEST_F(Play, UsableObjectWithoutToggledColliderOnlyFlips) {
   EXPECT_TRUE(gameAccess::grid(g).Blocked(1024, 1000, 0x0001));
 }
 
-TEST_F(Play, PickingAndReach) {
+TEST_F(PlayWorld, PickingAndReach) {
   testing::gameDir d = playWorld();
   d.sprites.push_back({});  // picture 8: unknown size
   d.catalog.resize(9);
@@ -115,9 +115,9 @@ TEST_F(Play, PickingAndReach) {
   d.partitions[0].push_back(
       {.col = 20, .row = 20, .objects = {Place(kChest, 0, 40), Place(kOpenDoor, 4, 40)}});
   d.partitions[0].push_back({.col = 30, .row = 30, .objects = {Place(8, 10, 10)}});
-  Game& g = start("pick", d, 1920, 1920);
+  Play& g = start("pick", d, 1920, 1920);
   // Two usable pictures over one point: the later one in the list is in front.
-  auto& insts = gameAccess::insts(g);
+  const auto insts = gameAccess::insts(g);
   ASSERT_EQ(insts.size(), 3u);
   EXPECT_EQ(gameAccess::objectAt(g, 1285, 1330, true), 1);
   EXPECT_EQ(gameAccess::objectAt(g, 1282, 1330, true), 0);
@@ -133,17 +133,16 @@ TEST_F(Play, PickingAndReach) {
   EXPECT_EQ(gameAccess::objectAt(g, 1930 - 20, 1930 + 19.6, false), -1);
   EXPECT_DOUBLE_EQ(gameAccess::reach(g, insts[2]), std::hypot(10, 10));
   ASSERT_TRUE(insts[2].Open);  // usable, and not marked closed
-  EXPECT_TRUE(gameAccess::tryInteract(g, 1930, 1930));
+  EXPECT_TRUE(gameAccess::click(g, 1930, 1930));
   EXPECT_FALSE(insts[2].Open);
-  EXPECT_FALSE(gameAccess::tryInteract(g, 1500, 1500));
+  EXPECT_FALSE(gameAccess::click(g, 1500, 1500));
   // The hero inside a collider box is 0 away from it.
-  gameAccess::player(g).X = 1290;
-  gameAccess::player(g).Y = 1315;
+  g.WorldState().PlaceHero(1290, 1315);
   EXPECT_EQ(gameAccess::reach(g, insts[1]), 0);
 }
 
 TEST(PointAABBDistance, ZeroInsideAndOnEdges) {
-  const aabb box{10, 20, 30, 40};  // x 10 to 40, y 20 to 60
+  const AABB box{10, 20, 30, 40};  // x 10 to 40, y 20 to 60
   const struct {
     double x, y, want;
   } cases[] = {

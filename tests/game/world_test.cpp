@@ -12,45 +12,80 @@
 #include "base/bytes.h"
 #include "base/file.h"
 #include "base/log.h"
-#include "game/game.h"
+#include "game/play.h"
 #include "game/screenshot.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
+#include "platform/png.h"
 #include "tests/fixtures/tempdir.h"
 #include "tests/game/character/herodata.h"
 #include "tests/game/worldfix.h"
 
 namespace halvenrook::game::detail {
 
-// The world's insides, for the tests.
+// The world as the tests read and drive it, through its public interface.
 struct gameAccess {
-  static Game& g(std::unique_ptr<Game>& p) { return *p; }
-  static std::vector<floorCell>& cells(Game& g) { return g.cells; }
-  static std::vector<objectInst>& insts(Game& g) { return g.insts; }
-  static std::vector<collider>& colliders(Game& g) { return g.colliders; }
-  static collision::Grid& grid(Game& g) { return *g.walkGrid; }
-  static character::Character& player(Game& g) { return g.player; }
-  static const platform::Image* floorTile(Game& g, int16_t t) { return g.floorTile(t); }
-  static size_t floorCacheSize(Game& g) { return g.floorTiles.size(); }
-  static void advance(Game& g) { g.advanceObjectAnimations(); }
-  static auto image(Game& g, const objectInst& in) { return g.objectImage(in); }
-  static base::Status loadRegion(Game& g, int64_t p) { return g.loadRegion(p); }
-  static int64_t region(Game& g) { return g.region; }
-  static void setCamera(Game& g, double x, double y, double zoom) {
-    g.camX = x;
-    g.camY = y;
-    g.zoom = zoom;
-    g.cameraFollow = false;
+  static std::span<const FloorCell> cells(Play& g) { return g.WorldState().Cells(); }
+  static std::span<const ObjectInst> insts(Play& g) { return g.WorldState().Instances(); }
+  static std::span<const Collider> colliders(Play& g) { return g.WorldState().Colliders(); }
+  static const collision::Grid& grid(Play& g) { return *g.WorldState().Grid(); }
+  static const character::Character& player(Play& g) { return g.WorldState().Hero(); }
+  static const platform::Image* floorTile(Play& g, int16_t t) {
+    const FloorImage* f = g.View().FloorTile(t);
+    return f != nullptr ? &f->img : nullptr;
   }
-  static void showObjects(Game& g, bool on) { g.showObjects = on; }
-  static void showFloors(Game& g, bool on) { g.showFloors = on; }
-  static void setDest(Game& g, double x, double y) {
-    g.destX = x;
-    g.destY = y;
-    g.hasDest = true;
+  static size_t floorCacheSize(Play& g) { return g.View().CachedFloorTiles(); }
+  // A tick of the object animations alone.
+  static void advance(Play& g) {
+    Actions a;
+    a.HeroMoves = false;
+    g.WorldState().Tick(a);
   }
-  static void plainFloors(Game& g, bool on) { g.plainFloors_ = on; }
-  static std::string hud(Game& g) { return g.hudText(); }
+  static PlacedImage image(Play& g, const ObjectInst& in) { return g.View().ObjectImage(in); }
+  // A tick that switches to partition p; false when the switch failed.
+  static bool loadRegion(Play& g, int64_t p) {
+    Actions a;
+    a.Partition = p;
+    a.HeroMoves = false;
+    return !g.WorldState().Tick(a).PartitionFailed;
+  }
+  static int64_t region(Play& g) { return g.WorldState().Partition(); }
+  static void setCamera(WorldView& v, double x, double y, double zoom) {
+    v.CenterOn(x, y);
+    v.SetZoom(zoom);
+    v.SetFollow(false);
+  }
+  static void setCamera(Play& g, double x, double y, double zoom) {
+    setCamera(g.View(), x, y, zoom);
+  }
+  static void showObjects(Play& g, bool on) { g.View().Layers().Objects = on; }
+  static void showFloors(Play& g, bool on) { g.View().Layers().Floors = on; }
+  // A tick that clicks at a world point with nothing usable: the hero's destination.
+  static void setDest(Play& g, double x, double y) {
+    Actions a;
+    a.Clicks = {{x, y}};
+    a.HeroMoves = false;
+    g.WorldState().Tick(a);
+  }
+  static std::string hud(Play& g) {
+    const platform::InputState& in = platform::CurrentInput();
+    return g.View().HudText(in.cursorX, in.cursorY);
+  }
+};
+
+// A view alone as the headless frame draws it.
+class viewFrame final : public platform::Game {
+ public:
+  explicit viewFrame(WorldView& v) : v_(v) {}
+  base::Status Update() override { return base::Ok(); }
+  void Draw(platform::Image& screen) override { v_.Draw(screen, 0, 0); }
+  platform::Size Layout(int w, int h) override {
+    v_.Layout(w, h);
+    return {w, h};
+  }
+
+ private:
+  WorldView& v_;
 };
 
 namespace {
@@ -103,16 +138,16 @@ testing::gameDir baseWorld() {
   return d;
 }
 
-class World : public ::testing::Test {
+class Worlds : public ::testing::Test {
  protected:
   void SetUp() override {
     base::SetLogSink([this](std::string_view l) { log_.emplace_back(l.substr(20)); });
   }
   void TearDown() override { base::SetLogSink(nullptr); }
 
-  std::unique_ptr<Game> make(const testing::gameDir& d, double x = 1000, double y = 1000) {
+  std::unique_ptr<Play> make(const testing::gameDir& d, double x = 1000, double y = 1000) {
     d.WriteTo(dir_.Path());
-    auto g = New(testing::ConfigFor(dir_.Path(), x, y));
+    auto g = Play::New(testing::ConfigFor(dir_.Path(), x, y));
     EXPECT_TRUE(g.has_value()) << (g ? "" : g.error().Message());
     return g ? std::move(*g) : nullptr;
   }
@@ -124,7 +159,7 @@ class World : public ::testing::Test {
   std::vector<std::string> log_;
 };
 
-TEST_F(World, LoadsCellsAndInstancesInOrder) {
+TEST_F(Worlds, LoadsCellsAndInstancesInOrder) {
   auto d = baseWorld();
   d.partitions[0] = {
       {.col = 3, .row = 2, .floor = 0, .overlay = -1, .objects = {Place(kCrate, 10, 40, 2)}},
@@ -139,7 +174,7 @@ TEST_F(World, LoadsCellsAndInstancesInOrder) {
   };
   auto g = make(d);
   ASSERT_TRUE(g);
-  auto& cells = gameAccess::cells(*g);
+  const auto cells = gameAccess::cells(*g);
   ASSERT_EQ(cells.size(), 3u);
   EXPECT_EQ(cells[0].CellX, 448);
   EXPECT_EQ(cells[0].CellY, 0);
@@ -151,7 +186,7 @@ TEST_F(World, LoadsCellsAndInstancesInOrder) {
   EXPECT_EQ(cells[2].CellX, 192);
 
   // Sorted by Y, then Layer; equal keys keep the walk's order (row by row, left to right).
-  auto& insts = gameAccess::insts(*g);
+  const auto insts = gameAccess::insts(*g);
   ASSERT_EQ(insts.size(), 4u);
   struct want {
     int64_t x, y, id, layer;
@@ -171,7 +206,7 @@ TEST_F(World, LoadsCellsAndInstancesInOrder) {
   EXPECT_TRUE(logged("region 0: 3 floor cells, 4 object instances, 2 colliders"));
 }
 
-TEST_F(World, CollidersAndMasks) {
+TEST_F(Worlds, CollidersAndMasks) {
   auto d = baseWorld();
   d.partitions[0] = {
       {.col = 4,
@@ -181,8 +216,8 @@ TEST_F(World, CollidersAndMasks) {
                    Place(kOpenDoor, 0, 4), Place(kGhost, 0, 5), Place(kStray, 0, 6)}}};
   auto g = make(d);
   ASSERT_TRUE(g);
-  auto& insts = gameAccess::insts(*g);
-  auto& cols = gameAccess::colliders(*g);
+  const auto insts = gameAccess::insts(*g);
+  const auto cols = gameAccess::colliders(*g);
   ASSERT_EQ(insts.size(), 6u);
   struct want {
     bool interactive, toggle, open, locked;
@@ -209,7 +244,7 @@ TEST_F(World, CollidersAndMasks) {
   }
   EXPECT_EQ(insts[5].AnimationIndex, -1);
   // The crate's record: anchors (2, 3), extent -5, width 1.
-  const collider& crate = cols[0];
+  const Collider& crate = cols[0];
   EXPECT_EQ(crate.cube.X, 256 + 2);
   EXPECT_EQ(crate.cube.Y, 257 + 3);
   EXPECT_EQ(crate.cube.XExtent, 0);
@@ -218,7 +253,7 @@ TEST_F(World, CollidersAndMasks) {
   EXPECT_EQ(crate.box.Y, 259);
   EXPECT_EQ(crate.box.W, 1);
   EXPECT_EQ(crate.box.H, 1);
-  const collider& door = cols[1];  // extent 32, width 16
+  const Collider& door = cols[1];  // extent 32, width 16
   EXPECT_EQ(door.box.Y, door.cube.Y - 8);
   EXPECT_EQ(door.box.W, 32);
   EXPECT_EQ(door.box.H, 8);
@@ -227,7 +262,7 @@ TEST_F(World, CollidersAndMasks) {
   EXPECT_TRUE(gameAccess::grid(*g).Blocked(256, 258, 0x0004));
 }
 
-TEST_F(World, WithoutColliderTable) {
+TEST_F(Worlds, WithoutColliderTable) {
   auto d = baseWorld();
   d.collide.reset();
   d.partitions[0] = {{.col = 4, .row = 4, .floor = 0, .objects = {Place(kCrate, 0, 1)}}};
@@ -240,7 +275,7 @@ TEST_F(World, WithoutColliderTable) {
   EXPECT_TRUE(logged("region 0: 1 floor cells, 1 object instances, 0 colliders"));
 }
 
-TEST_F(World, FatalAndLoggedFailures) {
+TEST_F(Worlds, FatalAndLoggedFailures) {
   auto d = baseWorld();
   d.WriteTo(dir_.Path());
   const std::string p = dir_.Path();
@@ -263,21 +298,21 @@ TEST_F(World, FatalAndLoggedFailures) {
   for (const Case& c : cases) {
     d.WriteTo(p);
     std::filesystem::remove(p + c.remove);
-    auto g = New(testing::ConfigFor(p, 0, 0));
+    auto g = Play::New(testing::ConfigFor(p, 0, 0));
     ASSERT_FALSE(g.has_value()) << c.remove;
     EXPECT_EQ(g.error().Message(), c.want);
   }
   // A bad catalogue size is a decoding failure.
   d.WriteTo(p);
   (void)base::WriteFile(p + "/static/objects.000", std::vector<uint8_t>(147));
-  auto g = New(testing::ConfigFor(p, 0, 0));
+  auto g = Play::New(testing::ConfigFor(p, 0, 0));
   ASSERT_FALSE(g.has_value());
   EXPECT_EQ(g.error().Message(),
             "decode objects.000: objects: file size is not a multiple of 148: 147 bytes");
   // Optional data is only logged: no hero sprites, no animations.
   log_.clear();
   d.WriteTo(p);
-  ASSERT_TRUE(New(testing::ConfigFor(p, 0, 0)).has_value());
+  ASSERT_TRUE(Play::New(testing::ConfigFor(p, 0, 0)).has_value());
   const std::string anims = "object animations: open " + p +
                             "/static/imagelists/APackedi.1: no such file or directory "
                             "(animated objects will use their static sprite)";
@@ -290,7 +325,7 @@ TEST_F(World, FatalAndLoggedFailures) {
 #ifndef _WIN32  // no FIFOs or device links among Windows files
 // Devices and FIFOs in place of game files: refused at once, never read until memory runs
 // out, never waited on.
-TEST_F(World, GameFilesThatAreNotRegularFiles) {
+TEST_F(Worlds, GameFilesThatAreNotRegularFiles) {
   auto d = baseWorld();
   const std::string p = dir_.Path();
   struct Case {
@@ -329,7 +364,7 @@ TEST_F(World, GameFilesThatAreNotRegularFiles) {
       std::filesystem::create_symlink(c.target, path);
     }
     log_.clear();
-    auto g = New(testing::ConfigFor(p, 0, 0));
+    auto g = Play::New(testing::ConfigFor(p, 0, 0));
     if (c.fatal) {
       ASSERT_FALSE(g.has_value()) << c.rel;
       EXPECT_EQ(g.error().Message(), c.want);
@@ -343,8 +378,8 @@ TEST_F(World, GameFilesThatAreNotRegularFiles) {
 
 // A partition that fails to load, at whichever step, leaves the one the player is in as it
 // was: its cells, instances, door states, colliders and grid, and the mover that walks over
-// that grid. Nothing is logged for it: the caller logs the error once.
-TEST_F(World, FailedPartitionSwitchLeavesTheWorldAsItWas) {
+// that grid. The error is logged once.
+TEST_F(Worlds, FailedPartitionSwitchLeavesTheWorldAsItWas) {
   auto d = baseWorld();
   d.partitions[0] = {{.col = 4,
                       .row = 4,
@@ -367,14 +402,14 @@ TEST_F(World, FailedPartitionSwitchLeavesTheWorldAsItWas) {
   auto state = [&] {
     std::string s = fmt::format("region {} grid {}\n", gameAccess::region(*g),
                                 static_cast<const void*>(&gameAccess::grid(*g)));
-    for (const floorCell& c : gameAccess::cells(*g)) {
+    for (const FloorCell& c : gameAccess::cells(*g)) {
       s += fmt::format("cell {} {} {} {}\n", c.CellX, c.CellY, c.FloorID, c.OverlayID);
     }
-    for (const objectInst& in : gameAccess::insts(*g)) {
+    for (const ObjectInst& in : gameAccess::insts(*g)) {
       s += fmt::format("inst {} {} {} open {} collider {}\n", in.X, in.Y, in.ObjID, in.Open,
                        in.ColliderIdx);
     }
-    for (const collider& c : gameAccess::colliders(*g)) {
+    for (const Collider& c : gameAccess::colliders(*g)) {
       s += fmt::format("collider {} {} {}\n", c.cube.X, c.cube.Y, c.cube.Mask);
     }
     return s;
@@ -405,11 +440,9 @@ TEST_F(World, FailedPartitionSwitchLeavesTheWorldAsItWas) {
       ASSERT_TRUE(base::WriteFile(height3, c.heights));
     }
     log_.clear();
-    auto st = gameAccess::loadRegion(*g, 3);
-    ASSERT_FALSE(st.has_value()) << c.want;
-    EXPECT_EQ(st.error().Message(), c.want);
+    ASSERT_FALSE(gameAccess::loadRegion(*g, 3)) << c.want;
     EXPECT_EQ(state(), before) << c.want;
-    EXPECT_TRUE(log_.empty()) << c.want << ": " << log_.front();
+    EXPECT_EQ(log_, std::vector<std::string>{"region 3: " + c.want});
     // The hero walks on over the same grid.
     gameAccess::setDest(*g, x + 100, gameAccess::player(*g).Y);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(g->Update().has_value());
@@ -421,7 +454,7 @@ TEST_F(World, FailedPartitionSwitchLeavesTheWorldAsItWas) {
   ASSERT_TRUE(base::WriteFile(world3, *world));
   ASSERT_TRUE(base::WriteFile(height3, *heights));
   log_.clear();
-  ASSERT_TRUE(gameAccess::loadRegion(*g, 3).has_value());
+  ASSERT_TRUE(gameAccess::loadRegion(*g, 3));
   EXPECT_EQ(gameAccess::region(*g), 3);
   EXPECT_EQ(gameAccess::cells(*g).size(), 2u);
   EXPECT_EQ(gameAccess::insts(*g).size(), 2u);
@@ -430,7 +463,7 @@ TEST_F(World, FailedPartitionSwitchLeavesTheWorldAsItWas) {
                       "region 3: 2 floor cells, 2 object instances, 1 colliders"}));
 }
 
-TEST_F(World, ImageCachesHoldFailures) {
+TEST_F(Worlds, ImageCachesHoldFailures) {
   auto d = baseWorld();
   d.partitions[0] = {{.col = 4, .row = 4, .floor = 4}};
   auto g = make(d);
@@ -449,7 +482,7 @@ TEST_F(World, ImageCachesHoldFailures) {
   EXPECT_TRUE(log_.empty());
 }
 
-TEST_F(World, AnimationTimingAndBanks) {
+TEST_F(Worlds, AnimationTimingAndBanks) {
   auto d = baseWorld();
   using assets::apacked::Animation;
   using assets::apacked::Frame;
@@ -480,7 +513,7 @@ TEST_F(World, AnimationTimingAndBanks) {
                                   Place(8, 0, 4), Place(kCrate, 0, 5)}}};
   auto g = make(d);
   ASSERT_TRUE(g);
-  auto& in = gameAccess::insts(*g);
+  const auto in = gameAccess::insts(*g);
   ASSERT_EQ(in.size(), 5u);
   for (int tick = 1; tick <= 3; ++tick) {
     gameAccess::advance(*g);
@@ -507,18 +540,19 @@ TEST_F(World, AnimationTimingAndBanks) {
   }
   EXPECT_EQ(gameAccess::image(*g, in[3]).img->Width(), 18);
   // Frame 7 of three frames is frame 1.
-  in[0].AnimationFrame = 7;
+  for (int tick = 0; tick < 24; ++tick) gameAccess::advance(*g);
+  ASSERT_EQ(in[0].AnimationFrame, 7);
   EXPECT_EQ(gameAccess::image(*g, in[0]).img->Width(), 17);
 }
 
 // Draws one headless frame of the world.
-platform::Bitmap frameOf(Game& g, int w = 320, int h = 240) {
+platform::Bitmap frameOf(platform::Game& g, int w = 320, int h = 240) {
   auto f = platform::Headless::New(g, w, h);
   if (!f) return {};
   return (*f)->DrawFrame();
 }
 
-TEST_F(World, CameraZoomAndFloors) {
+TEST_F(Worlds, CameraZoomAndFloors) {
   auto d = baseWorld();
   d.partitions[0] = {{.col = 10, .row = 10, .floor = 0},
                      {.col = 11, .row = 10, .floor = 274, .overlay = 3},
@@ -584,7 +618,7 @@ void recaseTree(const std::string& dir) {
   }
 }
 
-TEST_F(World, GameFilesInAnyCase) {
+TEST_F(Worlds, GameFilesInAnyCase) {
   auto d = baseWorld();
   assets::apacked::Frame torch;
   torch.ImageIndex = 7;
@@ -611,7 +645,7 @@ TEST_F(World, GameFilesInAnyCase) {
   std::vector<size_t> counts;
   for (const std::string& dir : {exact, cased}) {
     log_.clear();
-    auto g = New(testing::ConfigFor(dir, 0, 0));
+    auto g = Play::New(testing::ConfigFor(dir, 0, 0));
     ASSERT_TRUE(g.has_value()) << dir << ": " << g.error().Message();
     EXPECT_TRUE(logged("region 0: 3 floor cells, 3 object instances, 2 colliders")) << dir;
     for (const std::string& l : log_) {
@@ -625,7 +659,7 @@ TEST_F(World, GameFilesInAnyCase) {
   EXPECT_EQ(frames[0].rgba, frames[1].rgba);
 }
 
-TEST_F(World, ObjectsOpenDoorAndHeroMarker) {
+TEST_F(Worlds, ObjectsOpenDoorAndHeroMarker) {
   auto d = baseWorld();
   d.partitions[0] = {{.col = 10,
                       .row = 10,
@@ -666,7 +700,7 @@ TEST_F(World, ObjectsOpenDoorAndHeroMarker) {
 }
 
 // The far-zoom floor gives the pixels of drawing every tile.
-TEST_F(World, FarZoomFloorsMatchTileByTileDrawing) {
+TEST_F(Worlds, FarZoomFloorsMatchTileByTileDrawing) {
   auto d = baseWorld();
   for (int row = 0; row < 40; ++row) {
     for (int col = 0; col < 40; ++col) {
@@ -679,12 +713,15 @@ TEST_F(World, FarZoomFloorsMatchTileByTileDrawing) {
   auto g = make(d);
   ASSERT_TRUE(g);
   gameAccess::showObjects(*g, false);
+  // The same world drawn tile by tile.
+  WorldView plain(g->WorldState(), Config{}, {.PlainFloors = true});
+  plain.Layers().Objects = false;
+  viewFrame plainFrame(plain);
   for (double zoom : {1.0 / 64, 1.0 / 40, 0.05, 1.0 / 17, 0.3, 0.5}) {
     for (double cx : {7680.0, 7701.3, 7699.5}) {
       gameAccess::setCamera(*g, cx, 14000.25, zoom);
-      gameAccess::plainFloors(*g, true);
-      const platform::Bitmap want = frameOf(*g, 97, 61);
-      gameAccess::plainFloors(*g, false);
+      gameAccess::setCamera(plain, cx, 14000.25, zoom);
+      const platform::Bitmap want = frameOf(plainFrame, 97, 61);
       const platform::Bitmap got = frameOf(*g, 97, 61);
       EXPECT_EQ(got.rgba, want.rgba) << zoom << " " << cx;
     }
@@ -695,7 +732,7 @@ TEST(Screenshot, WritesPngAndMakesFolders) {
   halvenrook::testing::TempDir t;
   platform::Image img(3, 2);
   const std::string path = t.Path() + "/a/b/shot.png";
-  ASSERT_TRUE(saveScreenshot(img, path, "").has_value());
+  ASSERT_TRUE(saveScreenshot(img.ReadPixels(), path, "").has_value());
   auto data = base::ReadFile(path);
   ASSERT_TRUE(data.has_value());
   ASSERT_GT(data->size(), 8u);
@@ -704,52 +741,38 @@ TEST(Screenshot, WritesPngAndMakesFolders) {
   EXPECT_EQ((*data)[3], 'G');
   // A file where a folder should be.
   (void)base::WriteFile(t.Path() + "/file", std::vector<uint8_t>{1});
-  EXPECT_FALSE(saveScreenshot(img, t.Path() + "/file/shot.png", "").has_value());
+  EXPECT_FALSE(saveScreenshot(img.ReadPixels(), t.Path() + "/file/shot.png", "").has_value());
   EXPECT_EQ(detail::shotTimestamp().size(), 15u);
   EXPECT_EQ(detail::shotTimestamp()[8], '-');
 }
 
-TEST_F(World, ScreenshotModeSavesTheFirstFrameAndEnds) {
-#ifdef _WIN32
-  // There a death test runs the whole test again in a new process, whose temporary folders
-  // have other names. scripts/windows.sh runs the screenshot mode under Wine instead.
-  GTEST_SKIP() << "death tests on Windows see other temporary folders";
-#endif
+TEST_F(Worlds, ScreenshotModeSavesTheFirstFrame) {
   auto d = baseWorld();
   d.partitions[0] = {{.col = 10, .row = 10, .floor = 0}};
   d.WriteTo(dir_.Path());
   Config cfg = testing::ConfigFor(dir_.Path(), 660, 660);
+  cfg.WindowW = 64;
+  cfg.WindowH = 48;
   halvenrook::testing::TempDir out;
   cfg.Screenshot = out.Path() + "/out/shot.png";
-  EXPECT_EXIT(
-      {
-        base::SetLogSink(nullptr);
-        auto g = New(cfg);
-        if (g) (void)platform::RunHeadless(**g, 64, 48, 1);
-        std::_Exit(3);
-      },
-      ::testing::ExitedWithCode(0), "screenshot: " + cfg.Screenshot);
-  EXPECT_TRUE(std::filesystem::exists(cfg.Screenshot));
+  ASSERT_TRUE(RunScreenshot(cfg).has_value());
+  EXPECT_TRUE(logged("screenshot: " + cfg.Screenshot));
+  auto png = base::ReadFile(cfg.Screenshot);
+  ASSERT_TRUE(png.has_value());
+  auto picture = platform::DecodePNG(*png);
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(picture->width, 64);
+  EXPECT_EQ(picture->height, 48);
   cfg.Screenshot = out.Path() + "/out/shot.png/x.png";
-  EXPECT_EXIT(
-      {
-        base::SetLogSink(nullptr);
-        auto g = New(cfg);
-        if (g) (void)platform::RunHeadless(**g, 64, 48, 1);
-        std::_Exit(3);
-      },
-      ::testing::ExitedWithCode(1), "screenshot: mkdir");
+  auto st = RunScreenshot(cfg);
+  ASSERT_FALSE(st.has_value());
+  EXPECT_TRUE(st.error().Message().starts_with("screenshot: mkdir")) << st.error().Message();
   // The game's own folder is never written to.
   cfg.Screenshot = dir_.Path() + "/out/shot.png";
-  EXPECT_EXIT(
-      {
-        base::SetLogSink(nullptr);
-        auto g = New(cfg);
-        if (g) (void)platform::RunHeadless(**g, 64, 48, 1);
-        std::_Exit(3);
-      },
-      ::testing::ExitedWithCode(1),
-      "screenshot: " + cfg.Screenshot + " is inside the game directory");
+  st = RunScreenshot(cfg);
+  ASSERT_FALSE(st.has_value());
+  EXPECT_EQ(st.error().Message(),
+            "screenshot: " + cfg.Screenshot + " is inside the game directory");
   EXPECT_FALSE(std::filesystem::exists(dir_.Path() + "/out"));
 }
 
@@ -770,7 +793,7 @@ TEST(Screenshot, ReplacesTheOldFileOnlyWhenComplete) {
   for (const auto& c : cases) {
     ASSERT_TRUE(base::WriteFile(path, old));
     const platform::Image img(c.w, c.h);
-    auto st = saveScreenshot(img, path, "");
+    auto st = saveScreenshot(img.ReadPixels(), path, "");
     auto data = base::ReadFile(path);
     ASSERT_TRUE(data.has_value());
     if (c.err.empty()) {
@@ -830,7 +853,7 @@ TEST(Screenshot, RefusedInsideTheGameDirectory) {
   for (const auto& c : cases) {
     if (c.link && !links) continue;
     std::filesystem::current_path(c.path.starts_with("/") ? cwd : std::filesystem::path(game));
-    auto st = saveScreenshot(img, c.path, game);
+    auto st = saveScreenshot(img.ReadPixels(), c.path, game);
     std::filesystem::current_path(cwd);
     if (c.inside) {
       ASSERT_FALSE(st.has_value()) << c.path;
@@ -871,7 +894,7 @@ std::vector<uint8_t> sharedRecordWorld(int sectors) {
 // Cells may share one record, so a small file can place objects without end: a partition
 // holds at most 1,048,576 (two per cell of the map), and a file that asks for more fails
 // like any damaged world file.
-TEST_F(World, PlacementsAreBoundedByTheMap) {
+TEST_F(Worlds, PlacementsAreBoundedByTheMap) {
   auto d = baseWorld();
   const struct {
     int sectors;
@@ -885,7 +908,7 @@ TEST_F(World, PlacementsAreBoundedByTheMap) {
     ASSERT_TRUE(
         base::WriteFile(dir_.Path() + "/main/startup/world.x0", sharedRecordWorld(c.sectors)));
     log_.clear();
-    auto g = New(testing::ConfigFor(dir_.Path(), 0, 0));
+    auto g = Play::New(testing::ConfigFor(dir_.Path(), 0, 0));
     if (c.err.empty()) {
       ASSERT_TRUE(g.has_value()) << g.error().Message();
       EXPECT_EQ(gameAccess::insts(**g).size(), 1'044'480u);
@@ -899,7 +922,7 @@ TEST_F(World, PlacementsAreBoundedByTheMap) {
 // A hero anywhere a double reaches, or with a sprite box at the integer limits, is ticked,
 // drawn and described: positions beyond the integers saturate where they become integers,
 // and the heads-up text spells them +Inf, -Inf and NaN.
-TEST_F(World, ExtremeHeroPositionsAndBoxes) {
+TEST_F(Worlds, ExtremeHeroPositionsAndBoxes) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   constexpr int64_t kHuge = std::numeric_limits<int64_t>::max();
   const struct {
@@ -929,7 +952,7 @@ TEST_F(World, ExtremeHeroPositionsAndBoxes) {
     layers[1].groups = {character::testdata::SolidGroup("MAB0", 1, 0, 20, 4, 4, 0, 0)};
     character::testdata::WriteHero(dir_, "wizf", c.box, c.box, layers);
     log_.clear();
-    auto g = New(testing::ConfigFor(dir_.Path(), c.x, c.y));
+    auto g = Play::New(testing::ConfigFor(dir_.Path(), c.x, c.y));
     ASSERT_TRUE(g.has_value()) << g.error().Message();
     EXPECT_FALSE(std::any_of(log_.begin(), log_.end(),
                              [](const std::string& l) { return l.starts_with("player load"); }));

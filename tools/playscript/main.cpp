@@ -36,7 +36,7 @@ base::Status play(game::Config cfg, const std::string& scriptPath) {
   auto recorder = HV_TRY(game::sessionRecorder::Start(cfg));
   auto first = HV_TRY(game::firstScreen(cfg, nullptr));
   game::shell s(std::move(first), nullptr);
-  recorder->Attach(s, [&s] { return s.Current().World(); });
+  recorder->Attach(s, [&s] { return s.Current().Playing(); });
   {
     auto frame = HV_TRY(platform::Headless::New(*recorder, static_cast<int>(cfg.WindowW),
                                                 static_cast<int>(cfg.WindowH)));
@@ -50,7 +50,7 @@ base::Status play(game::Config cfg, const std::string& scriptPath) {
     }
     if (!shot.empty()) {
       frame->DrawFrame();
-      HV_TRY(game::saveScreenshot(frame->Screen(), shot, cfg.GamedataDir));
+      HV_TRY(game::saveScreenshot(frame->Screen().ReadPixels(), shot, cfg.GamedataDir));
     }
   }
   return recorder->Finish();

@@ -177,9 +177,10 @@ int64_t Character::layerFrame(int i, const std::array<std::string, kLayerCount>&
                               Dir, AnimSlot, AnimIdx);
 }
 
-std::pair<const platform::Image*, heroes::IDCRecord> Character::layerSprite(int i, int64_t f) {
+std::pair<const platform::Image*, heroes::IDCRecord> Character::layerSprite(int i,
+                                                                            int64_t f) const {
   if (i < 0 || static_cast<size_t>(i) >= Layers.size()) return {nullptr, {}};
-  detail::heroLayer& layer = Layers[i];
+  const detail::heroLayer& layer = Layers[i];
   if (!layer.bic || f < 0 || static_cast<uint64_t>(f) >= layer.idc.size()) return {nullptr, {}};
   const heroes::IDCRecord& record = layer.idc[f];
   auto [it, inserted] = layer.frames.try_emplace(f);
@@ -198,7 +199,7 @@ std::pair<const platform::Image*, heroes::IDCRecord> Character::layerSprite(int 
   return {it->second ? &*it->second : nullptr, record};
 }
 
-bool Character::Draw(platform::Image& dst, double zoom, const WorldToScreen& toScreen) {
+bool Character::Draw(platform::Image& dst, double zoom, const WorldToScreen& toScreen) const {
   bool drawn = false;
   const auto names = detail::composeLayerNames(AnimSlot, Equip);
   for (int i = 0; i < static_cast<int>(Layers.size()); ++i) {

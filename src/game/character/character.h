@@ -30,9 +30,10 @@ struct heroLayer {
   std::string variant;      // the layer letter as given to Load
   assets::heroes::Key key;  // the class key reduced to this layer's groups
   std::vector<assets::heroes::IDCRecord> idc;
-  std::optional<assets::heroes::BIC> bic;
-  // Frame number to image; an entry without an image is a frame that failed to decode.
-  std::unordered_map<int64_t, std::optional<platform::Image>> frames;
+  mutable std::optional<assets::heroes::BIC> bic;  // decodes frames as drawing needs them
+  // Frame number to image; an entry without an image is a frame that failed to decode. The
+  // images are decoded as drawing first needs them.
+  mutable std::unordered_map<int64_t, std::optional<platform::Image>> frames;
   // Upper-case group name to its index in key.Groups.
   std::unordered_map<std::string, int> byName;
 };
@@ -66,7 +67,7 @@ class Character {
   // One tick's displacement: turns toward it and moves the animation on.
   void Step(double vx, double vy);
   // Draws every layer's current frame at the hero's position; true when a layer drew.
-  bool Draw(platform::Image& dst, double zoom, const WorldToScreen& toScreen);
+  bool Draw(platform::Image& dst, double zoom, const WorldToScreen& toScreen) const;
   // The point above the feet at the middle of the sprite box, where the camera looks.
   std::pair<double, double> CameraTarget() const;
 
@@ -81,7 +82,7 @@ class Character {
   int64_t layerFrame(int i, const std::array<std::string, kLayerCount>& names) const;
   // The image of frame f of layer i (decoded on first use; nullptr when it cannot be) and
   // its record (zero when there is none).
-  std::pair<const platform::Image*, assets::heroes::IDCRecord> layerSprite(int i, int64_t f);
+  std::pair<const platform::Image*, assets::heroes::IDCRecord> layerSprite(int i, int64_t f) const;
 
   std::array<uint8_t, kSlotCount> dirCounts{};  // direction rows per slot, 0 for 20
 };

@@ -1,8 +1,7 @@
-#include "game/animation.h"
-
+// Object animations: the tables, and the clocks that every animated instance runs on.
 #include "base/gamefile.h"
-#include "game/game.h"
 #include "game/gamedata/files.h"
+#include "game/world.h"
 
 namespace halvenrook::game {
 
@@ -19,31 +18,30 @@ base::Result<assets::apacked::File> openObjectAnimations(const std::string& game
   return assets::apacked::Decode(*index, *frames);
 }
 
-std::optional<assets::apacked::Frame> Game::objectAnimationFrame(
-    const detail::objectInst& in) const {
-  if (!objectAnimations || in.AnimationIndex < 0) return std::nullopt;
-  return objectAnimations->Frame(in.AnimationIndex, in.AnimationFrame);
+std::optional<assets::apacked::Frame> World::AnimationFrame(const ObjectInst& in) const {
+  if (!objectAnimations_ || in.AnimationIndex < 0) return std::nullopt;
+  return objectAnimations_->Frame(in.AnimationIndex, in.AnimationFrame);
 }
 
-void Game::advanceObjectAnimations() {
-  if (!objectAnimations) return;
+void World::advanceObjectAnimations() {
+  if (!objectAnimations_) return;
   // Whether an instance animates does not change while its partition is loaded, and with
   // every frame of its animation in the table neither does the lookup's outcome: the tick
   // visits those instances only, without the lookup. Animations whose frames lie partly
   // outside the table keep the lookup.
   if (animatedStale_) {
     animated_.clear();
-    for (size_t k = 0; k < insts.size(); ++k) {
-      const detail::objectInst& in = insts[k];
-      if (!in.Interactive && in.AnimationIndex >= 0 && objectAnimationFrame(in)) {
+    for (size_t k = 0; k < insts_.size(); ++k) {
+      const ObjectInst& in = insts_[k];
+      if (!in.Interactive && in.AnimationIndex >= 0 && AnimationFrame(in)) {
         animated_.push_back(k);
       }
     }
     animatedStale_ = false;
   }
   for (size_t k : animated_) {
-    detail::objectInst& in = insts[k];
-    if (!framesComplete(in.AnimationIndex) && !objectAnimationFrame(in)) continue;
+    ObjectInst& in = insts_[k];
+    if (!framesComplete(in.AnimationIndex) && !AnimationFrame(in)) continue;
     if (++in.AnimationTick >= kTicksPerFrame) {
       in.AnimationTick = 0;
       ++in.AnimationFrame;
@@ -51,24 +49,12 @@ void Game::advanceObjectAnimations() {
   }
 }
 
-bool Game::framesComplete(int32_t anim) const {
-  const auto& recs = objectAnimations->Records;
+bool World::framesComplete(int32_t anim) const {
+  const auto& recs = objectAnimations_->Records;
   if (anim < 0 || static_cast<size_t>(anim) >= recs.size()) return false;
   const auto& rec = recs[static_cast<size_t>(anim)];
   const uint64_t first = rec.FrameOffset / assets::apacked::kFrameSize;
-  return rec.FrameCount > 0 && first + rec.FrameCount <= objectAnimations->Frames.size();
-}
-
-Game::placedImage Game::objectImage(const detail::objectInst& in) {
-  if (!in.Interactive) {
-    if (auto f = objectAnimationFrame(in); f && f->ImageBank == 0 && f->ImageIndex >= 0) {
-      if (const detail::sprite* s = objectSprite(f->ImageIndex)) {
-        return {&s->img, f->OffsetX, f->OffsetY, s->opaque};
-      }
-    }
-  }
-  if (const detail::sprite* s = objectSprite(in.ObjID)) return {&s->img, 0, 0, s->opaque};
-  return {};
+  return rec.FrameCount > 0 && first + rec.FrameCount <= objectAnimations_->Frames.size();
 }
 
 }  // namespace halvenrook::game
