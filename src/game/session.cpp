@@ -14,6 +14,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "game/audio/region_music.h"
+#include "game/launch_world.h"
 #include "game/menu.h"
 #include "game/screen.h"
 #include "game/screenshot.h"
@@ -365,10 +366,11 @@ base::Status replayHeadless(const Config& cfg, const replay::Recording& rec) {
 
 base::Result<std::unique_ptr<Screen>> firstScreen(const Config& cfg, audio::MusicManager* music) {
   if (!cfg.SkipMenu) return newMenuScreen(cfg, music);
-  auto g = New(cfg);
-  if (!g) return base::Fail(g.error());
-  (*g)->startRegionMusic(music);
-  return std::make_unique<gameScreen>(std::move(*g));
+  return NewPlayScreen(cfg, music);
+}
+
+std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music) {
+  return newMenuScreen(cfg, music, NewWorldLauncher(music));
 }
 
 }  // namespace halvenrook::game
