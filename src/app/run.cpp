@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/icon.h"
 #include "game/menu.h"
+#include "game/preferences.h"
 #include "game/screen.h"
 #include "game/session.h"
 #include "platform/frame.h"
@@ -91,7 +92,7 @@ base::Status Run(Config cfg) {
   // way out of the run.
   std::unique_ptr<audio::MusicManager> music = detail::startMusic(cfg.GamedataDir);
   detail::musicCloser closeMusic{music};
-  if (music) music->SetMasterVolume(static_cast<double>(cfg.MusicVolume) / 100);
+  SetMusicVolume(music.get(), cfg.MusicVolume);
 
   auto first = firstScreen(cfg, music.get());
   if (!first) return base::Fail(first.error());

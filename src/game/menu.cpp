@@ -13,6 +13,7 @@
 #include "base/log.h"
 #include "game/gamedata/files.h"
 #include "game/mainmenu/text.h"
+#include "game/preferences.h"
 #include "platform/input.h"
 
 namespace halvenrook::game {
@@ -84,6 +85,10 @@ std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* mu
   return std::make_unique<menuScreen>(std::move(menu), music, cfg, std::move(launcher));
 }
 
+menuScreen::~menuScreen() {
+  if (options_) closeOptions();
+}
+
 platform::Size menuScreen::Layout(int w, int h) {
   w_ = w;
   h_ = h;
@@ -119,7 +124,8 @@ base::Result<std::unique_ptr<Screen>> menuScreen::Update() {
     return newGame();
   }
   if (options_) {
-    if (options_->Update()) options_.reset();
+    FollowWindow(cfg_, false);  // Alt+Enter switches the window without the screen's help
+    if (options_->Update()) closeOptions();
     return nullptr;
   }
   menu_.Update();
@@ -134,8 +140,7 @@ base::Result<std::unique_ptr<Screen>> menuScreen::Update() {
       launcher_->Begin(cfg_);
       return nullptr;
     case kActionOptions:
-      options_ = std::make_unique<optionsScreen>(cfg_, music_, menu_.Backdrop);
-      (void)options_->Layout(w_, h_);
+      openOptions();
       return nullptr;
     case kActionLoadGame:
     case kActionSaveGame:
@@ -162,6 +167,21 @@ std::unique_ptr<Screen> menuScreen::newGame() {
     return nullptr;
   }
   return std::move(**ready);
+}
+
+// The screen shows the configuration as the window has it now (Alt+Enter and the window's
+// frame may have changed both since the start).
+void menuScreen::openOptions() {
+  FollowWindow(cfg_, true);
+  options_ = std::make_unique<optionsScreen>(
+      cfg_, SettingsReadOnly(cfg_.SettingsPath, !cfg_.Replay.empty()), menu_.Backdrop,
+      [this](const settings::Values& change) { ApplyPreferences(change, cfg_, music_); });
+  (void)options_->Layout(w_, h_);
+}
+
+void menuScreen::closeOptions() {
+  SaveSettings(cfg_.SettingsPath, !cfg_.Replay.empty(), options_->Changes(), "the changes last");
+  options_.reset();
 }
 
 }  // namespace halvenrook::game

@@ -36,6 +36,10 @@ enum menuAction : mainmenu::Action {
 // screen over the menu's picture; Quit (or Escape) ends the program. A gamepad moves the
 // highlight with the D-pad or the left stick and activates with A; its B does nothing here,
 // so that a pad never quits by accident.
+//
+// The menu's configuration holds the player's preferences: the Options screen's changes go
+// into it, the music and the window at once (ApplyPreferences), and are saved when Options is
+// left or the menu ends with it open (SaveSettings, never in a replay).
 class menuScreen final : public Screen {
  public:
   // `music` (shared with the shell, may be null) is not owned.
@@ -45,6 +49,9 @@ class menuScreen final : public Screen {
         music_(music),
         cfg_(std::move(cfg)),
         launcher_(std::move(launcher)) {}
+  // Saves what an open Options screen changed, as leaving it does: the program may end with
+  // it open (the window closed, a SIGTERM).
+  ~menuScreen() override;
   base::Result<std::unique_ptr<Screen>> Update() override;
   void Draw(platform::Image& screen) override;
   platform::Size Layout(int w, int h) override;
@@ -58,6 +65,8 @@ class menuScreen final : public Screen {
 
  private:
   std::unique_ptr<Screen> newGame();
+  void openOptions();
+  void closeOptions();
   void drawLoading(platform::Image& screen);
 
   mainmenu::Menu menu_;
