@@ -7,6 +7,7 @@
 #include "base/file.h"
 #include "base/log.h"
 #include "game/firststart.h"
+#include "game/preferences.h"
 #include "game/screen.h"
 #include "game/session.h"
 #include "platform/process.h"
@@ -64,7 +65,7 @@ base::Status RunFirstStart(Config cfg, FirstStart start) {
     const Config game = start.ConfigFor(dir);
     if (music) (void)music->Close();
     music = detail::startMusic(dir);
-    if (music) music->SetMasterVolume(static_cast<double>(game.MusicVolume) / 100);
+    SetMusicVolume(music.get(), game.MusicVolume);
     running->SetMusic(music.get());
     auto first = firstScreen(game, music.get());
     if (first) opened = true;

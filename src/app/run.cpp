@@ -9,6 +9,7 @@
 #include "game/icon.h"
 #include "game/menu.h"
 #include "game/play.h"
+#include "game/preferences.h"
 #include "game/screen.h"
 #include "game/session.h"
 #include "platform/frame.h"
@@ -76,7 +77,7 @@ base::Status Run(Config cfg) {
   // way out of the run.
   std::unique_ptr<audio::MusicManager> music = detail::startMusic(cfg.GamedataDir);
   detail::musicCloser closeMusic{music};
-  if (music) music->SetMasterVolume(static_cast<double>(cfg.MusicVolume) / 100);
+  SetMusicVolume(music.get(), cfg.MusicVolume);
 
   auto first = firstScreen(cfg, music.get());
   if (!first) return base::Fail(first.error());

@@ -14,6 +14,7 @@
 #include "game/gamecheck.h"
 #include "game/gamedata/gamedata.h"
 #include "game/mainmenu/text.h"
+#include "game/preferences.h"
 #include "game/settings/settings.h"
 #include "platform/input.h"
 
@@ -277,17 +278,9 @@ std::unique_ptr<Screen> noGameScreen::dropped(const std::string& path) {
     maker_.reset();
     setMaking(false);
   }
-  if (setup_.SettingsPath.empty()) {
-    base::Log("settings: no settings folder (no home folder); the game folder lasts until the end");
-  } else {
-    settings::Values changes;
-    changes.Gamedata = dir;
-    if (auto st = settings::Write(setup_.SettingsPath, changes); !st) {
-      base::Logf("settings: {} (the game folder lasts until the end)", st.error().Message());
-    } else {
-      base::Logf("settings: saved to {}", setup_.SettingsPath);
-    }
-  }
+  settings::Values changes;
+  changes.Gamedata = dir;
+  SaveSettings(setup_.SettingsPath, false, changes, "the game folder lasts");
   return open(dir);
 }
 

@@ -1,7 +1,6 @@
 #include "game/menu.h"
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <span>
 #include <utility>
@@ -14,7 +13,7 @@
 #include "base/log.h"
 #include "game/gamedata/files.h"
 #include "game/mainmenu/text.h"
-#include "game/play.h"
+#include "game/preferences.h"
 #include "platform/input.h"
 
 namespace halvenrook::game {
@@ -74,7 +73,8 @@ void playMenuMusic(const Config& cfg, audio::MusicManager* music) {
   base::Logf("menu music: playing track {}", base::Quote(label));
 }
 
-std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music) {
+std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music,
+                                      std::unique_ptr<PlayLauncher> launcher) {
   mainmenu::Menu menu = mainmenu::New(menuButtons());
   if (auto backdrop = loadMenuBackdrop(cfg.GamedataDir, cfg.WindowW); backdrop) {
     menu.Backdrop = std::move(*backdrop);
@@ -82,12 +82,11 @@ std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* mu
     base::Logf("menu backdrop: {} (using gradient fallback)", backdrop.error().Message());
   }
   playMenuMusic(cfg, music);
-  return std::make_unique<menuScreen>(std::move(menu), music, cfg);
+  return std::make_unique<menuScreen>(std::move(menu), music, cfg, std::move(launcher));
 }
 
 menuScreen::~menuScreen() {
-  // A world still being built is waited for: its thread reads the game's files until done.
-  if (loading_.valid()) loading_.wait();
+  if (options_) closeOptions();
 }
 
 platform::Size menuScreen::Layout(int w, int h) {
@@ -103,7 +102,7 @@ void menuScreen::Draw(platform::Image& screen) {
     return;
   }
   menu_.Draw(screen);
-  if (loading_.valid()) drawLoading(screen);
+  if (loading_) drawLoading(screen);
 }
 
 // The line under the buttons, in the version line's size and colour, with one to three dots
@@ -120,20 +119,13 @@ void menuScreen::drawLoading(platform::Image& screen) {
 }
 
 base::Result<std::unique_ptr<Screen>> menuScreen::Update() {
-  if (loading_.valid()) {
+  if (loading_) {
     ++loadingTicks_;
-    // A session being recorded or replayed must see the world arrive at the same tick on
-    // every machine, so there the next tick waits for it.
-    const bool replayable = !cfg_.Record.empty() || !cfg_.Replay.empty();
-    if (replayable) {
-      loading_.wait();
-    } else if (loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-      return nullptr;
-    }
     return newGame();
   }
   if (options_) {
-    if (options_->Update()) options_.reset();
+    FollowWindow(cfg_, false);  // Alt+Enter switches the window without the screen's help
+    if (options_->Update()) closeOptions();
     return nullptr;
   }
   menu_.Update();
@@ -142,13 +134,13 @@ base::Result<std::unique_ptr<Screen>> menuScreen::Update() {
   if (in.PadPressed(platform::PadButton::A)) menu_.Activate();
   switch (menu_.TakeAction()) {
     case kActionNewGame:
-      // The world is built on its own thread; the menu goes on drawing and the music playing.
+      // The launcher builds the world; the menu goes on drawing and the music playing.
       loadingTicks_ = 0;
-      loading_ = std::async(std::launch::async, [cfg = cfg_] { return Play::New(cfg); });
+      loading_ = true;
+      launcher_->Begin(cfg_);
       return nullptr;
     case kActionOptions:
-      options_ = std::make_unique<optionsScreen>(cfg_, music_, menu_.Backdrop);
-      (void)options_->Layout(w_, h_);
+      openOptions();
       return nullptr;
     case kActionLoadGame:
     case kActionSaveGame:
@@ -164,16 +156,32 @@ base::Result<std::unique_ptr<Screen>> menuScreen::Update() {
   }
 }
 
-// Takes the world built on the worker thread and starts its music (which fades the menu's
-// out); on failure the menu stays and the player may try again.
+// Hands over to the play screen once the launcher has it (its music started, which fades the
+// menu's out); on failure the menu stays and the player may try again.
 std::unique_ptr<Screen> menuScreen::newGame() {
-  auto g = loading_.get();
-  if (!g) {
-    base::Logf("new game: {}", g.error().Message());
+  auto ready = launcher_->Poll();
+  if (!ready) return nullptr;
+  loading_ = false;
+  if (!*ready) {
+    base::Logf("new game: {}", ready->error().Message());
     return nullptr;
   }
-  (*g)->StartRegionMusic(music_);
-  return std::make_unique<gameScreen>(std::move(*g));
+  return std::move(**ready);
+}
+
+// The screen shows the configuration as the window has it now (Alt+Enter and the window's
+// frame may have changed both since the start).
+void menuScreen::openOptions() {
+  FollowWindow(cfg_, true);
+  options_ = std::make_unique<optionsScreen>(
+      cfg_, SettingsReadOnly(cfg_.SettingsPath, !cfg_.Replay.empty()), menu_.Backdrop,
+      [this](const settings::Values& change) { ApplyPreferences(change, cfg_, music_); });
+  (void)options_->Layout(w_, h_);
+}
+
+void menuScreen::closeOptions() {
+  SaveSettings(cfg_.SettingsPath, !cfg_.Replay.empty(), options_->Changes(), "the changes last");
+  options_.reset();
 }
 
 }  // namespace halvenrook::game

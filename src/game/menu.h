@@ -3,13 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <string>
 
 #include "base/error.h"
 #include "game/audio/music.h"
 #include "game/config.h"
+#include "game/launch.h"
 #include "game/mainmenu/mainmenu.h"
 #include "game/options.h"
 #include "game/padnav.h"
@@ -30,16 +30,27 @@ enum menuAction : mainmenu::Action {
   kActionQuit = 8,
 };
 
-// The menu as a screen: New Game builds the world (on a worker thread, while the menu
-// keeps drawing, says that the world is loading, and the title music plays on), starts its
-// music and hands over to it; Options opens the Options screen over the menu's picture;
-// Quit (or Escape) ends the program. A gamepad moves the highlight with the D-pad or the left
-// stick and activates with A; its B does nothing here, so that a pad never quits by accident.
+// The menu as a screen: New Game has the launcher build the world of the menu's
+// configuration (the menu keeps drawing, says that the world is loading, and the title music
+// plays on) and hands over to the play screen the launcher gives; Options opens the Options
+// screen over the menu's picture; Quit (or Escape) ends the program. A gamepad moves the
+// highlight with the D-pad or the left stick and activates with A; its B does nothing here,
+// so that a pad never quits by accident.
+//
+// The menu's configuration holds the player's preferences: the Options screen's changes go
+// into it, the music and the window at once (ApplyPreferences), and are saved when Options is
+// left or the menu ends with it open (SaveSettings, never in a replay).
 class menuScreen final : public Screen {
  public:
   // `music` (shared with the shell, may be null) is not owned.
-  menuScreen(mainmenu::Menu menu, audio::MusicManager* music, Config cfg)
-      : menu_(std::move(menu)), music_(music), cfg_(std::move(cfg)) {}
+  menuScreen(mainmenu::Menu menu, audio::MusicManager* music, Config cfg,
+             std::unique_ptr<PlayLauncher> launcher)
+      : menu_(std::move(menu)),
+        music_(music),
+        cfg_(std::move(cfg)),
+        launcher_(std::move(launcher)) {}
+  // Saves what an open Options screen changed, as leaving it does: the program may end with
+  // it open (the window closed, a SIGTERM).
   ~menuScreen() override;
   base::Result<std::unique_ptr<Screen>> Update() override;
   void Draw(platform::Image& screen) override;
@@ -50,17 +61,20 @@ class menuScreen final : public Screen {
   // The Options screen while it is open, else nullptr.
   optionsScreen* options() noexcept { return options_.get(); }
   // Whether New Game is building the world.
-  bool loading() const noexcept { return loading_.valid(); }
+  bool loading() const noexcept { return loading_; }
 
  private:
   std::unique_ptr<Screen> newGame();
+  void openOptions();
+  void closeOptions();
   void drawLoading(platform::Image& screen);
 
   mainmenu::Menu menu_;
   audio::MusicManager* music_;
   Config cfg_;
+  std::unique_ptr<PlayLauncher> launcher_;
   std::unique_ptr<optionsScreen> options_;
-  std::future<base::Result<std::unique_ptr<Play>>> loading_;
+  bool loading_ = false;
   int loadingTicks_ = 0;
   int w_ = 0, h_ = 0;  // the last layout's size
   padNavigator pad_;
@@ -70,8 +84,12 @@ class menuScreen final : public Screen {
 inline constexpr std::string_view kLoadingText = "Loading the world";
 
 // Menu mode's start: the menu with its buttons and backdrop (falling back to the gradient
-// when the picture cannot be had) and the title music, as the first screen. Without a
-// music manager the menu is silent.
+// when the picture cannot be had) and the title music, as the first screen; New Game starts
+// play through `launcher`. Without a music manager the menu is silent.
+std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music,
+                                      std::unique_ptr<PlayLauncher> launcher);
+// The program's title screen: the same with the world's launcher (NewWorldLauncher(music));
+// defined beside firstScreen (game/session.cpp), which starts the program with it.
 std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music);
 
 // Plays the menu's music: the track -Title names, else "Title" when the music table has

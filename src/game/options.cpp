@@ -4,8 +4,8 @@
 #include <array>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
-#include "base/file.h"
 #include "base/log.h"
 #include "game/mainmenu/mainmenu.h"
 #include "game/mainmenu/text.h"
@@ -50,22 +50,16 @@ std::string rendererName(std::string_view r) {
 
 }  // namespace
 
-optionsScreen::optionsScreen(Config& cfg, audio::MusicManager* music,
-                             const std::optional<platform::Image>& backdrop)
-    : cfg_(cfg), music_(music), backdrop_(backdrop) {
+optionsScreen::optionsScreen(const Config& cfg, bool readOnly,
+                             const std::optional<platform::Image>& backdrop,
+                             std::function<void(const settings::Values&)> change)
+    : cfg_(cfg), backdrop_(backdrop), change_(std::move(change)), readOnly_(readOnly) {
   // The cursor that clicked Options rests on some item: it takes the highlight only once it
   // moves.
   lastX_ = platform::CurrentInput().cursorX;
   lastY_ = platform::CurrentInput().cursorY;
   platform::Size display{0, 0};
   if (const platform::WindowHost* host = platform::CurrentWindowHost()) {
-    // Alt+Enter and the window's frame may have changed both since the start.
-    cfg_.Fullscreen = host->Fullscreen();
-    const platform::Size s = host->WindowedSize();
-    if (s.width > 0 && s.height > 0) {
-      cfg_.WindowW = s.width;
-      cfg_.WindowH = s.height;
-    }
     display = host->DisplaySize();
   }
   const settings::WindowSize now{cfg_.WindowW, cfg_.WindowH};
@@ -84,11 +78,7 @@ optionsScreen::optionsScreen(Config& cfg, audio::MusicManager* music,
   entry_.Fullscreen = cfg_.Fullscreen;
   entry_.MusicVolume = cfg_.MusicVolume;
   entry_.Renderer = cfg_.Renderer;
-  readOnly_ =
-      !cfg_.SettingsPath.empty() && cfg_.Replay.empty() && base::ReadOnly(cfg_.SettingsPath);
 }
-
-optionsScreen::~optionsScreen() { Leave(); }
 
 platform::Size optionsScreen::Layout(int outsideWidth, int outsideHeight) noexcept {
   w_ = outsideWidth;
@@ -119,51 +109,47 @@ void optionsScreen::Activate() {
 }
 
 void optionsScreen::step(optionItem item, int by, bool wrap) {
+  settings::Values change;
   switch (item) {
     case optionItem::MusicVolume: {
       // Steps of ten; a hand-written 35 steps to 40 or 30.
       const int64_t v = cfg_.MusicVolume;
       int64_t next = by > 0 ? (v / 10 + by) * 10 : ((v + 9) / 10 + by) * 10;
       if (wrap && v >= 100) next = 0;
-      cfg_.MusicVolume = std::clamp<int64_t>(next, 0, 100);
-      if (music_ != nullptr) music_->SetMasterVolume(static_cast<double>(cfg_.MusicVolume) / 100);
+      change.MusicVolume = std::clamp<int64_t>(next, 0, 100);
       break;
     }
     case optionItem::Fullscreen:
-      cfg_.Fullscreen = !cfg_.Fullscreen;
-      if (auto* host = platform::CurrentWindowHost()) host->SetFullscreen(cfg_.Fullscreen);
+      change.Fullscreen = !cfg_.Fullscreen;
       break;
     case optionItem::WindowSize: {
       const int at = indexOf(sizes_, settings::WindowSize{cfg_.WindowW, cfg_.WindowH});
       const int next = stepIndex(at, by, static_cast<int>(sizes_.size()), wrap);
-      if (next < 0) break;
-      cfg_.WindowW = sizes_[next].W;
-      cfg_.WindowH = sizes_[next].H;
-      if (auto* host = platform::CurrentWindowHost()) {
-        host->SetWindowedSize(static_cast<int>(cfg_.WindowW), static_cast<int>(cfg_.WindowH));
-      }
+      if (next < 0) return;
+      change.Window = sizes_[next];
       break;
     }
     case optionItem::Hero: {
       const int next = stepIndex(indexOf(settings::kClasses, cfg_.Class), by,
                                  static_cast<int>(std::size(settings::kClasses)), wrap);
-      cfg_.Class = std::string(settings::kClasses[next]);
+      change.Class = std::string(settings::kClasses[next]);
       break;
     }
     case optionItem::Renderer: {
       const int next = stepIndex(indexOf(settings::kRenderers, cfg_.Renderer), by,
                                  static_cast<int>(std::size(settings::kRenderers)), wrap);
-      cfg_.Renderer = std::string(settings::kRenderers[next]);
+      change.Renderer = std::string(settings::kRenderers[next]);
       break;
     }
     case optionItem::Back:
-      break;
+      return;
   }
+  change_(change);
 }
 
-void optionsScreen::Leave() {
-  if (done_) return;
-  done_ = true;
+void optionsScreen::Leave() { done_ = true; }
+
+settings::Values optionsScreen::Changes() const {
   settings::Values changes;
   if (cfg_.MusicVolume != entry_.MusicVolume) changes.MusicVolume = cfg_.MusicVolume;
   if (cfg_.Fullscreen != entry_.Fullscreen) changes.Fullscreen = cfg_.Fullscreen;
@@ -171,21 +157,7 @@ void optionsScreen::Leave() {
   if (size != entry_.Window) changes.Window = size;
   if (cfg_.Class != entry_.Class) changes.Class = cfg_.Class;
   if (cfg_.Renderer != entry_.Renderer) changes.Renderer = cfg_.Renderer;
-  if (changes == settings::Values{}) return;
-  if (!cfg_.Replay.empty()) {
-    // A replay does what the recorded player did, but its settings are not the player's.
-    base::Log("settings: a replay saves nothing; the changes last until the end");
-    return;
-  }
-  if (cfg_.SettingsPath.empty()) {
-    base::Log("settings: no settings folder (no home folder); the changes last until the end");
-    return;
-  }
-  if (auto st = settings::Write(cfg_.SettingsPath, changes); !st) {
-    base::Logf("settings: {} (the changes last until the end)", st.error().Message());
-    return;
-  }
-  base::Logf("settings: saved to {}", cfg_.SettingsPath);
+  return changes;
 }
 
 std::string optionsScreen::ValueText(optionItem item) const {
@@ -207,10 +179,6 @@ std::string optionsScreen::ValueText(optionItem item) const {
 }
 
 bool optionsScreen::Update() {
-  // Alt+Enter switches the window without the screen's help.
-  if (const platform::WindowHost* host = platform::CurrentWindowHost()) {
-    cfg_.Fullscreen = host->Fullscreen();
-  }
   const platform::InputState& in = platform::CurrentInput();
   if (in.KeyPressed(platform::Key::Escape)) {
     Leave();

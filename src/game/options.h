@@ -1,16 +1,17 @@
 // The Options screen: the player's settings as a column of items in the menu's style, one of
 // them highlighted. Every input device drives it through the same three steps (move the
 // highlight, change the highlighted value, activate it), so that keyboard, mouse and a
-// gamepad act alike. A change takes effect at once; leaving the screen, or the program
-// ending while it is open, saves what changed to the settings file (never in a replay).
+// gamepad act alike. The screen only shows the configuration it is given and reports each
+// change to its owner, who puts it into effect at once (ApplyPreferences) and, once the
+// screen is left, saves what changed (SaveSettings, game/preferences.h).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "game/audio/music.h"
 #include "game/character/character.h"
 #include "game/config.h"
 #include "game/padnav.h"
@@ -33,19 +34,18 @@ inline constexpr settings::WindowSize kWindowSizes[] = {
 
 class optionsScreen {
  public:
-  // Changes `cfg` (the menu's configuration: hero class, window size, fullscreen, music
-  // volume, renderer) and the music manager's volume (the manager may be null); draws over
-  // the menu's picture (may be empty: the menu's gradient). Both must outlive the screen.
-  optionsScreen(Config& cfg, audio::MusicManager* music,
-                const std::optional<platform::Image>& backdrop);
-  // Saves what changed, as leaving does: the program may end with the screen open (the
-  // window closed, a SIGTERM).
-  ~optionsScreen();
+  // Shows `cfg` (the owner's configuration: hero class, window size, fullscreen, music
+  // volume, renderer), read at open as the values to report changes against. Every change
+  // the player makes goes to `change` (one key set) at once, which must put it into cfg
+  // before it returns. `readOnly` shows the note that the settings file cannot be written.
+  // Draws over the menu's picture (may be empty: the menu's gradient). cfg and the picture
+  // must outlive the screen.
+  optionsScreen(const Config& cfg, bool readOnly, const std::optional<platform::Image>& backdrop,
+                std::function<void(const settings::Values& change)> change);
   optionsScreen(const optionsScreen&) = delete;
   optionsScreen& operator=(const optionsScreen&) = delete;
 
-  // Reads this tick's input. Returns true once the player has left (the changes are saved
-  // by then).
+  // Reads this tick's input. Returns true once the player has left.
   bool Update();
   void Draw(platform::Image& dst);
   platform::Size Layout(int outsideWidth, int outsideHeight) noexcept;
@@ -57,8 +57,10 @@ class optionsScreen {
   void Move(int step);
   void Change(int step);
   void Activate();
-  // Saves what changed since the screen opened and ends it.
+  // Ends the screen.
   void Leave();
+  // The keys whose values differ from those the screen opened with: what leaving saves.
+  settings::Values Changes() const;
 
   optionItem Highlighted() const noexcept { return static_cast<optionItem>(highlight_); }
   bool Done() const noexcept { return done_; }
@@ -80,15 +82,15 @@ class optionsScreen {
   void drawHero(platform::Image& dst);
   character::Character* hero();
 
-  Config& cfg_;
-  audio::MusicManager* music_;
+  const Config& cfg_;
   const std::optional<platform::Image>& backdrop_;
+  std::function<void(const settings::Values&)> change_;
   settings::Values entry_;  // the values when the screen opened
   std::vector<settings::WindowSize> sizes_;
   std::map<std::string, std::optional<character::Character>> heroes_;  // by class, loaded once
   int highlight_ = 0;
   bool done_ = false;
-  bool readOnly_ = false;      // the settings file is there but may not be written
+  bool readOnly_;              // the settings file is there but may not be written
   int lastX_ = 0, lastY_ = 0;  // the cursor at the previous tick
   padNavigator pad_;
   int w_ = 0, h_ = 0;

@@ -1,16 +1,18 @@
 // Screens: what the run loop shows (the menu, the world), and the shell that forwards the
-// frame's calls to the current one.
+// frame's calls to the current one. The world's screen is made where the world is built
+// (game/launch_world.h); screens know the world only by name.
 #pragma once
 
 #include <memory>
 
 #include "base/error.h"
 #include "game/audio/music.h"
-#include "game/play.h"
 #include "platform/frame.h"
 #include "platform/image.h"
 
 namespace halvenrook::game {
+
+class Play;  // the running world (game/play.h)
 
 // One screen of the program. Update may name the screen that replaces it.
 class Screen {
@@ -33,22 +35,6 @@ class quitSentinel final : public Screen {
   base::Result<std::unique_ptr<Screen>> Update() override { return nullptr; }
   void Draw(platform::Image&) override {}
   platform::Size Layout(int w, int h) override { return {w, h}; }
-};
-
-// The running world as a screen.
-class gameScreen final : public Screen {
- public:
-  explicit gameScreen(std::unique_ptr<Play> g) : g_(std::move(g)) {}
-  base::Result<std::unique_ptr<Screen>> Update() override {
-    if (auto st = g_->Update(); !st) return base::Fail(st.error());
-    return nullptr;
-  }
-  void Draw(platform::Image& screen) override { g_->Draw(screen); }
-  platform::Size Layout(int w, int h) override { return g_->Layout(w, h); }
-  const Play* Playing() const override { return g_.get(); }
-
- private:
-  std::unique_ptr<Play> g_;
 };
 
 // What the frame drives: forwards update, draw and layout to the current screen, replaces

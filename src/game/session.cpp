@@ -14,6 +14,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "game/audio/region_music.h"
+#include "game/launch_world.h"
 #include "game/menu.h"
 #include "game/screen.h"
 #include "game/screenshot.h"
@@ -63,41 +64,37 @@ base::Status checkRecordPath(const std::string& path, const std::string& gameDir
   return base::Ok();
 }
 
+// The configuration's fields a recording keeps, each with its place in the recording's
+// options: the one list of them, read when recording and written back when replaying. The
+// order and encoding on disk are the recording's own (replay/recording.cpp).
+template <typename C, typename O, typename F>
+void eachRecordedOption(C& cfg, O& o, F&& f) {
+  f(cfg.Region, o.Region);
+  f(cfg.PosX, o.PosX);
+  f(cfg.PosY, o.PosY);
+  f(cfg.Zoom, o.Zoom);
+  f(cfg.Class, o.Class);
+  f(cfg.WindowW, o.WindowW);
+  f(cfg.WindowH, o.WindowH);
+  f(cfg.Dir, o.Dir);
+  f(cfg.WalkFrame, o.WalkFrame);
+  f(cfg.Slot, o.Slot);
+  f(cfg.SkipMenu, o.SkipMenu);
+  f(cfg.MenuMusic, o.MenuMusic);
+}
+
 }  // namespace
 
 replay::Header recordingHeader(const Config& cfg, uint64_t seed) {
   replay::Header h;
   h.Engine = HALVENROOK_VERSION;
   h.Seed = seed;
-  replay::Options& o = h.Opts;
-  o.Region = cfg.Region;
-  o.PosX = cfg.PosX;
-  o.PosY = cfg.PosY;
-  o.Zoom = cfg.Zoom;
-  o.Class = cfg.Class;
-  o.WindowW = cfg.WindowW;
-  o.WindowH = cfg.WindowH;
-  o.Dir = cfg.Dir;
-  o.WalkFrame = cfg.WalkFrame;
-  o.Slot = cfg.Slot;
-  o.SkipMenu = cfg.SkipMenu;
-  o.MenuMusic = cfg.MenuMusic;
+  eachRecordedOption(cfg, h.Opts, [](const auto& from, auto& to) { to = from; });
   return h;
 }
 
 Config replayConfig(Config cfg, const replay::Options& o) {
-  cfg.Region = o.Region;
-  cfg.PosX = o.PosX;
-  cfg.PosY = o.PosY;
-  cfg.Zoom = o.Zoom;
-  cfg.Class = o.Class;
-  cfg.WindowW = o.WindowW;
-  cfg.WindowH = o.WindowH;
-  cfg.Dir = o.Dir;
-  cfg.WalkFrame = o.WalkFrame;
-  cfg.Slot = o.Slot;
-  cfg.SkipMenu = o.SkipMenu;
-  cfg.MenuMusic = o.MenuMusic;
+  eachRecordedOption(cfg, o, [](auto& to, const auto& from) { to = from; });
   cfg.SettingsPath.clear();  // what Options changes in a replay is not saved anywhere
   return cfg;
 }
@@ -370,10 +367,11 @@ base::Status replayHeadless(const Config& cfg, const replay::Recording& rec) {
 
 base::Result<std::unique_ptr<Screen>> firstScreen(const Config& cfg, audio::MusicManager* music) {
   if (!cfg.SkipMenu) return newMenuScreen(cfg, music);
-  auto g = Play::New(cfg);
-  if (!g) return base::Fail(g.error());
-  (*g)->StartRegionMusic(music);
-  return std::make_unique<gameScreen>(std::move(*g));
+  return NewPlayScreen(cfg, music);
+}
+
+std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music) {
+  return newMenuScreen(cfg, music, NewWorldLauncher(music));
 }
 
 }  // namespace halvenrook::game

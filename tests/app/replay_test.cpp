@@ -329,9 +329,9 @@ std::span<const uint8_t> bytesOf(const std::string& text) {
 }
 
 // A session in which the player lowered the music volume on the Options screen, replayed
-// under another player's configuration folder: the replay does what the player did (the
-// Options screen changes the volume and is left) but writes nothing into that folder, in a
-// window, headless and as a timedemo.
+// under another player's configuration folder, with a settings file of its own and without
+// one: the replay does what the player did (the Options screen changes the volume and is
+// left) but writes nothing into that folder, in a window, headless and as a timedemo.
 TEST(RecordReplay, AReplayNeverWritesTheSettingsFile) {
   testing::TempDir work;
   // Options on the menu, one step left (the music volume), and back.
@@ -344,29 +344,41 @@ TEST(RecordReplay, AReplayNeverWritesTheSettingsFile) {
                   &out),
             0)
       << out;
-  const std::string settings = "; mine\nmusic_volume = 30\n";
-  const std::string cfg = work.Path() + "/cfg/halvenrook/settings.ini";
-  ASSERT_TRUE(base::MkdirAll(work.Path() + "/cfg/halvenrook"));
-  ASSERT_TRUE(base::WriteFile(cfg, bytesOf(settings)));
-  for (const std::string mode : {" -screenshot out.png", "", " -timedemo"}) {
-    ASSERT_EQ(RunIn(work.Path(),
-                    "XDG_CONFIG_HOME='" + work.Path() +
-                        "/cfg' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + kBinary +
-                        " -gamedata '" + kDemo + "' -replay o.hvr" + mode,
-                    &out),
-              0)
-        << mode << "\n"
-        << out;
-    EXPECT_NE(out.find("settings: a replay saves nothing; the changes last until the end\n"),
-              std::string::npos)
-        << mode << "\n"
-        << out;
-    auto bytes = base::ReadFile(cfg);
-    ASSERT_TRUE(bytes);
-    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), settings) << mode;
-    EXPECT_EQ(testing::NamesIn(work.Path() + "/cfg/halvenrook"),
-              std::vector<std::string>{"settings.ini"})
-        << mode;
+  const struct {
+    std::string home;      // the configuration folder, below the work folder
+    std::string settings;  // its settings file; empty: none
+  } cases[] = {{"mine", "; mine\nmusic_volume = 30\n"}, {"none", ""}};
+  for (const auto& c : cases) {
+    const std::string home = work.Path() + "/" + c.home;
+    const std::string file = home + "/halvenrook/settings.ini";
+    ASSERT_TRUE(base::MkdirAll(home));
+    if (!c.settings.empty()) {
+      ASSERT_TRUE(base::MkdirAll(home + "/halvenrook"));
+      ASSERT_TRUE(base::WriteFile(file, bytesOf(c.settings)));
+    }
+    for (const std::string mode : {" -screenshot out.png", "", " -timedemo"}) {
+      ASSERT_EQ(
+          RunIn(work.Path(),
+                "XDG_CONFIG_HOME='" + home + "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                    kBinary + " -gamedata '" + kDemo + "' -replay o.hvr" + mode,
+                &out),
+          0)
+          << c.home << mode << "\n"
+          << out;
+      EXPECT_NE(out.find("settings: a replay saves nothing; the changes last until the end\n"),
+                std::string::npos)
+          << c.home << mode << "\n"
+          << out;
+      if (c.settings.empty()) {
+        EXPECT_EQ(testing::NamesIn(home), std::vector<std::string>{}) << mode;
+        continue;
+      }
+      auto bytes = base::ReadFile(file);
+      ASSERT_TRUE(bytes);
+      EXPECT_EQ(std::string(bytes->begin(), bytes->end()), c.settings) << mode;
+      EXPECT_EQ(testing::NamesIn(home + "/halvenrook"), std::vector<std::string>{"settings.ini"})
+          << mode;
+    }
   }
 }
 

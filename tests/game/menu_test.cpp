@@ -1,6 +1,6 @@
 // The menu screen through the screen shell and a headless frame: the backdrop by the
-// configured width, New Game into the world or back to the menu on failure, Quit, Escape
-// and the buttons that do nothing yet.
+// configured width, New Game into the world or back to the menu on failure (through the
+// world's launcher and a scripted one), Quit, Escape and the buttons that do nothing yet.
 #include "game/menu.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "assets/tga/writer.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "game/launch_world.h"
 #include "game/mainmenu/mainmenu.h"
 #include "game/screen.h"
 #include "game/world.h"
@@ -199,7 +200,7 @@ TEST_F(MenuScreenTest, NewGameStartsTheWorld) {
   EXPECT_GT(lit, 100);
   EXPECT_GT(loadingLine, 50);
   finishLoading();
-  EXPECT_NE(dynamic_cast<gameScreen*>(&shell_->Current()), nullptr);
+  EXPECT_NE(shell_->Current().Playing(), nullptr);
   // The world runs and draws its floor (red) in the frame from now on.
   ASSERT_TRUE(tick());
   EXPECT_EQ(frame_->DrawFrame().At(640, 360), (Color{255, 0, 0, 255}));
@@ -232,6 +233,87 @@ TEST_F(MenuScreenTest, FailedNewGameKeepsTheMenuWorking) {
   shell_.reset();
 }
 
+// A launcher whose play screen (one colour all over) is ready at its n-th poll after Begin,
+// or whose world fails to build then.
+class scriptedLauncher final : public PlayLauncher {
+ public:
+  struct calls {
+    std::vector<std::string> begun;  // the game directory of each Begin
+    int polls = 0;
+  };
+  scriptedLauncher(calls& c, int readyAt, std::string failure)
+      : calls_(c), readyAt_(readyAt), failure_(std::move(failure)) {}
+  void Begin(const Config& cfg) override {
+    calls_.begun.push_back(cfg.GamedataDir);
+    polled_ = 0;
+  }
+  std::optional<base::Result<std::unique_ptr<Screen>>> Poll() override {
+    ++calls_.polls;
+    if (++polled_ < readyAt_) return std::nullopt;
+    if (!failure_.empty()) {
+      return base::Result<std::unique_ptr<Screen>>(base::Fail(base::Error::New(failure_)));
+    }
+    return base::Result<std::unique_ptr<Screen>>(std::make_unique<filled>());
+  }
+
+  static constexpr Color kPlayColor{1, 2, 3, 255};
+
+ private:
+  struct filled final : Screen {
+    base::Result<std::unique_ptr<Screen>> Update() override { return nullptr; }
+    void Draw(platform::Image& screen) override {
+      screen.FillRect(0, 0, static_cast<float>(screen.Width()), static_cast<float>(screen.Height()),
+                      kPlayColor);
+    }
+    platform::Size Layout(int w, int h) override { return {w, h}; }
+  };
+  calls& calls_;
+  int readyAt_;
+  std::string failure_;
+  int polled_ = 0;
+};
+
+// New Game hands the menu's configuration to the launcher and polls it once a tick from the
+// next one on, ignoring the buttons meanwhile; the launcher's screen takes over on the tick it
+// is ready, and a failure is one log line and the menu back as it was.
+TEST_F(MenuScreenTest, NewGameHandsOverOnTheTickTheLauncherIsReady) {
+  const struct {
+    int readyAt;
+    std::string failure;
+  } cases[] = {{1, ""}, {4, ""}, {3, "imagelist 2: gone"}};
+  for (const auto& c : cases) {
+    scriptedLauncher::calls calls;
+    log_.clear();
+    start(newMenuScreen(config(), nullptr,
+                        std::make_unique<scriptedLauncher>(calls, c.readyAt, c.failure)));
+    ASSERT_TRUE(clickAt(640, kNewGameY));
+    EXPECT_EQ(calls.begun, std::vector<std::string>{config().GamedataDir});
+    EXPECT_EQ(calls.polls, 0);
+    for (int i = 1; i < c.readyAt; ++i) {
+      // Quit is not taken while the world is being built.
+      ASSERT_TRUE(tick({.left = i % 2 == 1, .cursorX = 640, .cursorY = kQuitY}));
+      ASSERT_TRUE(onMenu());
+      EXPECT_TRUE(dynamic_cast<menuScreen&>(shell_->Current()).loading());
+    }
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(calls.polls, c.readyAt);
+    if (c.failure.empty()) {
+      ASSERT_FALSE(onMenu()) << c.readyAt;
+      EXPECT_EQ(frame_->DrawFrame().At(640, 360), scriptedLauncher::kPlayColor);
+      EXPECT_TRUE(log_.empty());
+      continue;
+    }
+    ASSERT_TRUE(onMenu());
+    EXPECT_FALSE(dynamic_cast<menuScreen&>(shell_->Current()).loading());
+    EXPECT_EQ(log_, std::vector<std::string>{"new game: " + c.failure});
+    EXPECT_EQ(frame_->DrawFrame().At(5, 5), kBack);
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(calls.polls, c.readyAt);  // no poll without a Begin
+    ASSERT_TRUE(clickAt(640, kNewGameY));
+    EXPECT_EQ(calls.begun.size(), 2u);
+  }
+}
+
 TEST_F(MenuScreenTest, QuitEscapeAndDisabledButtons) {
   start(newMenuScreen(config(), nullptr));
   // Disabled buttons and clicks beside the column do nothing and log nothing.
@@ -260,7 +342,8 @@ TEST_F(MenuScreenTest, ActionsNotBuiltYetOnlyLog) {
     if (a != kActionOptions) buttons.push_back({"Action " + std::to_string(a), a, false});
   }
   buttons.push_back({"Action 9", 9, false});  // an action no button has: nothing at all
-  start(std::make_unique<menuScreen>(mainmenu::New(buttons), nullptr, config()));
+  start(std::make_unique<menuScreen>(mainmenu::New(buttons), nullptr, config(),
+                                     NewWorldLauncher(nullptr)));
   // Six buttons at 720: labels of 51 pixels on lines of 71 from 252.
   for (int i = 0; i < 6; ++i) {
     ASSERT_TRUE(clickAt(640, 252 + 71 * i + 35));
@@ -433,7 +516,7 @@ TEST_F(MenuMusicTest, NewGameHandsOverToTheWorldsMusic) {
   // While the world is built the title plays on at full volume.
   EXPECT_EQ(voices(), "Title*->1 ");
   finishLoading();
-  ASSERT_NE(dynamic_cast<gameScreen*>(&shell_->Current()), nullptr);
+  ASSERT_NE(shell_->Current().Playing(), nullptr);
   EXPECT_EQ(voices(), "Title->0 Fountain*->0.5 ");
   EXPECT_NE(std::find(log_.begin(), log_.end(),
                       "music zone \"Square\": playing \"Fountain\" (volume 0.50)"),

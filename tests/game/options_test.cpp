@@ -272,6 +272,72 @@ TEST_F(OptionsTest, FullscreenAndWindowSizeApplyAtOnce) {
   EXPECT_EQ(text.find("fullscreen"), std::string::npos) << text;  // on and off: unchanged
 }
 
+// The frame's window with the requests made of it counted, standing in for it while it lives.
+struct countingHost final : platform::WindowHost {
+  explicit countingHost(platform::WindowHost* w) : window(w) {
+    platform::detail::SetCurrentWindowHost(this);
+  }
+  ~countingHost() override { platform::detail::SetCurrentWindowHost(window); }
+  platform::WindowHost* window;
+  int fullscreens = 0, sizes = 0;
+  bool Fullscreen() const override { return window->Fullscreen(); }
+  void SetFullscreen(bool on) override {
+    ++fullscreens;
+    window->SetFullscreen(on);
+  }
+  platform::Size WindowedSize() const override { return window->WindowedSize(); }
+  void SetWindowedSize(int width, int height) override {
+    ++sizes;
+    window->SetWindowedSize(width, height);
+  }
+  platform::Size DisplaySize() const override { return window->DisplaySize(); }
+};
+
+// Each change the player makes reaches the music and the window once, when it is made;
+// what the window did by itself (Alt+Enter) is followed without asking the window again.
+TEST_F(OptionsTest, EachChangeReachesTheMusicAndTheWindowOnce) {
+  halvenrook::testing::TempDir music;
+  assets::musicdat::File table;
+  table.Tracks = {{"Title", "title.ogg"}};
+  audio::testing::WriteMusic(music.Path(), table,
+                             {{"title.ogg", audio::testing::ToneOgg(0.2, 440)}});
+  auto ctx = platform::NewNullAudioContext();
+  auto m = audio::newMusicManager(music.Path(), ctx.get());
+  ASSERT_TRUE(m);
+  start(config(), m->get());
+  countingHost host(platform::CurrentWindowHost());
+  openOptions();
+  key(Key::ArrowLeft);
+  EXPECT_EQ((*m)->MasterVolume(), 0.9);
+  (*m)->SetMasterVolume(0.5);  // only a change sets the volume again
+  ASSERT_TRUE(rest());
+  EXPECT_EQ((*m)->MasterVolume(), 0.5);
+  key(Key::ArrowDown);
+  key(Key::Enter);
+  EXPECT_EQ(host.fullscreens, 1);
+  EXPECT_TRUE(host.Fullscreen());
+  host.window->SetFullscreen(false);  // Alt+Enter
+  ASSERT_TRUE(rest());
+  EXPECT_FALSE(menu().config().Fullscreen);
+  key(Key::ArrowDown);
+  key(Key::ArrowRight);
+  EXPECT_EQ(host.fullscreens, 1);
+  EXPECT_EQ(host.sizes, 1);
+  EXPECT_EQ(menu().config().WindowH, 800);
+  log_.clear();
+  key(Key::Escape);
+  EXPECT_EQ(log_, std::vector<std::string>{"settings: saved to " +
+                                           settingsDir_.Join("halvenrook/settings.ini")});
+  EXPECT_EQ(host.fullscreens, 1);
+  EXPECT_EQ(host.sizes, 1);
+  EXPECT_EQ((*m)->MasterVolume(), 0.5);
+  const std::string text = settingsText();
+  EXPECT_NE(text.find("\nmusic_volume = 90\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nwindow_size = 1280x800\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("fullscreen"), std::string::npos) << text;
+  (void)(*m)->Close();
+}
+
 // The mouse: moving onto an item highlights it, a resting cursor leaves the keyboard's
 // highlight alone, the wheel over a value steps it, a click on the value's left half steps
 // back and on its right half on, and a click on Back leaves.

@@ -72,6 +72,53 @@ TEST(Recorder, RefusesAPathItCannotOrMustNotWrite) {
   EXPECT_TRUE(fs::is_empty(work.Path() + "/folder"));
 }
 
+// The options a recording keeps go into its header by their own names and come back into
+// the replay's configuration; everything else is the replaying program's own, and a replay
+// has no settings file to save to.
+TEST(Recording, OptionsGoIntoTheHeaderAndComeBackWhenReplayed) {
+  Config recorded;
+  recorded.Region = 3;
+  recorded.PosX = 100.5;
+  recorded.PosY = 200.25;
+  recorded.Zoom = 0.75;
+  recorded.Class = "warm";
+  recorded.WindowW = 800;
+  recorded.WindowH = 600;
+  recorded.Dir = 5;
+  recorded.WalkFrame = 2;
+  recorded.Slot = 7;
+  recorded.SkipMenu = true;
+  recorded.MenuMusic = "Forest";
+  recorded.MusicVolume = 40;
+  recorded.GamedataDir = "recorder's game";
+  const replay::Header h = recordingHeader(recorded, 99);
+  EXPECT_EQ(h.Seed, 99u);
+  EXPECT_EQ(h.Opts, (replay::Options{.Region = 3,
+                                     .PosX = 100.5,
+                                     .PosY = 200.25,
+                                     .Zoom = 0.75,
+                                     .Class = "warm",
+                                     .WindowW = 800,
+                                     .WindowH = 600,
+                                     .Dir = 5,
+                                     .WalkFrame = 2,
+                                     .Slot = 7,
+                                     .SkipMenu = true,
+                                     .MenuMusic = "Forest"}));
+
+  Config mine;
+  mine.GamedataDir = "my game";
+  mine.MusicVolume = 70;
+  mine.SettingsPath = "my/settings.ini";
+  mine.Replay = "s.hvr";
+  const Config played = replayConfig(mine, h.Opts);
+  EXPECT_EQ(played.SettingsPath, "");
+  EXPECT_EQ(recordingHeader(played, 99).Opts, h.Opts);
+  EXPECT_EQ(played.GamedataDir, "my game");
+  EXPECT_EQ(played.MusicVolume, 70);
+  EXPECT_EQ(played.Replay, "s.hvr");
+}
+
 // What a window test host was asked.
 struct fakeHost final : platform::WindowHost {
   int changes = 0;
