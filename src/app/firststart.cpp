@@ -7,6 +7,7 @@
 #include "base/file.h"
 #include "base/log.h"
 #include "game/firststart.h"
+#include "game/launch_world.h"
 #include "game/preferences.h"
 #include "game/screen.h"
 #include "game/session.h"

@@ -9,9 +9,12 @@
 #include "app/run.h"
 #include "base/log.h"
 #include "game/audio/region_music.h"
+#include "game/launch_world.h"
 #include "game/screen.h"
+#include "game/screenshot.h"
 #include "game/session.h"
 #include "platform/frame.h"
+#include "platform/headless.h"
 #include "platform/process.h"
 #include "platform/sdl/frame.h"
 
@@ -27,7 +30,7 @@ base::Status replayWindow(const Config& cfg, const replay::Recording& rec) {
   detail::musicCloser closeMusic{music};
   auto first = HV_TRY(firstScreen(cfg, music.get()));
   shell s(std::move(first), music.get());
-  sessionPlayer player(rec, s, [&s] { return s.Current().Playing(); });
+  sessionPlayer player(rec, s, PlayingStamp(s));
   if (cfg.Timedemo) player.MeasureFrames();
   HV_TRY(platform::RunGame(player, opts));
   if (!player.Complete() && player.TicksDone() < rec.Ticks) {
@@ -42,6 +45,32 @@ base::Status replayWindow(const Config& cfg, const replay::Recording& rec) {
                             .c_str());
     std::fflush(stdout);
   }
+  return base::Ok();
+}
+
+// Headless, as fast as the machine can: every recorded tick, then the last frame saved to
+// cfg.Screenshot.
+base::Status replayHeadless(const Config& cfg, const replay::Recording& rec) {
+  Config world = cfg;
+  world.Screenshot.clear();
+  auto first = HV_TRY(firstScreen(world, nullptr));
+  shell s(std::move(first), nullptr);
+  sessionPlayer player(rec, s, PlayingStamp(s));
+  auto frame = HV_TRY(platform::Headless::New(player, static_cast<int>(rec.Head.Opts.WindowW),
+                                              static_cast<int>(rec.Head.Opts.WindowH)));
+  // Exactly the recorded ticks: the input of the last one stays current for the frame drawn
+  // after it, as it did when it was recorded.
+  for (int64_t i = 0; i < rec.Ticks; ++i) {
+    base::Status st = frame->Tick();
+    if (!st) {
+      HV_TRY(platform::detail::FrameEnd(st));
+      break;
+    }
+  }
+  HV_TRY(replayDone(player, rec));
+  frame->DrawFrame();
+  HV_TRY(saveScreenshot(frame->Screen().ReadPixels(), cfg.Screenshot, cfg.GamedataDir));
+  base::Logf("screenshot: {}", cfg.Screenshot);
   return base::Ok();
 }
 

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "game/audio/music.h"
 #include "game/icon.h"
+#include "game/launch_world.h"
 #include "game/menu.h"
 #include "game/play.h"
 #include "game/preferences.h"
@@ -84,7 +85,7 @@ base::Status Run(Config cfg) {
   shell s(std::move(*first), music.get());
   if (!recorder) return platform::RunGame(s, opts);
 
-  recorder->Attach(s, [&s] { return s.Current().Playing(); });
+  recorder->Attach(s, PlayingStamp(s));
   base::Status st = platform::RunGame(*recorder, opts);
   base::Status fin = recorder->Finish();
   return st ? fin : st;

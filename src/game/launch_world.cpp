@@ -6,6 +6,7 @@
 #include <future>
 #include <utility>
 
+#include "game/menu.h"
 #include "game/play.h"
 
 namespace halvenrook::game {
@@ -76,6 +77,23 @@ base::Result<std::unique_ptr<Screen>> NewPlayScreen(const Config& cfg, audio::Mu
   auto g = Play::New(cfg);
   if (!g) return base::Fail(g.error());
   return play(std::move(*g), music);
+}
+
+std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music) {
+  return newMenuScreen(cfg, music, NewWorldLauncher(music));
+}
+
+base::Result<std::unique_ptr<Screen>> firstScreen(const Config& cfg, audio::MusicManager* music) {
+  if (!cfg.SkipMenu) return newMenuScreen(cfg, music);
+  return NewPlayScreen(cfg, music);
+}
+
+worldOf PlayingStamp(const shell& s) {
+  return [&s]() -> std::optional<WorldStamp> {
+    const Play* p = s.Current().Playing();
+    if (p == nullptr) return std::nullopt;
+    return WorldStamp{p->StateChecksum(), p->WorldState().Partition()};
+  };
 }
 
 }  // namespace halvenrook::game

@@ -10,6 +10,7 @@
 #include "game/config.h"
 #include "game/launch.h"
 #include "game/screen.h"
+#include "game/session.h"
 
 namespace halvenrook::game {
 
@@ -24,5 +25,15 @@ std::unique_ptr<PlayLauncher> NewWorldLauncher(audio::MusicManager* music);
 // The play screen of cfg, its world built on the calling thread and its region music
 // started (music may be null); the error New gives when the world cannot be built.
 base::Result<std::unique_ptr<Screen>> NewPlayScreen(const Config& cfg, audio::MusicManager* music);
+
+// The program's title screen: the menu with the world's launcher (NewWorldLauncher(music)).
+std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music);
+
+// The first screen of a run: the menu, or with SkipMenu the world with its region music
+// started (music may be null).
+base::Result<std::unique_ptr<Screen>> firstScreen(const Config& cfg, audio::MusicManager* music);
+
+// The stamp of the world the shell's current screen plays, for recordings and replays.
+worldOf PlayingStamp(const shell& s);
 
 }  // namespace halvenrook::game

@@ -88,9 +88,6 @@ inline constexpr std::string_view kLoadingText = "Loading the world";
 // play through `launcher`. Without a music manager the menu is silent.
 std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music,
                                       std::unique_ptr<PlayLauncher> launcher);
-// The program's title screen: the same with the world's launcher (NewWorldLauncher(music));
-// defined beside firstScreen (game/session.cpp), which starts the program with it.
-std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music);
 
 // Plays the menu's music: the track -Title names, else "Title" when the music table has
 // tracks, looping at full volume. The outcome is logged; a failure leaves the menu silent.

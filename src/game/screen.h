@@ -50,6 +50,7 @@ class shell final : public platform::Game {
   void Draw(platform::Image& screen) override { current_->Draw(screen); }
   platform::Size Layout(int w, int h) override { return current_->Layout(w, h); }
   Screen& Current() { return *current_; }
+  const Screen& Current() const { return *current_; }
   // The music advanced from now on (the first-start window opens the game's only later).
   void SetMusic(audio::MusicManager* music) noexcept { music_ = music; }
 

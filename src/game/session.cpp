@@ -14,11 +14,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "game/audio/region_music.h"
-#include "game/launch_world.h"
-#include "game/menu.h"
-#include "game/screen.h"
 #include "game/screenshot.h"
-#include "platform/headless.h"
 #include "platform/input.h"
 
 #ifndef HALVENROOK_VERSION
@@ -152,8 +148,8 @@ base::Status sessionRecorder::Update() {
   base::Status st = inner_->Update();
   const int64_t n = writer_->Ticks();
   if (n % replay::kCheckInterval == 0) {
-    const game::Play* g = world_();
-    writer_->AddCheck(n, g != nullptr ? g->StateChecksum() : 0);
+    const std::optional<WorldStamp> w = world_();
+    writer_->AddCheck(n, w ? w->Checksum : 0);
     // On disk as it goes, so that a session that ends badly leaves what it had.
     if (auto fl = flush(); !fl && st) return fl;
   }
@@ -166,8 +162,8 @@ base::Status sessionRecorder::Finish() {
   if (!writer_) writer_.emplace(recordingHeader(cfg_, seed_));
   const int64_t n = writer_->Ticks();
   if (n % replay::kCheckInterval != 0) {
-    const game::Play* g = world_ ? world_() : nullptr;
-    writer_->AddCheck(n, g != nullptr ? g->StateChecksum() : 0);
+    const std::optional<WorldStamp> w = world_ ? world_() : std::nullopt;
+    writer_->AddCheck(n, w ? w->Checksum : 0);
   }
   auto late = fingerprints(cfg_.GamedataDir, files_->TakeNew());
   files_.reset();
@@ -210,8 +206,8 @@ sessionPlayer::sessionPlayer(const replay::Recording& rec, platform::Game& inner
       h_(rec.Head.Opts.WindowH) {}
 
 uint64_t sessionPlayer::checksum() const {
-  const game::Play* g = world_();
-  return g != nullptr ? g->StateChecksum() : 0;
+  const std::optional<WorldStamp> w = world_();
+  return w ? w->Checksum : 0;
 }
 
 platform::Size sessionPlayer::Layout(int, int) {
@@ -244,17 +240,16 @@ base::Status sessionPlayer::Update() {
   w_ = t.WindowW;
   h_ = t.WindowH;
   inner_.Layout(static_cast<int>(w_), static_cast<int>(h_));
-  const game::Play* before = world_();
-  const int64_t partition = before != nullptr ? before->WorldState().Partition() : -1;
+  const std::optional<WorldStamp> before = world_();
+  const int64_t partition = before ? before->Partition : -1;
   // The recorded session's window requests reach the stand-in host, not the window.
   host_.frame = platform::CurrentWindowHost();
   platform::detail::SetCurrentWindowHost(&host_);
   base::Status st = inner_.Update();
   platform::detail::SetCurrentWindowHost(host_.frame);
   ++done_;
-  const game::Play* after = world_();
-  lastSwitched_ =
-      after != nullptr && (before == nullptr || after->WorldState().Partition() != partition);
+  const std::optional<WorldStamp> after = world_();
+  lastSwitched_ = after.has_value() && (!before || after->Partition != partition);
   const bool ended = !st;
   if (nextCheck_ < rec_.Checks.size() && rec_.Checks[nextCheck_].Tick == done_) {
     if (checksum() != rec_.Checks[nextCheck_].Sum) {
@@ -339,39 +334,6 @@ base::Status replayDone(const sessionPlayer& p, const replay::Recording& rec) {
   if (!p.Complete()) return base::Failf("replay: diverged at tick {}", p.TicksDone());
   base::Logf("replay: {} ticks, {} checksums match", rec.Ticks, rec.Checks.size());
   return base::Ok();
-}
-
-base::Status replayHeadless(const Config& cfg, const replay::Recording& rec) {
-  Config world = cfg;
-  world.Screenshot.clear();
-  auto first = HV_TRY(firstScreen(world, nullptr));
-  shell s(std::move(first), nullptr);
-  sessionPlayer player(rec, s, [&s] { return s.Current().Playing(); });
-  auto frame = HV_TRY(platform::Headless::New(player, static_cast<int>(rec.Head.Opts.WindowW),
-                                              static_cast<int>(rec.Head.Opts.WindowH)));
-  // Exactly the recorded ticks: the input of the last one stays current for the frame drawn
-  // after it, as it did when it was recorded.
-  for (int64_t i = 0; i < rec.Ticks; ++i) {
-    base::Status st = frame->Tick();
-    if (!st) {
-      HV_TRY(platform::detail::FrameEnd(st));
-      break;
-    }
-  }
-  HV_TRY(replayDone(player, rec));
-  frame->DrawFrame();
-  HV_TRY(saveScreenshot(frame->Screen().ReadPixels(), cfg.Screenshot, cfg.GamedataDir));
-  base::Logf("screenshot: {}", cfg.Screenshot);
-  return base::Ok();
-}
-
-base::Result<std::unique_ptr<Screen>> firstScreen(const Config& cfg, audio::MusicManager* music) {
-  if (!cfg.SkipMenu) return newMenuScreen(cfg, music);
-  return NewPlayScreen(cfg, music);
-}
-
-std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music) {
-  return newMenuScreen(cfg, music, NewWorldLauncher(music));
 }
 
 }  // namespace halvenrook::game

@@ -14,17 +14,20 @@
 
 #include "base/error.h"
 #include "game/config.h"
-#include "game/play.h"
 #include "game/replay/fingerprint.h"
 #include "game/replay/recording.h"
-#include "game/screen.h"
 #include "platform/frame.h"
 #include "platform/windowhost.h"
 
 namespace halvenrook::game {
 
-// The world shown by the program's current screen, if any.
-using worldOf = std::function<const game::Play*()>;
+// What a recording checks of the running world between ticks.
+struct WorldStamp {
+  uint64_t Checksum = 0;  // the state checksum
+  int64_t Partition = 0;  // the partition on show
+};
+// The stamp of the world the program shows now; none while no world runs (the menu).
+using worldOf = std::function<std::optional<WorldStamp>()>;
 
 // The recording options of a configuration and the seed of its random choices.
 replay::Header recordingHeader(const Config& cfg, uint64_t seed);
@@ -126,18 +129,11 @@ class sessionPlayer final : public platform::Game {
   bool lastSwitched_ = false;
 };
 
-// The first screen of a run: the menu, or with SkipMenu the world with its region music
-// started (music may be null).
-base::Result<std::unique_ptr<Screen>> firstScreen(const Config& cfg, audio::MusicManager* music);
-
 // The recording of cfg.Replay, checked whole and against the game data ("replay: ...").
 base::Result<replay::Recording> loadRecording(const Config& cfg);
 // After a replay that ran to its end: logs "replay: N ticks, M checksums match", or fails
 // with "replay: diverged at tick N" where the world ended before the recording did.
 base::Status replayDone(const sessionPlayer& p, const replay::Recording& rec);
-// Headless, as fast as the machine can: every recorded tick, then the last frame saved to
-// cfg.Screenshot.
-base::Status replayHeadless(const Config& cfg, const replay::Recording& rec);
 
 // The one line a timedemo prints.
 std::string timedemoLine(const frameTimes& t, int64_t peakBytes, const std::string& renderer);

@@ -25,6 +25,7 @@
 #include "base/log.h"
 #include "game/firststart.h"
 #include "game/gamedata/gamedata.h"
+#include "game/launch_world.h"
 #include "game/mainmenu/text.h"
 #include "game/menu.h"
 #include "game/screen.h"

@@ -3,6 +3,7 @@
 // window size, the hero drawn beside the list), what is saved on leaving, and a changed
 // setting read back by the next start.
 #include "game/options.h"
+#include "game/launch_world.h"
 
 #include <gtest/gtest.h>
 #ifndef _WIN32

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "game/launch_world.h"
 #include "game/menu.h"
 #include "game/screen.h"
 #include "tests/game/playfix.h"

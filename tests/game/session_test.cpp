@@ -45,8 +45,9 @@ TEST(Recorder, RefusesAPathItCannotOrMustNotWrite) {
        "record: " + game + "/STATIC/Objects.000 is inside the game directory"},
       {game + "/new.hvr", "record: " + game + "/new.hvr is inside the game directory"},
       {work.Path() + "/folder/../game/static/objects.000",
-       "record: " + work.Path() + "/folder/../game/static/objects.000 is inside the game "
-                                  "directory"},
+       "record: " + work.Path() +
+           "/folder/../game/static/objects.000 is inside the game "
+           "directory"},
   };
 #ifndef _WIN32
   // Links are followed.
@@ -54,8 +55,9 @@ TEST(Recorder, RefusesAPathItCannotOrMustNotWrite) {
                    "record: " + work.Path() + "/link.hvr is inside the game directory"});
   // A FIFO would hold the start until something reads it.
   ASSERT_EQ(::mkfifo((work.Path() + "/fifo").c_str(), 0600), 0);
-  cases.push_back({work.Path() + "/fifo", "record: create " + work.Path() + "/fifo: not a regular "
-                                          "file"});
+  cases.push_back({work.Path() + "/fifo", "record: create " + work.Path() +
+                                              "/fifo: not a regular "
+                                              "file"});
   cases.push_back({"/dev/null", "record: create /dev/null: not a regular file"});
 #endif
   for (const Case& c : cases) {
@@ -166,7 +168,7 @@ TEST(Replay, WindowRequestsOfTheRecordingLeaveTheWindowAlone) {
   fakeHost window;
   platform::detail::SetCurrentWindowHost(&window);
   optionsLike inner;
-  sessionPlayer player(*rec, inner, [] { return nullptr; });
+  sessionPlayer player(*rec, inner, []() -> std::optional<WorldStamp> { return std::nullopt; });
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(player.Update()) << i;
   EXPECT_TRUE(player.Complete());
   EXPECT_EQ(window.changes, 0);

@@ -12,6 +12,7 @@
 #include "base/flags.h"
 #include "base/log.h"
 #include "game/config.h"
+#include "game/launch_world.h"
 #include "game/screen.h"
 #include "game/screenshot.h"
 #include "game/session.h"
@@ -36,7 +37,7 @@ base::Status play(game::Config cfg, const std::string& scriptPath) {
   auto recorder = HV_TRY(game::sessionRecorder::Start(cfg));
   auto first = HV_TRY(game::firstScreen(cfg, nullptr));
   game::shell s(std::move(first), nullptr);
-  recorder->Attach(s, [&s] { return s.Current().Playing(); });
+  recorder->Attach(s, PlayingStamp(s));
   {
     auto frame = HV_TRY(platform::Headless::New(*recorder, static_cast<int>(cfg.WindowW),
                                                 static_cast<int>(cfg.WindowH)));
