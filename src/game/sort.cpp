@@ -19,7 +19,7 @@ constexpr uint64_t kMaxTests = uint64_t{1} << 30;  // rectangle pairs looked at
 
 // Judges one overlapping pair both ways and records the dependencies it gives; false once
 // the frame's dependencies are used up.
-bool judgePair(std::span<sortRecord> recs, size_t i, size_t k, uint64_t& deps) {
+inline bool judgePair(std::span<sortRecord> recs, size_t i, size_t k, uint64_t& deps) {
   if (compareSortRecords(recs[i], recs[k]) > 0) {
     recs[i].deps.push_back(static_cast<int64_t>(k));
     ++deps;
