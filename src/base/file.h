@@ -77,6 +77,17 @@ std::string CleanPathAs(PathStyle style, std::string_view path);
 // JoinPath in the style: the elements joined with its separator and cleaned.
 std::string JoinPathAs(PathStyle style, std::initializer_list<std::string_view> elems);
 
+// The absolute form of path with the links among its existing parts followed and "." and
+// ".." applied as the file system would; parts that do not exist yet stay as written.
+// Windows makes the path absolute and cleans it (with '/' between names) without looking at
+// links.
+std::string ResolvePath(const std::string& path);
+// Whether path is dir or lies below it, once resolved. An existing dir is compared by
+// identity, so that another name for the same folder (a second mount of it, another drive
+// letter, a short 8.3 name) is the same folder; a missing one by its resolved name, which
+// on Windows is compared without regard to letter case.
+bool InsideDir(const std::string& path, const std::string& dir);
+
 // Reads a given number of bytes at a given offset; a read that cannot deliver every
 // requested byte is an error.
 class ReaderAt {

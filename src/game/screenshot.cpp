@@ -10,14 +10,12 @@
 #include "base/log_system.h"
 #include "platform/png.h"
 
-// What is the same on every system; screenshot_posix.cpp and screenshot_windows.cpp write
-// the file and compare folders.
 namespace halvenrook::game {
 
 base::Status saveScreenshot(const platform::Bitmap& px, const std::string& path,
                             const std::string& gameDir) {
   // Checked before anything is made: not even a folder may appear among the game's files.
-  if (!gameDir.empty() && detail::insideDir(path, gameDir)) {
+  if (!gameDir.empty() && base::InsideDir(path, gameDir)) {
     return base::Failf("{} is inside the game directory", path);
   }
 

@@ -19,13 +19,6 @@ base::Status saveScreenshot(const platform::Bitmap& px, const std::string& path,
 
 namespace detail {
 
-// The absolute form of path with the links among its existing parts followed and "." and
-// ".." applied as the file system would; parts that do not exist yet stay as written.
-std::string resolvePath(const std::string& path);
-
-// Whether path is dir or lies below it, once resolved.
-bool insideDir(const std::string& path, const std::string& dir);
-
 // The local time as "YYYYMMDD-HHMMSS", the name part of a requested screenshot.
 std::string shotTimestamp();
 

@@ -14,7 +14,6 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "game/audio/region_music.h"
-#include "game/screenshot.h"
 #include "platform/input.h"
 
 #ifndef HALVENROOK_VERSION
@@ -44,7 +43,7 @@ base::Result<std::vector<replay::FileFingerprint>> fingerprints(
 
 base::Status checkRecordPath(const std::string& path, const std::string& gameDir) {
   // The engine never writes the game's files, not even by being told to.
-  if (!gameDir.empty() && detail::insideDir(path, gameDir)) {
+  if (!gameDir.empty() && base::InsideDir(path, gameDir)) {
     return base::Failf("record: {} is inside the game directory", path);
   }
   // A new file, or a regular one to replace: a folder cannot be written, and a FIFO or a

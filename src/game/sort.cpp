@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "base/numeric.h"
 
@@ -18,7 +19,7 @@ constexpr uint64_t kMaxTests = uint64_t{1} << 30;  // rectangle pairs looked at
 
 // Judges one overlapping pair both ways and records the dependencies it gives; false once
 // the frame's dependencies are used up.
-bool judgePair(std::span<sortRecord> recs, size_t i, size_t k, uint64_t& deps) {
+inline bool judgePair(std::span<sortRecord> recs, size_t i, size_t k, uint64_t& deps) {
   if (compareSortRecords(recs[i], recs[k]) > 0) {
     recs[i].deps.push_back(static_cast<int64_t>(k));
     ++deps;
@@ -33,6 +34,193 @@ bool judgePair(std::span<sortRecord> recs, size_t i, size_t k, uint64_t& deps) {
 // Below this many records the grid costs more than it saves.
 constexpr size_t kPairwiseBelow = 24;
 
+// An image rectangle, edges included.
+struct rect {
+  int64_t x1, y1, x2, y2;
+};
+
+rect rectOf(const sortRecord& r) noexcept { return {r.bboxX1, r.bboxY1, r.bboxX2, r.bboxY2}; }
+
+// Whether the rectangles overlap; touching edges and corners count. One combined test: in
+// the grid's pass the outcome is close to random, so branches would mostly mispredict.
+bool overlap(const rect& a, const rect& b) noexcept {
+  return (b.x1 <= a.x2) & (b.x2 >= a.x1) & (b.y1 <= a.y2) & (b.y2 >= a.y1);
+}
+
+// Rectangles with an edge before their start (a hero with odd anchors) do not fit the
+// grid's notion of coverage; they are few and get tested against everything.
+bool oddRect(const sortRecord& r) noexcept { return r.bboxX2 < r.bboxX1 || r.bboxY2 < r.bboxY1; }
+
+// What one frame has spent of its limits, shared by the grid's pass and the odd rectangles'
+// pass after it.
+struct budget {
+  uint64_t deps = 0;
+  uint64_t tests = 0;
+  bool spent() const noexcept { return tests > kMaxTests || deps >= kMaxDeps; }
+};
+
+// The odd rectangles, and the extent and summed sizes of all the others.
+struct survey {
+  std::vector<uint32_t> odd;
+  int64_t minX = std::numeric_limits<int64_t>::max();
+  int64_t minY = std::numeric_limits<int64_t>::max();
+  int64_t maxX = std::numeric_limits<int64_t>::min();
+  int64_t maxY = std::numeric_limits<int64_t>::min();
+  double sumW = 0, sumH = 0;
+  size_t normal = 0;
+};
+
+survey surveyRecords(std::span<const sortRecord> records) {
+  survey s;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const sortRecord& r = records[i];
+    if (oddRect(r)) {
+      s.odd.push_back(static_cast<uint32_t>(i));
+      continue;
+    }
+    s.minX = std::min(s.minX, r.bboxX1);
+    s.maxX = std::max(s.maxX, r.bboxX2);
+    s.minY = std::min(s.minY, r.bboxY1);
+    s.maxY = std::max(s.maxY, r.bboxY2);
+    s.sumW += static_cast<double>(r.bboxX2) - static_cast<double>(r.bboxX1) + 1;
+    s.sumH += static_cast<double>(r.bboxY2) - static_cast<double>(r.bboxY1) + 1;
+    ++s.normal;
+  }
+  return s;
+}
+
+// A uniform grid over the normal rectangles, gx x gy cells of cw x ch pixels from
+// (minX, minY).
+struct cellGrid {
+  int64_t minX, minY;
+  uint64_t cw, ch, gx, gy;
+
+  uint64_t colOf(int64_t x) const noexcept {
+    return std::min<uint64_t>((static_cast<uint64_t>(x) - static_cast<uint64_t>(minX)) / cw,
+                              gx - 1);
+  }
+  uint64_t rowOf(int64_t y) const noexcept {
+    return std::min<uint64_t>((static_cast<uint64_t>(y) - static_cast<uint64_t>(minY)) / ch,
+                              gy - 1);
+  }
+};
+
+// Cells about as large as the average rectangle, so that one cell holds a handful of
+// rectangles that mostly do overlap, and no more cells than about twice the records.
+cellGrid gridOver(const survey& s) {
+  const double spanX = static_cast<double>(s.maxX) - static_cast<double>(s.minX) + 1;
+  const double spanY = static_cast<double>(s.maxY) - static_cast<double>(s.minY) + 1;
+  double cellW = std::max(1.0, s.sumW / static_cast<double>(s.normal));
+  double cellH = std::max(1.0, s.sumH / static_cast<double>(s.normal));
+  const double maxCells = 2.0 * static_cast<double>(s.normal) + 16;
+  while ((spanX / cellW + 1) * (spanY / cellH + 1) > maxCells) {
+    cellW *= 1.5;
+    cellH *= 1.5;
+  }
+  const uint64_t cw = static_cast<uint64_t>(std::ceil(cellW));
+  const uint64_t ch = static_cast<uint64_t>(std::ceil(cellH));
+  const uint64_t gx = static_cast<uint64_t>(std::ceil(spanX / static_cast<double>(cw))) + 1;
+  const uint64_t gy = static_cast<uint64_t>(std::ceil(spanY / static_cast<double>(ch))) + 1;
+  return {s.minX, s.minY, cw, ch, gx, gy};
+}
+
+// A record's rectangle and the range of cells it covers, packed for the pair loop.
+struct box {
+  rect area;
+  uint32_t c1, r1, c2, r2;
+};
+
+// The records listed under every cell their rectangles cover: cell c's records, in record
+// order, are members[start[c]] up to members[start[c + 1]].
+struct cellLists {
+  std::vector<box> boxes;  // by record; zero for the odd ones
+  std::vector<uint32_t> start;
+  std::vector<uint32_t> members;
+};
+
+// Calls fn(i, cell) for every normal record i and every cell its rectangle covers.
+template <typename Fn>
+void forEachCovered(std::span<const sortRecord> records, const cellGrid& grid,
+                    const std::vector<box>& boxes, Fn&& fn) {
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (oddRect(records[i])) continue;
+    const box& b = boxes[i];
+    for (uint64_t row = b.r1; row <= b.r2; ++row) {
+      for (uint64_t c = b.c1; c <= b.c2; ++c) fn(i, row * grid.gx + c);
+    }
+  }
+}
+
+// The cell lists, or nothing when they would be too long: only a scene of nothing but
+// huge, nested rectangles gets there, and nearly every pair overlaps anyway.
+std::optional<cellLists> listByCell(std::span<const sortRecord> records, const cellGrid& grid) {
+  cellLists l;
+  l.boxes.resize(records.size());
+  uint64_t entries = 0;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const sortRecord& r = records[i];
+    if (oddRect(r)) continue;
+    box& b = l.boxes[i];
+    b = {rectOf(r), static_cast<uint32_t>(grid.colOf(r.bboxX1)),
+         static_cast<uint32_t>(grid.rowOf(r.bboxY1)), static_cast<uint32_t>(grid.colOf(r.bboxX2)),
+         static_cast<uint32_t>(grid.rowOf(r.bboxY2))};
+    entries += uint64_t{b.c2 - b.c1 + 1} * (b.r2 - b.r1 + 1);
+  }
+  if (entries > (uint64_t{1} << 26)) return std::nullopt;
+
+  // A counting sort, so each cell's list is in record order.
+  l.start.assign(grid.gx * grid.gy + 1, 0);
+  forEachCovered(records, grid, l.boxes, [&](size_t, uint64_t cell) { ++l.start[cell + 1]; });
+  for (size_t c = 1; c < l.start.size(); ++c) l.start[c] += l.start[c - 1];
+  l.members.resize(l.start.back());
+  std::vector<uint32_t> fill(l.start.begin(), l.start.end() - 1);
+  forEachCovered(records, grid, l.boxes, [&](size_t i, uint64_t cell) {
+    l.members[fill[cell]++] = static_cast<uint32_t>(i);
+  });
+  return l;
+}
+
+// Judges the overlapping pairs of normal rectangles; false once the budget is spent.
+bool judgeGridPairs(std::span<sortRecord> records, const cellGrid& grid, const cellLists& l,
+                    budget& b) {
+  // Every overlapping pair shares the cell that holds the top-left corner of their
+  // intersection; judging a pair only there judges it exactly once.
+  for (uint32_t row = 0; row < grid.gy; ++row) {
+    for (uint32_t col = 0; col < grid.gx; ++col) {
+      const uint64_t cell = uint64_t{row} * grid.gx + col;
+      const uint32_t e = l.start[cell + 1];
+      const uint64_t m = e - l.start[cell];
+      b.tests += m * m / 2;
+      if (b.spent()) return false;
+      for (uint32_t p = l.start[cell]; p < e; ++p) {
+        const box& a = l.boxes[l.members[p]];
+        for (uint32_t q = p + 1; q < e; ++q) {
+          const box& o = l.boxes[l.members[q]];
+          const bool hit = overlap(a.area, o.area) & (std::max(a.c1, o.c1) == col) &
+                           (std::max(a.r1, o.r1) == row);
+          if (hit && !judgePair(records, l.members[p], l.members[q], b.deps)) return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+// Judges the odd rectangles against every record, as far as the budget lasts.
+void judgeOddPairs(std::span<sortRecord> records, std::span<const uint32_t> odd, budget& b) {
+  const size_t n = records.size();
+  for (const uint32_t o : odd) {
+    b.tests += n;
+    if (b.spent()) return;
+    for (size_t k = 0; k < n; ++k) {
+      if (k == o) continue;
+      // Pairs of two odd records are judged once, from the earlier of the two.
+      if (oddRect(records[k]) && k < o) continue;
+      if (aabbOverlap(records[o], records[k]) && !judgePair(records, o, k, b.deps)) return;
+    }
+  }
+}
+
 }  // namespace
 
 int compareSortRecords(const sortRecord& a, const sortRecord& b) noexcept {
@@ -46,8 +234,7 @@ int compareSortRecords(const sortRecord& a, const sortRecord& b) noexcept {
 }
 
 bool aabbOverlap(const sortRecord& a, const sortRecord& b) noexcept {
-  return !(b.bboxX1 > a.bboxX2 || b.bboxX2 < a.bboxX1 || b.bboxY1 > a.bboxY2 ||
-           b.bboxY2 < a.bboxY1);
+  return overlap(rectOf(a), rectOf(b));
 }
 
 sortRecord objectSortRecord(int64_t index, int64_t x, int64_t y, int64_t layer,
@@ -106,152 +293,17 @@ void buildSortDepsPairwise(std::span<sortRecord> records) {
 }
 
 void buildSortDeps(std::span<sortRecord> records) {
-  const size_t n = records.size();
-  if (n < kPairwiseBelow) {
-    buildSortDepsPairwise(records);
-    return;
+  if (records.size() < kPairwiseBelow) return buildSortDepsPairwise(records);
+  const survey s = surveyRecords(records);
+  budget used;
+  bool lasted = true;
+  if (s.normal > 0) {
+    const cellGrid grid = gridOver(s);
+    const std::optional<cellLists> lists = listByCell(records, grid);
+    if (!lists) return buildSortDepsPairwise(records);
+    lasted = judgeGridPairs(records, grid, *lists, used);
   }
-
-  // Rectangles with an edge before their start (a hero with odd anchors) do not fit the
-  // grid's notion of coverage; they are few and get tested against everything.
-  std::vector<uint32_t> odd;
-  int64_t minX = std::numeric_limits<int64_t>::max(), minY = minX;
-  int64_t maxX = std::numeric_limits<int64_t>::min(), maxY = maxX;
-  double sumW = 0, sumH = 0;
-  size_t normal = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const sortRecord& r = records[i];
-    if (r.bboxX2 < r.bboxX1 || r.bboxY2 < r.bboxY1) {
-      odd.push_back(static_cast<uint32_t>(i));
-      continue;
-    }
-    minX = std::min(minX, r.bboxX1);
-    maxX = std::max(maxX, r.bboxX2);
-    minY = std::min(minY, r.bboxY1);
-    maxY = std::max(maxY, r.bboxY2);
-    sumW += static_cast<double>(r.bboxX2) - static_cast<double>(r.bboxX1) + 1;
-    sumH += static_cast<double>(r.bboxY2) - static_cast<double>(r.bboxY1) + 1;
-    ++normal;
-  }
-
-  // One budget for the grid's pass and the odd rectangles' pass after it.
-  uint64_t deps = 0, tests = 0;
-  if (normal > 0) {
-    // Cells about as large as the average rectangle, so that one cell holds a handful of
-    // rectangles that mostly do overlap, and no more cells than about twice the records.
-    const double spanX = static_cast<double>(maxX) - static_cast<double>(minX) + 1;
-    const double spanY = static_cast<double>(maxY) - static_cast<double>(minY) + 1;
-    double cellW = std::max(1.0, sumW / static_cast<double>(normal));
-    double cellH = std::max(1.0, sumH / static_cast<double>(normal));
-    const double maxCells = 2.0 * static_cast<double>(normal) + 16;
-    while ((spanX / cellW + 1) * (spanY / cellH + 1) > maxCells) {
-      cellW *= 1.5;
-      cellH *= 1.5;
-    }
-    const uint64_t cw = static_cast<uint64_t>(std::ceil(cellW));
-    const uint64_t ch = static_cast<uint64_t>(std::ceil(cellH));
-    const uint64_t gx = static_cast<uint64_t>(std::ceil(spanX / static_cast<double>(cw))) + 1;
-    const uint64_t gy = static_cast<uint64_t>(std::ceil(spanY / static_cast<double>(ch))) + 1;
-    auto colOf = [&](int64_t x) {
-      return std::min<uint64_t>((static_cast<uint64_t>(x) - static_cast<uint64_t>(minX)) / cw,
-                                gx - 1);
-    };
-    auto rowOf = [&](int64_t y) {
-      return std::min<uint64_t>((static_cast<uint64_t>(y) - static_cast<uint64_t>(minY)) / ch,
-                                gy - 1);
-    };
-
-    // Each record's rectangle and cell range, packed for the pair loop.
-    struct box {
-      int64_t x1, y1, x2, y2;
-      uint32_t c1, r1, c2, r2;
-    };
-    std::vector<box> boxes(n);
-    uint64_t entries = 0;
-    for (size_t i = 0; i < n; ++i) {
-      const sortRecord& r = records[i];
-      if (r.bboxX2 < r.bboxX1 || r.bboxY2 < r.bboxY1) continue;
-      box& b = boxes[i];
-      b = {r.bboxX1,
-           r.bboxY1,
-           r.bboxX2,
-           r.bboxY2,
-           static_cast<uint32_t>(colOf(r.bboxX1)),
-           static_cast<uint32_t>(rowOf(r.bboxY1)),
-           static_cast<uint32_t>(colOf(r.bboxX2)),
-           static_cast<uint32_t>(rowOf(r.bboxY2))};
-      entries += uint64_t{b.c2 - b.c1 + 1} * (b.r2 - b.r1 + 1);
-    }
-    if (entries > (uint64_t{1} << 26)) {
-      // Only a scene of nothing but huge, nested rectangles gets here; nearly every pair
-      // overlaps anyway, so the plain search loses nothing.
-      buildSortDepsPairwise(records);
-      return;
-    }
-
-    // Bucket the records by the cells their rectangles cover (counting sort, so each
-    // cell's list is in record order).
-    std::vector<uint32_t> start(gx * gy + 1, 0);
-    for (size_t i = 0; i < n; ++i) {
-      const sortRecord& r = records[i];
-      if (r.bboxX2 < r.bboxX1 || r.bboxY2 < r.bboxY1) continue;
-      const box& b = boxes[i];
-      for (uint64_t row = b.r1; row <= b.r2; ++row) {
-        for (uint64_t c = b.c1; c <= b.c2; ++c) ++start[row * gx + c + 1];
-      }
-    }
-    for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
-    std::vector<uint32_t> members(start.back());
-    std::vector<uint32_t> fill(start.begin(), start.end() - 1);
-    for (size_t i = 0; i < n; ++i) {
-      const sortRecord& r = records[i];
-      if (r.bboxX2 < r.bboxX1 || r.bboxY2 < r.bboxY1) continue;
-      const box& b = boxes[i];
-      for (uint64_t row = b.r1; row <= b.r2; ++row) {
-        for (uint64_t c = b.c1; c <= b.c2; ++c) {
-          members[fill[row * gx + c]++] = static_cast<uint32_t>(i);
-        }
-      }
-    }
-
-    // Every overlapping pair shares the cell that holds the top-left corner of their
-    // intersection; judging a pair only there judges it exactly once.
-    for (uint32_t row = 0; row < gy; ++row) {
-      for (uint32_t col = 0; col < gx; ++col) {
-        const uint64_t cell = uint64_t{row} * gx + col;
-        const uint32_t e = start[cell + 1];
-        const uint64_t m = e - start[cell];
-        tests += m * m / 2;
-        if (tests > kMaxTests || deps >= kMaxDeps) goto sortDeps;
-        for (uint32_t p = start[cell]; p < e; ++p) {
-          const box& a = boxes[members[p]];
-          for (uint32_t q = p + 1; q < e; ++q) {
-            const box& o = boxes[members[q]];
-            // One combined test: the outcome is close to random, so branches would mostly
-            // mispredict.
-            const bool hit = (o.x1 <= a.x2) & (o.x2 >= a.x1) & (o.y1 <= a.y2) & (o.y2 >= a.y1) &
-                             (std::max(a.c1, o.c1) == col) & (std::max(a.r1, o.r1) == row);
-            if (hit && !judgePair(records, members[p], members[q], deps)) goto sortDeps;
-          }
-        }
-      }
-    }
-  }
-
-  for (const uint32_t o : odd) {
-    tests += n;
-    if (tests > kMaxTests || deps >= kMaxDeps) break;
-    for (size_t k = 0; k < n; ++k) {
-      if (k == o) continue;
-      // Pairs of two odd records are judged once, from the earlier of the two.
-      const bool kOdd =
-          records[k].bboxX2 < records[k].bboxX1 || records[k].bboxY2 < records[k].bboxY1;
-      if (kOdd && k < o) continue;
-      if (aabbOverlap(records[o], records[k]) && !judgePair(records, o, k, deps)) goto sortDeps;
-    }
-  }
-
-sortDeps:
+  if (lasted) judgeOddPairs(records, s.odd, used);
   for (sortRecord& r : records) {
     if (r.deps.size() > 1) std::sort(r.deps.begin(), r.deps.end());
   }

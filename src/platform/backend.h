@@ -2,6 +2,7 @@
 // interface a frame implements to draw. Only images and frame implementations use it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -29,6 +30,25 @@ struct ImageState {
   void* texture = nullptr;   // the owner's texture handle
   bool target = false;       // the texture can be drawn into
 };
+
+// A straight colour component c of alpha a in premultiplied form: c x a / 255, rounded to
+// nearest (exactly, without a division).
+inline uint8_t Premultiply(uint8_t c, uint8_t a) noexcept {
+  const uint32_t t = uint32_t{c} * a + 128;
+  return static_cast<uint8_t>((t + (t >> 8)) >> 8);
+}
+
+// The colour with its components premultiplied by its alpha.
+inline Color Premultiplied(Color c) noexcept {
+  return {Premultiply(c.r, c.a), Premultiply(c.g, c.a), Premultiply(c.b, c.a), c.a};
+}
+
+// The straight component of a premultiplied c: c x 255 / a rounded, at most 255; 0 where a
+// is 0.
+inline uint8_t Unpremultiply(uint8_t c, uint8_t a) noexcept {
+  if (a == 0) return 0;
+  return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255u + a / 2) / a));
+}
 
 // A renderer that draws images. Every call may upload the images it touches.
 class Backend {

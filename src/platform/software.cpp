@@ -26,13 +26,6 @@ inline uint32_t mul255(uint32_t x, uint32_t y) {
   return (t + (t >> 8)) >> 8;
 }
 
-inline uint8_t premultiply(uint8_t c, uint8_t a) { return static_cast<uint8_t>(mul255(c, a)); }
-
-inline uint8_t unpremultiply(uint8_t c, uint8_t a) {
-  if (a == 0) return 0;
-  return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255u + a / 2) / a));
-}
-
 // Source-over of one premultiplied pixel onto another.
 inline void blend(uint8_t* d, const uint8_t* s) {
   uint32_t inv = 255 - s[3];
@@ -54,7 +47,8 @@ double clampCoord(double v) { return std::clamp(v, -kCoordLimit, kCoordLimit); }
 int firstCovered(double edge) { return static_cast<int>(std::ceil(clampCoord(edge) - 0.5)); }
 
 std::array<uint8_t, 4> premultiplied(Color c) {
-  return {premultiply(c.r, c.a), premultiply(c.g, c.a), premultiply(c.b, c.a), c.a};
+  const Color p = detail::Premultiplied(c);
+  return {p.r, p.g, p.b, p.a};
 }
 
 // Sets `count` pixels from `at` to the colour: one pixel, then the filled part copied onto
@@ -87,15 +81,15 @@ Pixels* pixelsOf(SoftwareRenderer* self, std::unordered_set<detail::ImageState*>
     detail::ReadSourceRows(image, 0, image.height, p->px);
     for (size_t i = 0; i + 3 < p->px.size(); i += 4) {
       uint8_t a = p->px[i + 3];
-      for (size_t c = 0; c < 3; ++c) p->px[i + c] = premultiply(p->px[i + c], a);
+      for (size_t c = 0; c < 3; ++c) p->px[i + c] = detail::Premultiply(p->px[i + c], a);
     }
   } else {
     p->px.resize(image.rgba.size());
     for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
       uint8_t a = image.rgba[i + 3];
-      p->px[i] = premultiply(image.rgba[i], a);
-      p->px[i + 1] = premultiply(image.rgba[i + 1], a);
-      p->px[i + 2] = premultiply(image.rgba[i + 2], a);
+      p->px[i] = detail::Premultiply(image.rgba[i], a);
+      p->px[i + 1] = detail::Premultiply(image.rgba[i + 1], a);
+      p->px[i + 2] = detail::Premultiply(image.rgba[i + 2], a);
       p->px[i + 3] = a;
     }
   }
@@ -410,9 +404,9 @@ void SoftwareRenderer::Sync(detail::ImageState& image) {
   image.rgba.resize(p->px.size());
   for (size_t i = 0; i + 3 < p->px.size(); i += 4) {
     uint8_t a = p->px[i + 3];
-    image.rgba[i] = unpremultiply(p->px[i], a);
-    image.rgba[i + 1] = unpremultiply(p->px[i + 1], a);
-    image.rgba[i + 2] = unpremultiply(p->px[i + 2], a);
+    image.rgba[i] = detail::Unpremultiply(p->px[i], a);
+    image.rgba[i + 1] = detail::Unpremultiply(p->px[i + 1], a);
+    image.rgba[i + 2] = detail::Unpremultiply(p->px[i + 2], a);
     image.rgba[i + 3] = a;
   }
   image.gpuNewer = false;

@@ -169,5 +169,84 @@ TEST(ReplaceFileAtomically, LinksModesAndFailures) {
 #endif
 }
 
+// Links among the existing parts are followed where they stand, so ".." after a link leaves
+// the link's target; parts that do not exist stay as written, and a link that never ends
+// stops being followed.
+TEST(ResolvePath, FollowsLinksAndAppliesDots) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows resolves without links: CleanPath of the absolute path";
+#else
+  testing::TempDir t;
+  const std::string root = std::filesystem::canonical(t.Path()).string();
+  ASSERT_TRUE(MkdirAll(root + "/game/static"));
+  ASSERT_TRUE(MkdirAll(root + "/work"));
+  ASSERT_EQ(::symlink((root + "/game").c_str(), (root + "/link").c_str()), 0);
+  ASSERT_EQ(::symlink("../game/static", (root + "/work/rel").c_str()), 0);
+  ASSERT_EQ(::symlink("loop", (root + "/loop").c_str()), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {root + "//game/./static/", root + "/game/static"},
+      {root + "/game/static/../static/shot.png", root + "/game/static/shot.png"},
+      {root + "/link/new/shot.png", root + "/game/new/shot.png"},
+      {root + "/work/rel/shot.png", root + "/game/static/shot.png"},
+      {root + "/link/../work", root + "/work"},
+      {root + "/work/rel/../../x", root + "/x"},
+      {root + "/work/missing/../../game", root + "/game"},
+      {root + "/loop/x", root + "/loop/x"},
+      {"../game/./static", root + "/game/static"},  // from root/work
+      {"/..", "/"},
+      {"/", "/"},
+  };
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(root + "/work");
+  for (const auto& [in, want] : cases) EXPECT_EQ(ResolvePath(in), want) << in;
+  std::filesystem::current_path(cwd);
+#endif
+}
+
+// A path is inside a folder when it names the folder or something below it under any name:
+// through links, or through another spelling of the folder's name where the system has one.
+// A neighbour whose name merely starts the same is not inside, nor is a missing folder's
+// neighbour.
+TEST(InsideDir, ByIdentityOrByName) {
+#ifdef _WIN32
+  constexpr bool kLinks = false;  // making a link needs a privilege there
+#else
+  constexpr bool kLinks = true;
+#endif
+  testing::TempDir t;
+  const std::string root = std::filesystem::canonical(t.Path()).generic_string();
+  const std::string game = root + "/game";
+  ASSERT_TRUE(MkdirAll(game + "/static"));
+  ASSERT_TRUE(MkdirAll(root + "/game2"));
+  ASSERT_TRUE(MkdirAll(root + "/work"));
+#ifndef _WIN32
+  ASSERT_EQ(::symlink(game.c_str(), (root + "/link").c_str()), 0);
+  ASSERT_EQ(::symlink("../game/static", (root + "/work/rel").c_str()), 0);
+#endif
+  const struct {
+    std::string path, dir;
+    bool inside;
+    bool link = false;
+  } cases[] = {
+      {game, game, true},
+      {game + "/new/deeper/shot.png", game, true},
+      {root + "/work/../game/static/../x", game, true},
+      {root + "/game2/shot.png", game, false},
+      {root + "/work/shot.png", game, false},
+      {root, game, false},
+      {root + "/link/shot.png", game, true, true},
+      {root + "/work/rel/new", game, true, true},
+      {game + "/shot.png", root + "/link", true, true},
+      {root + "/link/../work/shot.png", game, false, true},
+      {root + "/GAME/shot.png", game, !kLinks},  // one folder where letter case does not count
+      {root + "/missing/a/b", root + "/missing", true},
+      {root + "/missing2/a", root + "/missing", false},
+  };
+  for (const auto& c : cases) {
+    if (c.link && !kLinks) continue;
+    EXPECT_EQ(InsideDir(c.path, c.dir), c.inside) << c.path << " in " << c.dir;
+  }
+}
+
 }  // namespace
 }  // namespace halvenrook::base

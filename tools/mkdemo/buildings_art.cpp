@@ -15,13 +15,6 @@ constexpr float kHouseX = 256, kHouseD = 128, kHouseWall = 118, kHouseRise = 84,
 constexpr float kDoorH = 96;
 constexpr float kMargin = 12;
 
-ObjectArt Finish(Canvas& c, Footprint foot) {
-  ObjectArt art;
-  art.sprite = c.ToSprite();
-  art.foot = foot;
-  return art;
-}
-
 Rgb RoofTile(Roof roof, float u, float t, float slope_len, uint64_t seed) {
   // u along the ridge, t up the slope (pixels from the eave).
   if (roof == Roof::kThatch) {

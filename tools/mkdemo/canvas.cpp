@@ -51,14 +51,22 @@ Canvas::Canvas(int w, int h, int samples_per_axis)
       sh_(h * samples_per_axis),
       s_(static_cast<size_t>(sw_) * sh_) {}
 
-float Canvas::Coverage(int x, int y) const {
-  float a = 0;
+Rgba Canvas::SampleSum(int x, int y) const {
+  Rgba sum;
   for (int j = 0; j < ss_; ++j) {
     for (int i = 0; i < ss_; ++i) {
-      a += s_[static_cast<size_t>(y * ss_ + j) * sw_ + x * ss_ + i].a;
+      const Rgba& s = s_[static_cast<size_t>(y * ss_ + j) * sw_ + x * ss_ + i];
+      sum.r += s.r;
+      sum.g += s.g;
+      sum.b += s.b;
+      sum.a += s.a;
     }
   }
-  return a / static_cast<float>(ss_ * ss_);
+  return sum;
+}
+
+float Canvas::Coverage(int x, int y) const {
+  return SampleSum(x, y).a / static_cast<float>(ss_ * ss_);
 }
 
 Sprite Canvas::ToSprite(float threshold) const {
@@ -68,16 +76,7 @@ Sprite Canvas::ToSprite(float threshold) const {
   out.px.assign(static_cast<size_t>(w_) * h_, 0);
   for (int y = 0; y < h_; ++y) {
     for (int x = 0; x < w_; ++x) {
-      Rgba sum;
-      for (int j = 0; j < ss_; ++j) {
-        for (int i = 0; i < ss_; ++i) {
-          const Rgba& s = s_[static_cast<size_t>(y * ss_ + j) * sw_ + x * ss_ + i];
-          sum.r += s.r;
-          sum.g += s.g;
-          sum.b += s.b;
-          sum.a += s.a;
-        }
-      }
+      const Rgba sum = SampleSum(x, y);
       const float cover = sum.a / static_cast<float>(ss_ * ss_);
       if (cover < threshold || sum.a <= 0) continue;
       const Rgb c{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a};
@@ -95,16 +94,7 @@ Picture Canvas::ToPicture(Rgb background) const {
   const float n = static_cast<float>(ss_ * ss_);
   for (int y = 0; y < h_; ++y) {
     for (int x = 0; x < w_; ++x) {
-      Rgba sum;
-      for (int j = 0; j < ss_; ++j) {
-        for (int i = 0; i < ss_; ++i) {
-          const Rgba& s = s_[static_cast<size_t>(y * ss_ + j) * sw_ + x * ss_ + i];
-          sum.r += s.r;
-          sum.g += s.g;
-          sum.b += s.b;
-          sum.a += s.a;
-        }
-      }
+      const Rgba sum = SampleSum(x, y);
       const float a = sum.a / n;
       const float c[3] = {sum.r / n + background.r * (1 - a), sum.g / n + background.g * (1 - a),
                           sum.b / n + background.b * (1 - a)};

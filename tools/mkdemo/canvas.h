@@ -141,6 +141,8 @@ class Canvas {
 
  private:
   static int Clip(int v, int n) { return v < 0 ? 0 : (v > n ? n : v); }
+  // The sum of pixel (x, y)'s samples, row by row.
+  Rgba SampleSum(int x, int y) const;
   void Blend(int sx, int sy, const Rgba& c) {
     Rgba& d = s_[static_cast<size_t>(sy) * sw_ + sx];
     const float a = c.a > 1 ? 1 : c.a;

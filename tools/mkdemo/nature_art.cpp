@@ -43,13 +43,6 @@ void Branch(Canvas& c, Vec2 a, Vec2 b, float width, Rgb bark) {
   });
 }
 
-ObjectArt Finish(Canvas& c, Footprint foot) {
-  ObjectArt art;
-  art.sprite = c.ToSprite();
-  art.foot = foot;
-  return art;
-}
-
 }  // namespace
 
 ObjectArt MakeOak(uint64_t seed, int variant) {

@@ -32,6 +32,14 @@ struct ObjectArt {
   int door_y = 0;
 };
 
+// A still object: the canvas's pixels as its sprite, standing on `foot`.
+inline ObjectArt Finish(const Canvas& c, Footprint foot) {
+  ObjectArt art;
+  art.sprite = c.ToSprite();
+  art.foot = foot;
+  return art;
+}
+
 // Nature.
 ObjectArt MakeOak(uint64_t seed, int variant);
 ObjectArt MakePine(uint64_t seed, int variant, bool snowy);

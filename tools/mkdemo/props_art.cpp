@@ -13,11 +13,11 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-ObjectArt Finish(Canvas& c, Footprint foot) {
-  ObjectArt art;
-  art.sprite = c.ToSprite();
-  art.foot = foot;
-  return art;
+// Appends the canvas as the next animation frame; the first is also the still sprite.
+void AddFrame(ObjectArt& art, const Canvas& c) {
+  Sprite sp = c.ToSprite();
+  if (art.frames.empty()) art.sprite = sp;
+  art.frames.push_back(std::move(sp));
 }
 
 // Noise that loops over an animation: the sample point travels round a circle in the noise
@@ -304,9 +304,7 @@ ObjectArt MakeTorch(uint64_t seed, int frames) {
       c.Ellipse(px + std::sin(t * 9 + k) * 3, py, 1.0f, 1.0f,
                 [&](float, float, float, float) { return Opaque(Hex(0xffd070)); });
     }
-    Sprite sp = c.ToSprite();
-    if (f == 0) art.sprite = sp;
-    art.frames.push_back(std::move(sp));
+    AddFrame(art, c);
   }
   return art;
 }
@@ -380,9 +378,7 @@ ObjectArt MakeFountain(uint64_t seed, int frames) {
         return Opaque(Mix(Hex(0x9ad0e8), Hex(0xf0fbff), Clamp01(0.5f - nx * 0.3f - ny * 0.3f)));
       });
     }
-    Sprite sp = c.ToSprite();
-    if (f == 0) art.sprite = sp;
-    art.frames.push_back(std::move(sp));
+    AddFrame(art, c);
   }
   return art;
 }
@@ -420,9 +416,7 @@ ObjectArt MakeCampfire(uint64_t seed, int frames) {
                 [&](float, float, float, float) { return Opaque(Hex(0xffc060)); });
     }
     stones(true);
-    Sprite sp = c.ToSprite();
-    if (f == 0) art.sprite = sp;
-    art.frames.push_back(std::move(sp));
+    AddFrame(art, c);
   }
   return art;
 }
@@ -455,9 +449,7 @@ ObjectArt MakeBanner(uint64_t seed, int frames) {
       if (v < 0.06f || v > 0.94f) col = Hex(0xd8b040);
       return Opaque(Scale(col, 0.85f + 0.3f * slope * 0.5f));
     });
-    Sprite sp = c.ToSprite();
-    if (f == 0) art.sprite = sp;
-    art.frames.push_back(std::move(sp));
+    AddFrame(art, c);
   }
   return art;
 }

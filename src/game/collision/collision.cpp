@@ -53,6 +53,55 @@ Bounds footprint(const Cube& c) noexcept {
   return {(y - w2) >> 5, y >> 5, (x + y) >> 5, (x + y + c.XExtent) >> 5};
 }
 
+#ifdef HV_COLLISION_SSE2
+// Sixteen cells of the height map, as loading takes them.
+struct HeightGroup {
+  int64_t at;            // the first cell's index
+  __m128i h;             // the heights
+  __m128i isZero;        // a byte per cell, all ones where the height is 0
+  unsigned raised;       // a bit per cell with a height
+  unsigned blockedBits;  // a bit per cell with the map's blocked mark
+};
+
+// One byte per cell of a group, all ones where the cell is blocked.
+inline __m128i blockedBytes(unsigned blockedBits) noexcept {
+  const __m128i bitSel = _mm_set1_epi64x(static_cast<int64_t>(0x8040201008040201ULL));
+  const __m128i spread =
+      _mm_set_epi64x(static_cast<int64_t>((blockedBits >> 8) * 0x0101010101010101ULL),
+                     static_cast<int64_t>((blockedBits & 0xFF) * 0x0101010101010101ULL));
+  return _mm_cmpeq_epi8(_mm_and_si128(spread, bitSel), bitSel);
+}
+
+// The flag words the map gives a cell: a raised cell's climb gate, a blocked cell's marks.
+inline __m128i gateFlags() noexcept { return _mm_set1_epi16(static_cast<short>(kFlagClimbGated)); }
+inline __m128i blockedFlags() noexcept {
+  return _mm_set1_epi16(static_cast<short>(kFlagMapBlocked | kFlagSolid));
+}
+
+// Calls fn(group) for the map's first `runs` whole 64-cell runs (each of which has a
+// blocked-mark word), 16 cells at a time, and counts the runs' blocked and climb-gated
+// cells.
+template <typename Fn>
+inline void forEachHeightGroup(const uint8_t* heights, std::span<const uint64_t> words,
+                               int64_t runs, HeightCounts& counts, Fn&& fn) noexcept {
+  const __m128i zero = _mm_setzero_si128();
+  for (int64_t r = 0; r < runs; ++r) {
+    const uint64_t word = words[static_cast<size_t>(r)];
+    uint64_t raisedRun = 0;
+    for (int k = 0; k < 4; ++k) {
+      const int64_t at = r * 64 + k * 16;
+      const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i*>(heights + at));
+      const __m128i isZero = _mm_cmpeq_epi8(h, zero);
+      const unsigned raised = ~static_cast<unsigned>(_mm_movemask_epi8(isZero)) & 0xFFFFu;
+      raisedRun |= static_cast<uint64_t>(raised) << (16 * k);
+      fn(HeightGroup{at, h, isZero, raised, static_cast<unsigned>(word >> (16 * k)) & 0xFFFFu});
+    }
+    counts.Blocked += popcount64(word);
+    counts.ClimbGated += popcount64(raisedRun & ~word);
+  }
+}
+#endif
+
 }  // namespace
 
 namespace detail {
@@ -187,47 +236,29 @@ HeightCounts Grid::loadHeights(const assets::height::Map& m, bool allowSimd) noe
     const std::span<const uint64_t> words = m.BlockerWords();
     const int64_t runs = std::min<int64_t>(n / 64, static_cast<int64_t>(words.size()));
     std::memcpy(base, heights, static_cast<size_t>(runs * 64));
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i bitSel = _mm_set1_epi64x(static_cast<int64_t>(0x8040201008040201ULL));
-    const __m128i gate = _mm_set1_epi16(static_cast<short>(kFlagClimbGated));
-    const __m128i mapBlocked = _mm_set1_epi16(static_cast<short>(kFlagMapBlocked | kFlagSolid));
-    const __m128i one = _mm_set1_epi8(1);
-    for (int64_t r = 0; r < runs; ++r) {
-      const uint64_t word = words[static_cast<size_t>(r)];
-      uint64_t raisedRun = 0;
-      for (int k = 0; k < 4; ++k) {
-        const int64_t at = r * 64 + k * 16;
-        const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i*>(heights + at));
-        const __m128i isZero = _mm_cmpeq_epi8(h, zero);
-        const unsigned raised = ~static_cast<unsigned>(_mm_movemask_epi8(isZero)) & 0xFFFFu;
-        const unsigned blockedBits = static_cast<unsigned>(word >> (16 * k)) & 0xFFFFu;
-        raisedRun |= static_cast<uint64_t>(raised) << (16 * k);
-        if ((raised | blockedBits) == 0) continue;
-        // One byte per cell, all ones where the cell is blocked.
-        const __m128i spread =
-            _mm_set_epi64x(static_cast<int64_t>((blockedBits >> 8) * 0x0101010101010101ULL),
-                           static_cast<int64_t>((blockedBits & 0xFF) * 0x0101010101010101ULL));
-        const __m128i blk = _mm_cmpeq_epi8(_mm_and_si128(spread, bitSel), bitSel);
-        const __m128i nz = _mm_andnot_si128(isZero, _mm_set1_epi8(-1));
-        for (int half = 0; half < 2; ++half) {
-          const __m128i nz16 = half ? _mm_unpackhi_epi8(nz, nz) : _mm_unpacklo_epi8(nz, nz);
-          const __m128i blk16 = half ? _mm_unpackhi_epi8(blk, blk) : _mm_unpacklo_epi8(blk, blk);
-          auto* fp = reinterpret_cast<__m128i*>(flags + at + 8 * half);
-          __m128i f = _mm_loadu_si128(fp);
-          f = _mm_or_si128(f, _mm_and_si128(nz16, gate));
-          f = _mm_andnot_si128(_mm_and_si128(blk16, gate), f);
-          f = _mm_or_si128(f, _mm_and_si128(blk16, mapBlocked));
-          _mm_storeu_si128(fp, f);
-        }
-        if (blockedBits != 0) {
-          auto* bp = reinterpret_cast<__m128i*>(blockRef + at);
-          // A saturating add: the count stops at 255.
-          _mm_storeu_si128(bp, _mm_adds_epu8(_mm_loadu_si128(bp), _mm_and_si128(blk, one)));
-        }
+    const __m128i gate = gateFlags();
+    const __m128i mapBlocked = blockedFlags();
+    forEachHeightGroup(heights, words, runs, counts, [&](const HeightGroup& g) {
+      if ((g.raised | g.blockedBits) == 0) return;
+      const __m128i blk = blockedBytes(g.blockedBits);
+      const __m128i nz = _mm_andnot_si128(g.isZero, _mm_set1_epi8(-1));
+      for (int half = 0; half < 2; ++half) {
+        const __m128i nz16 = half ? _mm_unpackhi_epi8(nz, nz) : _mm_unpacklo_epi8(nz, nz);
+        const __m128i blk16 = half ? _mm_unpackhi_epi8(blk, blk) : _mm_unpacklo_epi8(blk, blk);
+        auto* fp = reinterpret_cast<__m128i*>(flags + g.at + 8 * half);
+        __m128i f = _mm_loadu_si128(fp);
+        f = _mm_or_si128(f, _mm_and_si128(nz16, gate));
+        f = _mm_andnot_si128(_mm_and_si128(blk16, gate), f);
+        f = _mm_or_si128(f, _mm_and_si128(blk16, mapBlocked));
+        _mm_storeu_si128(fp, f);
       }
-      counts.Blocked += popcount64(word);
-      counts.ClimbGated += popcount64(raisedRun & ~word);
-    }
+      if (g.blockedBits != 0) {
+        auto* bp = reinterpret_cast<__m128i*>(blockRef + g.at);
+        // A saturating add: the count stops at 255.
+        _mm_storeu_si128(bp,
+                         _mm_adds_epu8(_mm_loadu_si128(bp), _mm_and_si128(blk, _mm_set1_epi8(1))));
+      }
+    });
     i = runs * 64;
   }
 #endif
@@ -243,42 +274,25 @@ HeightCounts Grid::loadHeightsFresh(const assets::height::Map& m) noexcept {
   const std::span<const uint64_t> words = m.BlockerWords();
   const int64_t runs = std::max<int64_t>(0, std::min<int64_t>(n / 64, words.size()));
   const uint8_t* heights = m.Heights.data();
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i bitSel = _mm_set1_epi64x(static_cast<int64_t>(0x8040201008040201ULL));
-  const __m128i gate = _mm_set1_epi16(static_cast<short>(kFlagClimbGated));
-  const __m128i mapBlocked = _mm_set1_epi16(static_cast<short>(kFlagMapBlocked | kFlagSolid));
-  const __m128i one = _mm_set1_epi8(1);
+  const __m128i gate = gateFlags();
+  const __m128i mapBlocked = blockedFlags();
   // Every 16-cell group writes all four layers, computed from nothing but the map, so the
   // layers are neither read nor zeroed beforehand.
-  for (int64_t r = 0; r < runs; ++r) {
-    const uint64_t word = words[static_cast<size_t>(r)];
-    uint64_t raisedRun = 0;
-    for (int k = 0; k < 4; ++k) {
-      const int64_t at = r * 64 + k * 16;
-      const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i*>(heights + at));
-      const __m128i isZero = _mm_cmpeq_epi8(h, zero);
-      const unsigned raised = ~static_cast<unsigned>(_mm_movemask_epi8(isZero)) & 0xFFFFu;
-      raisedRun |= static_cast<uint64_t>(raised) << (16 * k);
-      const unsigned blockedBits = static_cast<unsigned>(word >> (16 * k)) & 0xFFFFu;
-      const __m128i spread =
-          _mm_set_epi64x(static_cast<int64_t>((blockedBits >> 8) * 0x0101010101010101ULL),
-                         static_cast<int64_t>((blockedBits & 0xFF) * 0x0101010101010101ULL));
-      const __m128i blk = _mm_cmpeq_epi8(_mm_and_si128(spread, bitSel), bitSel);
-      // Raised and not blocked: climb-gated.
-      const __m128i gated = _mm_andnot_si128(_mm_or_si128(isZero, blk), _mm_set1_epi8(-1));
-      const __m128i flagsLo = _mm_or_si128(_mm_and_si128(_mm_unpacklo_epi8(gated, gated), gate),
-                                           _mm_and_si128(_mm_unpacklo_epi8(blk, blk), mapBlocked));
-      const __m128i flagsHi = _mm_or_si128(_mm_and_si128(_mm_unpackhi_epi8(gated, gated), gate),
-                                           _mm_and_si128(_mm_unpackhi_epi8(blk, blk), mapBlocked));
-      _mm_store_si128(reinterpret_cast<__m128i*>(flags + at), flagsLo);
-      _mm_store_si128(reinterpret_cast<__m128i*>(flags + at + 8), flagsHi);
-      _mm_store_si128(reinterpret_cast<__m128i*>(blockRef + at), _mm_and_si128(blk, one));
-      _mm_store_si128(reinterpret_cast<__m128i*>(climb + at), zero);
-      _mm_store_si128(reinterpret_cast<__m128i*>(base + at), h);
-    }
-    counts.Blocked += popcount64(word);
-    counts.ClimbGated += popcount64(raisedRun & ~word);
-  }
+  forEachHeightGroup(heights, words, runs, counts, [&](const HeightGroup& g) {
+    const __m128i blk = blockedBytes(g.blockedBits);
+    // Raised and not blocked: climb-gated.
+    const __m128i gated = _mm_andnot_si128(_mm_or_si128(g.isZero, blk), _mm_set1_epi8(-1));
+    const __m128i flagsLo = _mm_or_si128(_mm_and_si128(_mm_unpacklo_epi8(gated, gated), gate),
+                                         _mm_and_si128(_mm_unpacklo_epi8(blk, blk), mapBlocked));
+    const __m128i flagsHi = _mm_or_si128(_mm_and_si128(_mm_unpackhi_epi8(gated, gated), gate),
+                                         _mm_and_si128(_mm_unpackhi_epi8(blk, blk), mapBlocked));
+    _mm_store_si128(reinterpret_cast<__m128i*>(flags + g.at), flagsLo);
+    _mm_store_si128(reinterpret_cast<__m128i*>(flags + g.at + 8), flagsHi);
+    _mm_store_si128(reinterpret_cast<__m128i*>(blockRef + g.at),
+                    _mm_and_si128(blk, _mm_set1_epi8(1)));
+    _mm_store_si128(reinterpret_cast<__m128i*>(climb + g.at), _mm_setzero_si128());
+    _mm_store_si128(reinterpret_cast<__m128i*>(base + g.at), g.h);
+  });
   // The cells after the last whole run start from zero and take the map cell by cell.
   const auto rest = static_cast<size_t>(cells - runs * 64);
   std::memset(flags + runs * 64, 0, rest * sizeof(uint16_t));

@@ -33,8 +33,6 @@ int firstCovered(double lo) { return static_cast<int>(std::ceil(lo - 0.5)); }
 
 double clampCoord(double v) { return std::clamp(v, -kCoordLimit, kCoordLimit); }
 
-uint8_t premul(uint8_t c, uint8_t a) { return static_cast<uint8_t>((c * a + 127) / 255); }
-
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -58,11 +56,8 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 void Renderer::setDrawColor(Color c) {
-  if (premultiplied_) {
-    SDL_SetRenderDrawColor(renderer_, premul(c.r, c.a), premul(c.g, c.a), premul(c.b, c.a), c.a);
-  } else {
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  }
+  const Color d = premultiplied_ ? detail::Premultiplied(c) : c;
+  SDL_SetRenderDrawColor(renderer_, d.r, d.g, d.b, d.a);
   SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : over_);
 }
 
@@ -136,7 +131,8 @@ void Renderer::uploadPixels(SDL_Texture* tex, detail::ImageState& image) {
       const uint8_t* p = src + i * 4;
       uint8_t a = p[3];
       uint8_t r = p[0], g = p[1], b = p[2];
-      if (premultiplied_) r = premul(r, a), g = premul(g, a), b = premul(b, a);
+      if (premultiplied_)
+        r = detail::Premultiply(r, a), g = detail::Premultiply(g, a), b = detail::Premultiply(b, a);
       scratch_[i] = (uint32_t{a} << 24) | (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
     }
     const SDL_Rect rect{0, y0, image.width, rows};
@@ -221,12 +217,8 @@ void Renderer::DrawImage(detail::ImageState& dst, detail::ImageState& src,
 
 void Renderer::Fill(detail::ImageState& dst, Color color) {
   if (!bindTarget(dst)) return;
-  if (premultiplied_) {
-    SDL_SetRenderDrawColor(renderer_, premul(color.r, color.a), premul(color.g, color.a),
-                           premul(color.b, color.a), color.a);
-  } else {
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-  }
+  const Color d = premultiplied_ ? detail::Premultiplied(color) : color;
+  SDL_SetRenderDrawColor(renderer_, d.r, d.g, d.b, d.a);
   SDL_RenderClear(renderer_);
   dst.opaque = color.a == 255;
 }
@@ -276,9 +268,8 @@ void Renderer::StrokeLine(detail::ImageState& dst, float x0, float y0, float x1,
     return;
   }
   double nx = -dy / len * width / 2, ny = dx / len * width / 2;
-  SDL_Color c{color.r, color.g, color.b, color.a};
-  if (premultiplied_)
-    c = {premul(color.r, color.a), premul(color.g, color.a), premul(color.b, color.a), color.a};
+  const Color d = premultiplied_ ? detail::Premultiplied(color) : color;
+  const SDL_Color c{d.r, d.g, d.b, d.a};
   auto vertex = [&](double px, double py) {
     return SDL_Vertex{{static_cast<float>(px), static_cast<float>(py)}, c, {0, 0}};
   };
@@ -325,9 +316,8 @@ void Renderer::StrokeLines(detail::ImageState& dst, std::span<const LineSegment>
   }
   // Wide lines: the quads StrokeLine would draw, in one geometry call. A zero-length line is
   // StrokeLine's square, drawn in its place in the order.
-  SDL_Color c{color.r, color.g, color.b, color.a};
-  if (premultiplied_)
-    c = {premul(color.r, color.a), premul(color.g, color.a), premul(color.b, color.a), color.a};
+  const Color d = premultiplied_ ? detail::Premultiplied(color) : color;
+  const SDL_Color c{d.r, d.g, d.b, d.a};
   lineVertices_.clear();
   lineIndices_.clear();
   auto flush = [&] {
@@ -413,7 +403,7 @@ void Renderer::Sync(detail::ImageState& image) {
       uint8_t a = image.rgba[i + 3];
       for (int c = 0; c < 3; ++c) {
         uint8_t& v = image.rgba[i + c];
-        v = a == 0 ? 0 : static_cast<uint8_t>(std::min<unsigned>(255, (v * 255u + a / 2) / a));
+        v = detail::Unpremultiply(v, a);
       }
     }
   }
