@@ -11,8 +11,8 @@
 #include "game/menu.h"
 #include "game/screen.h"
 #include "game/session.h"
+#include "platform/codecs/png.h"
 #include "platform/frame.h"
-#include "platform/png.h"
 #include "platform/sdl/frame.h"
 
 namespace halvenrook::game {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <span>
 
-#include "platform/png.h"
+#include "platform/codecs/png.h"
 
 namespace halvenrook::game {
 

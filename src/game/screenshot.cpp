@@ -8,7 +8,7 @@
 
 #include "base/file.h"
 #include "base/log_system.h"
-#include "platform/png.h"
+#include "platform/codecs/png.h"
 
 // What is the same on every system; screenshot_posix.cpp and screenshot_windows.cpp write
 // the file and compare folders.

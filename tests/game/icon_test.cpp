@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/file.h"
-#include "platform/png.h"
+#include "platform/codecs/png.h"
 
 namespace halvenrook::game {
 namespace {

@@ -21,7 +21,7 @@
 #include "platform/backend.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
-#include "platform/vorbis_writer.h"
+#include "platform/vorbiswriter/vorbis_writer.h"
 #include "tests/fixtures/tempdir.h"
 #include "tests/game/audio/musicfix.h"
 #include "tests/game/regionfix.h"

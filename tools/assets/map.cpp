@@ -7,7 +7,7 @@
 #include "base/flags.h"
 #include "base/format.h"
 #include "game/map.h"
-#include "platform/png.h"
+#include "platform/codecs/png.h"
 #include "tools/assets/common.h"
 
 namespace halvenrook::tools::assets {

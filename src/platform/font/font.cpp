@@ -1,4 +1,4 @@
-#include "platform/font.h"
+#include "platform/font/font.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/vorbis_writer.h"
+#include "platform/vorbiswriter/vorbis_writer.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 
 namespace halvenrook::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/lzo.h"
+#include "platform/codecs/lzo.h"
 
 #include <lzo/lzo1x.h>
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/audio.h"
-#include "platform/mixer.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/mixer.h"
 
 namespace halvenrook::platform {
 

@@ -7,7 +7,7 @@
 
 #include <vorbis/vorbisfile.h>
 
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 
 namespace halvenrook::platform {
 

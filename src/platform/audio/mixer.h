@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 
 namespace halvenrook::platform::detail {
 
