@@ -33,9 +33,9 @@
 #include "base/file.h"
 #include "base/log.h"
 #include "fuzz/fuzz_util.h"
-#include "game/config.h"
-#include "game/game.h"
-#include "game/spawn.h"
+#include "game/config/config.h"
+#include "game/config/spawn.h"
+#include "game/play/play.h"
 #include "platform/headless.h"
 #include "tools/mkdemo/demo.h"
 
@@ -149,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   cfg.PosX = positions[(control >> 6) & 3][0];
   cfg.PosY = positions[(control >> 6) & 3][1];
 
-  auto g = game::New(cfg);
+  auto g = game::Play::New(cfg);
   if (!g) return 0;
   auto frame =
       platform::Headless::New(**g, static_cast<int>(cfg.WindowW), static_cast<int>(cfg.WindowH));

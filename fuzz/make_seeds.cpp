@@ -18,7 +18,7 @@
 #include "assets/world/writer.h"
 #include "base/bytes.h"
 #include "base/file.h"
-#include "platform/vorbis_writer.h"
+#include "platform/vorbiswriter/vorbis_writer.h"
 
 namespace {
 

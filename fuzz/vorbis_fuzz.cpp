@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "fuzz/fuzz_util.h"
-#include "platform/audio.h"
-#include "platform/vorbis_writer.h"
+#include "platform/audio/audio.h"
+#include "platform/vorbiswriter/vorbis_writer.h"
 
 namespace {
 

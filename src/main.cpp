@@ -9,11 +9,11 @@
 #include "base/desktop.h"
 #include "base/flags.h"
 #include "base/log.h"
-#include "game/config.h"
-#include "game/gamefolder.h"
+#include "game/config/config.h"
+#include "game/config/spawn.h"
+#include "game/session/gamefolder.h"
 #include "game/settings/apply.h"
 #include "game/settings/settings.h"
-#include "game/spawn.h"
 
 using namespace halvenrook;
 

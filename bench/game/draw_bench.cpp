@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "game/prescale.h"
+#include "game/view/prescale.h"
 #include "platform/frame.h"
 #include "platform/sdl/frame.h"
 

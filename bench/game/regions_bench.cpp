@@ -14,7 +14,7 @@
 #include "base/file.h"
 #include "base/log.h"
 #include "bench/game/window.h"
-#include "game/play.h"
+#include "game/play/play.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
 #include "tests/game/worldfix.h"

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "game/sort.h"
+#include "game/view/sort.h"
 
 namespace {
 

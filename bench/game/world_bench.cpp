@@ -16,7 +16,7 @@
 
 #include "base/log.h"
 #include "bench/game/window.h"
-#include "game/play.h"
+#include "game/play/play.h"
 #include "platform/backend.h"
 #include "platform/frame.h"
 #include "platform/input.h"

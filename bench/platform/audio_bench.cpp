@@ -7,8 +7,8 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/vorbis_writer.h"
+#include "platform/audio/audio.h"
+#include "platform/vorbiswriter/vorbis_writer.h"
 
 namespace {
 

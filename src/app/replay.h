@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/error.h"
-#include "game/config.h"
+#include "game/config/config.h"
 
 namespace halvenrook::game {
 

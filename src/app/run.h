@@ -8,7 +8,7 @@
 
 #include "base/error.h"
 #include "game/audio/music.h"
-#include "game/config.h"
+#include "game/config/config.h"
 #include "platform/sdl/frame.h"
 
 namespace halvenrook::game {

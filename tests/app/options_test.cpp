@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/flags.h"
-#include "game/config.h"
+#include "game/config/config.h"
 
 namespace halvenrook::game {
 namespace {

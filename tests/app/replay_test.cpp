@@ -20,7 +20,7 @@
 #include "base/file.h"
 #include "game/replay/hash.h"
 #include "game/replay/recording.h"
-#include "platform/png.h"
+#include "platform/codecs/png.h"
 #include "tests/fixtures/tempdir.h"
 
 namespace halvenrook {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/audio/music.h"
-#include "game/screen.h"
+#include "game/ui/screen.h"
 #include "platform/frame.h"
 #include "tests/fixtures/tempdir.h"
 #include "tests/game/audio/musicfix.h"

@@ -1,5 +1,5 @@
 // The hero's start from the location table.
-#include "game/spawn.h"
+#include "game/config/spawn.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/lzo.h"
+#include "platform/codecs/lzo.h"
 #include "tests/fixtures/tempdir.h"
 
 namespace halvenrook::base {

@@ -1,7 +1,7 @@
 // Where a start takes the game from when the player saved a folder in the settings file: the
 // folder as long as the game in it loads, else the search, with the saved folder listed first
 // among the places for the no-game window and its reason as the window's problem.
-#include "game/gamefolder.h"
+#include "game/session/gamefolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/icon.h"
+#include "game/ui/icon.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/file.h"
-#include "platform/png.h"
+#include "platform/codecs/png.h"
 
 namespace halvenrook::game {
 namespace {

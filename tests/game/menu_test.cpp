@@ -1,7 +1,7 @@
 // The menu screen through the screen shell and a headless frame: the backdrop by the
 // configured width, New Game into the world or back to the menu on failure (through the
 // world's launcher and a scripted one), Quit, Escape and the buttons that do nothing yet.
-#include "game/menu.h"
+#include "game/ui/menu.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,14 @@
 #include "assets/tga/writer.h"
 #include "base/format.h"
 #include "base/log.h"
-#include "game/launch_world.h"
 #include "game/mainmenu/mainmenu.h"
-#include "game/screen.h"
-#include "game/world.h"
+#include "game/play/launch_world.h"
+#include "game/ui/screen.h"
+#include "game/world/world.h"
 #include "platform/backend.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
-#include "platform/vorbis_writer.h"
+#include "platform/vorbiswriter/vorbis_writer.h"
 #include "tests/fixtures/tempdir.h"
 #include "tests/game/audio/musicfix.h"
 #include "tests/game/regionfix.h"

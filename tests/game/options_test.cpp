@@ -2,8 +2,8 @@
 // and values by keyboard and mouse, what takes effect at once (music volume, fullscreen,
 // window size, the hero drawn beside the list), what is saved on leaving, and a changed
 // setting read back by the next start.
-#include "game/options.h"
-#include "game/launch_world.h"
+#include "game/ui/options.h"
+#include "game/play/launch_world.h"
 
 #include <gtest/gtest.h>
 #ifndef _WIN32
@@ -21,9 +21,9 @@
 #include "base/flags.h"
 #include "base/log.h"
 #include "game/mainmenu/mainmenu.h"
-#include "game/menu.h"
-#include "game/screen.h"
 #include "game/settings/apply.h"
+#include "game/ui/menu.h"
+#include "game/ui/screen.h"
 #include "platform/headless.h"
 #include "platform/windowhost.h"
 #include "tests/fixtures/tempdir.h"

@@ -5,9 +5,9 @@
 
 #include <SDL.h>
 
-#include "game/launch_world.h"
-#include "game/menu.h"
-#include "game/screen.h"
+#include "game/play/launch_world.h"
+#include "game/ui/menu.h"
+#include "game/ui/screen.h"
 #include "tests/game/playfix.h"
 #include "tests/game/sdlinput.h"
 

@@ -10,7 +10,7 @@
 
 #include "base/file.h"
 #include "base/log.h"
-#include "game/play.h"
+#include "game/play/play.h"
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "tests/fixtures/tempdir.h"

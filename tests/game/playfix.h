@@ -15,7 +15,7 @@
 #include "assets/apacked/writer.h"
 #include "base/file.h"
 #include "base/log.h"
-#include "game/play.h"
+#include "game/play/play.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
 #include "platform/input.h"

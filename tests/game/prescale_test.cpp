@@ -1,4 +1,4 @@
-#include "game/prescale.h"
+#include "game/view/prescale.h"
 
 #include <algorithm>
 #include <functional>

@@ -12,7 +12,7 @@
 #include "assets/region/region.h"
 #include "assets/region/writer.h"
 #include "base/file.h"
-#include "game/play.h"
+#include "game/play/play.h"
 
 namespace halvenrook::game::detail {
 

@@ -1,6 +1,6 @@
 // The session recorder's output file, the replay's stand-in window and the timedemo's
 // figures from a known set of frame times.
-#include "game/session.h"
+#include "game/session/session.h"
 
 #include <gtest/gtest.h>
 

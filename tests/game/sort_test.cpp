@@ -1,4 +1,4 @@
-#include "game/sort.h"
+#include "game/view/sort.h"
 
 #include <algorithm>
 #include <array>

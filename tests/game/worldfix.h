@@ -16,7 +16,7 @@
 #include "assets/height/writer.h"
 #include "assets/objects/objects.h"
 #include "assets/world/writer.h"
-#include "game/config.h"
+#include "game/config/config.h"
 #include "platform/image.h"
 
 namespace halvenrook::game::testing {

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 
 namespace halvenrook::platform::testing {
 

@@ -1,6 +1,6 @@
 // The TrueType wrapper on the menu's font: parsing, hinted metrics, the pen that measuring
 // and drawing share, blending and clipping.
-#include "platform/font.h"
+#include "platform/font/font.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "audio_streams.h"
-#include "platform/audio.h"
-#include "platform/vorbis_writer.h"
+#include "platform/audio/audio.h"
+#include "platform/vorbiswriter/vorbis_writer.h"
 
 namespace halvenrook::platform {
 namespace {

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "audio_streams.h"
-#include "platform/audio.h"
-#include "platform/mixer.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/mixer.h"
 
 namespace halvenrook::platform {
 namespace {

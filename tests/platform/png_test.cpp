@@ -1,4 +1,4 @@
-#include "platform/png.h"
+#include "platform/codecs/png.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "base/bytes.h"
 #include "base/file.h"
 #include "base/format.h"
-#include "game/gamecheck.h"
+#include "game/session/gamecheck.h"
 #include "tools/assets/common.h"
 #include "tools/assets/gamefiles.h"
 #include "tools/assets/ogg.h"

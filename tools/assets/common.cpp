@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/file.h"
-#include "game/gamefolder.h"
+#include "game/session/gamefolder.h"
 #include "game/settings/settings.h"
 
 namespace halvenrook::tools::assets {

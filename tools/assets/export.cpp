@@ -19,7 +19,7 @@
 #include "assets/tga/tga.h"
 #include "base/file.h"
 #include "base/flags.h"
-#include "platform/png.h"
+#include "platform/codecs/png.h"
 #include "tools/assets/common.h"
 #include "tools/assets/gamefiles.h"
 

@@ -14,7 +14,7 @@
 #include "assets/soundcmp/soundcmp.h"
 #include "base/error.h"
 #include "base/file.h"
-#include "game/gamecheck.h"
+#include "game/session/gamecheck.h"
 #include "game/gamedata/files.h"
 #include "platform/image.h"
 

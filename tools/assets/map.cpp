@@ -6,8 +6,8 @@
 #include "base/file.h"
 #include "base/flags.h"
 #include "base/format.h"
-#include "game/map.h"
-#include "platform/png.h"
+#include "game/view/map.h"
+#include "platform/codecs/png.h"
 #include "tools/assets/common.h"
 
 namespace halvenrook::tools::assets {

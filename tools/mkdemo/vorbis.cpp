@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/vorbis_writer.h"
+#include "platform/vorbiswriter/vorbis_writer.h"
 
 namespace halvenrook::tools::mkdemo {
 

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "base/file.h"
-#include "platform/png.h"
+#include "platform/codecs/png.h"
 #include "tools/mkicon/icon.h"
 
 using namespace halvenrook;

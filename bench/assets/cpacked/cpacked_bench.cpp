@@ -11,7 +11,7 @@
 #include "assets/cpacked/cpacked.h"
 #include "assets/cpacked/writer.h"
 #include "base/file.h"
-#include "platform/lzo.h"
+#include "platform/codecs/lzo.h"
 
 namespace {
 

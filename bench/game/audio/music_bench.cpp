@@ -9,7 +9,7 @@
 #include "base/log.h"
 #include "game/audio/music.h"
 #include "game/audio/region_music.h"
-#include "platform/vorbis_writer.h"
+#include "platform/vorbiswriter/vorbis_writer.h"
 #include "tests/fixtures/tempdir.h"
 #include "tests/game/audio/musicfix.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/bytes.h"
-#include "platform/lzo.h"
+#include "platform/codecs/lzo.h"
 
 namespace halvenrook::assets::cpacked {
 

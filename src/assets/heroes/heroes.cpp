@@ -9,7 +9,7 @@
 
 #include "assets/cpacked/cpacked.h"
 #include "base/format.h"
-#include "platform/lzo.h"
+#include "platform/codecs/lzo.h"
 
 namespace halvenrook::assets::heroes {
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/bytes.h"
-#include "platform/lzo.h"
+#include "platform/codecs/lzo.h"
 
 namespace halvenrook::assets::heroes {
 

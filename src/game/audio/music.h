@@ -17,7 +17,7 @@
 #include "assets/soundcmp/soundcmp.h"
 #include "base/error.h"
 #include "base/file.h"
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 
 namespace halvenrook::game::audio {
 

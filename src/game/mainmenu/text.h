@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/font.h"
+#include "platform/font/font.h"
 #include "platform/image.h"
 
 namespace halvenrook::game::mainmenu::detail {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/flags.h"
-#include "game/config.h"
+#include "game/config/config.h"
 #include "game/settings/settings.h"
 
 namespace halvenrook::game::settings {

@@ -19,7 +19,7 @@
 #include "base/flags.h"
 #include "base/format.h"
 #include "base/log.h"
-#include "game/config.h"
+#include "game/config/config.h"
 #include "game/settings/ini.h"
 
 namespace halvenrook::game::settings {

@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-#include "platform/mixer.h"
+#include "platform/audio/mixer.h"
 
 namespace halvenrook::platform {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "base/error.h"
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 
 namespace halvenrook::platform {
 

@@ -7,7 +7,7 @@
 
 #include "assets/cpacked/writer.h"
 #include "base/bytes.h"
-#include "platform/lzo.h"
+#include "platform/codecs/lzo.h"
 #include "tests/assets/cpacked/testutil.h"
 
 namespace halvenrook::assets::cpacked {

@@ -7,7 +7,7 @@
 #include "assets/heroes/heroes.h"
 #include "assets/heroes/writer.h"
 #include "base/bytes.h"
-#include "platform/lzo.h"
+#include "platform/codecs/lzo.h"
 #include "tests/fixtures/damage.h"
 
 namespace halvenrook::assets::heroes {

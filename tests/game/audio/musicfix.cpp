@@ -5,7 +5,7 @@
 
 #include "assets/musicdat/writer.h"
 #include "base/file.h"
-#include "platform/vorbis_writer.h"
+#include "platform/vorbiswriter/vorbis_writer.h"
 
 namespace halvenrook::game::audio::testing {
 

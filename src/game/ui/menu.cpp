@@ -1,0 +1,187 @@
+#include "game/ui/menu.h"
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "assets/tga/tga.h"
+#include "base/file.h"
+#include "base/format.h"
+#include "base/gamefile.h"
+#include "base/log.h"
+#include "game/gamedata/files.h"
+#include "game/mainmenu/text.h"
+#include "game/session/preferences.h"
+#include "platform/input.h"
+
+namespace halvenrook::game {
+namespace {
+
+std::vector<mainmenu::Button> menuButtons() {
+  return {
+      {"Resume", kActionResume, true},      {"New Game", kActionNewGame, false},
+      {"Load Game", kActionLoadGame, true}, {"Save Game", kActionSaveGame, true},
+      {"Options", kActionOptions, false},   {"View Intro", kActionViewIntro, true},
+      {"Credits", kActionCredits, true},    {"Quit", kActionQuit, false},
+  };
+}
+
+// A backdrop's rows, read from its open file when the renderer wants them.
+class backdropRows final : public platform::RowSource {
+ public:
+  backdropRows(base::File file, assets::tga::Layout layout)
+      : file_(std::move(file)), layout_(layout) {}
+  base::Status ReadRow(int y, std::span<uint8_t> out) override {
+    return assets::tga::ReadRow(file_, layout_, y, out, stored_);
+  }
+
+ private:
+  base::File file_;
+  assets::tga::Layout layout_;
+  std::vector<uint8_t> stored_;
+};
+
+}  // namespace
+
+base::Result<platform::Image> loadMenuBackdrop(const std::string& gamedataDir, int64_t windowW) {
+  // The game keeps a picture per window size it was made for; the configured width picks
+  // it once, and a resized window scales that picture.
+  const char* name = windowW == 640 ? "backs" : windowW == 1024 ? "backe" : "back";
+  auto file = base::OpenGameFile(gamedataDir, gamedata::BackdropPath(name));
+  if (!file) return base::Fail(file.error());
+  // The picture may be large (an 8192 x 8192 one is 256 MB decoded). Its header is checked
+  // now; its rows stay in the file, which the renderer reads band by band straight into its
+  // texture, so the pixels are held once.
+  const int64_t size = HV_TRY(file->Size());
+  const assets::tga::Layout layout = HV_TRY(assets::tga::ReadLayout(*file, size));
+  HV_TRY(assets::tga::RequirePixels(layout.Width, layout.Height));
+  return platform::Image(layout.Width, layout.Height,
+                         std::make_shared<backdropRows>(std::move(*file), layout), true);
+}
+
+void playMenuMusic(const Config& cfg, audio::MusicManager* music) {
+  if (music == nullptr) return;
+  std::string label = cfg.MenuMusic;
+  if (label.empty() && !music->Tracks().empty()) label = "Title";
+  if (label.empty()) return;
+  if (auto st = music->PlayMusic(label, true, 1.0); !st) {
+    base::Logf("menu music: {}", st.error().Message());
+    return;
+  }
+  base::Logf("menu music: playing track {}", base::Quote(label));
+}
+
+std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music,
+                                      std::unique_ptr<PlayLauncher> launcher) {
+  mainmenu::Menu menu = mainmenu::New(menuButtons());
+  if (auto backdrop = loadMenuBackdrop(cfg.GamedataDir, cfg.WindowW); backdrop) {
+    menu.Backdrop = std::move(*backdrop);
+  } else {
+    base::Logf("menu backdrop: {} (using gradient fallback)", backdrop.error().Message());
+  }
+  playMenuMusic(cfg, music);
+  return std::make_unique<menuScreen>(std::move(menu), music, cfg, std::move(launcher));
+}
+
+menuScreen::~menuScreen() {
+  if (options_) closeOptions();
+}
+
+platform::Size menuScreen::Layout(int w, int h) {
+  w_ = w;
+  h_ = h;
+  if (options_) (void)options_->Layout(w, h);
+  return menu_.Layout(w, h);
+}
+
+void menuScreen::Draw(platform::Image& screen) {
+  if (options_) {
+    options_->Draw(screen);
+    return;
+  }
+  menu_.Draw(screen);
+  if (loading_) drawLoading(screen);
+}
+
+// The line under the buttons, in the version line's size and colour, with one to three dots
+// going round twice a second so that the player sees the program at work.
+void menuScreen::drawLoading(platform::Image& screen) {
+  const int px = menu_.VersionSize();
+  std::string text(kLoadingText);
+  text.append(static_cast<size_t>(1 + loadingTicks_ / 10 % 3), '.');
+  const platform::Image& line = mainmenu::detail::textImage(text, px);
+  const platform::Image& widest =
+      mainmenu::detail::textImage(std::string(kLoadingText) + "...", px);
+  mainmenu::detail::drawTinted(screen, line, (w_ - widest.Width()) / 2, h_ - line.Height() - px / 2,
+                               mainmenu::kHoverColor);
+}
+
+base::Result<std::unique_ptr<Screen>> menuScreen::Update() {
+  if (loading_) {
+    ++loadingTicks_;
+    return newGame();
+  }
+  if (options_) {
+    FollowWindow(cfg_, false);  // Alt+Enter switches the window without the screen's help
+    if (options_->Update()) closeOptions();
+    return nullptr;
+  }
+  menu_.Update();
+  const platform::InputState& in = platform::CurrentInput();
+  if (const navSteps steps = pad_.Update(in); steps.vertical != 0) menu_.Move(steps.vertical);
+  if (in.PadPressed(platform::PadButton::A)) menu_.Activate();
+  switch (menu_.TakeAction()) {
+    case kActionNewGame:
+      // The launcher builds the world; the menu goes on drawing and the music playing.
+      loadingTicks_ = 0;
+      loading_ = true;
+      launcher_->Begin(cfg_);
+      return nullptr;
+    case kActionOptions:
+      openOptions();
+      return nullptr;
+    case kActionLoadGame:
+    case kActionSaveGame:
+    case kActionViewIntro:
+    case kActionCredits:
+    case kActionResume:
+      base::Log("menu action not implemented yet");
+      return nullptr;
+    case kActionQuit:
+      return std::make_unique<quitSentinel>();
+    default:
+      return nullptr;
+  }
+}
+
+// Hands over to the play screen once the launcher has it (its music started, which fades the
+// menu's out); on failure the menu stays and the player may try again.
+std::unique_ptr<Screen> menuScreen::newGame() {
+  auto ready = launcher_->Poll();
+  if (!ready) return nullptr;
+  loading_ = false;
+  if (!*ready) {
+    base::Logf("new game: {}", ready->error().Message());
+    return nullptr;
+  }
+  return std::move(**ready);
+}
+
+// The screen shows the configuration as the window has it now (Alt+Enter and the window's
+// frame may have changed both since the start).
+void menuScreen::openOptions() {
+  FollowWindow(cfg_, true);
+  options_ = std::make_unique<optionsScreen>(
+      cfg_, SettingsReadOnly(cfg_.SettingsPath, !cfg_.Replay.empty()), menu_.Backdrop,
+      [this](const settings::Values& change) { ApplyPreferences(change, cfg_, music_); });
+  (void)options_->Layout(w_, h_);
+}
+
+void menuScreen::closeOptions() {
+  SaveSettings(cfg_.SettingsPath, !cfg_.Replay.empty(), options_->Changes(), "the changes last");
+  options_.reset();
+}
+
+}  // namespace halvenrook::game

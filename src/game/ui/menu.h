@@ -1,0 +1,100 @@
+// The title screen: the main menu with its eight buttons, its backdrop picture and title
+// music, and the step that turns the menu's actions into a new game or the end.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/error.h"
+#include "game/audio/music.h"
+#include "game/config/config.h"
+#include "game/mainmenu/mainmenu.h"
+#include "game/ui/launch.h"
+#include "game/ui/options.h"
+#include "game/ui/padnav.h"
+#include "game/ui/screen.h"
+#include "platform/image.h"
+
+namespace halvenrook::game {
+
+// What the menu screen's buttons do.
+enum menuAction : mainmenu::Action {
+  kActionNewGame = 1,
+  kActionLoadGame = 2,
+  kActionSaveGame = 3,
+  kActionOptions = 4,
+  kActionViewIntro = 5,
+  kActionCredits = 6,
+  kActionResume = 7,
+  kActionQuit = 8,
+};
+
+// The menu as a screen: New Game has the launcher build the world of the menu's
+// configuration (the menu keeps drawing, says that the world is loading, and the title music
+// plays on) and hands over to the play screen the launcher gives; Options opens the Options
+// screen over the menu's picture; Quit (or Escape) ends the program. A gamepad moves the
+// highlight with the D-pad or the left stick and activates with A; its B does nothing here,
+// so that a pad never quits by accident.
+//
+// The menu's configuration holds the player's preferences: the Options screen's changes go
+// into it, the music and the window at once (ApplyPreferences), and are saved when Options is
+// left or the menu ends with it open (SaveSettings, never in a replay).
+class menuScreen final : public Screen {
+ public:
+  // `music` (shared with the shell, may be null) is not owned.
+  menuScreen(mainmenu::Menu menu, audio::MusicManager* music, Config cfg,
+             std::unique_ptr<PlayLauncher> launcher)
+      : menu_(std::move(menu)),
+        music_(music),
+        cfg_(std::move(cfg)),
+        launcher_(std::move(launcher)) {}
+  // Saves what an open Options screen changed, as leaving it does: the program may end with
+  // it open (the window closed, a SIGTERM).
+  ~menuScreen() override;
+  base::Result<std::unique_ptr<Screen>> Update() override;
+  void Draw(platform::Image& screen) override;
+  platform::Size Layout(int w, int h) override;
+
+  // The configuration New Game builds the world from (the Options screen changes it).
+  const Config& config() const noexcept { return cfg_; }
+  // The Options screen while it is open, else nullptr.
+  optionsScreen* options() noexcept { return options_.get(); }
+  // Whether New Game is building the world.
+  bool loading() const noexcept { return loading_; }
+
+ private:
+  std::unique_ptr<Screen> newGame();
+  void openOptions();
+  void closeOptions();
+  void drawLoading(platform::Image& screen);
+
+  mainmenu::Menu menu_;
+  audio::MusicManager* music_;
+  Config cfg_;
+  std::unique_ptr<PlayLauncher> launcher_;
+  std::unique_ptr<optionsScreen> options_;
+  bool loading_ = false;
+  int loadingTicks_ = 0;
+  int w_ = 0, h_ = 0;  // the last layout's size
+  padNavigator pad_;
+};
+
+// The line the menu shows while New Game builds the world (dots are added as it goes on).
+inline constexpr std::string_view kLoadingText = "Loading the world";
+
+// Menu mode's start: the menu with its buttons and backdrop (falling back to the gradient
+// when the picture cannot be had) and the title music, as the first screen; New Game starts
+// play through `launcher`. Without a music manager the menu is silent.
+std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music,
+                                      std::unique_ptr<PlayLauncher> launcher);
+
+// Plays the menu's music: the track -Title names, else "Title" when the music table has
+// tracks, looping at full volume. The outcome is logged; a failure leaves the menu silent.
+void playMenuMusic(const Config& cfg, audio::MusicManager* music);
+
+// The menu picture for the configured window width: static/backs.tga for 640,
+// static/backe.tga for 1024, static/back.tga for any other width.
+base::Result<platform::Image> loadMenuBackdrop(const std::string& gamedataDir, int64_t windowW);
+
+}  // namespace halvenrook::game
