@@ -109,7 +109,10 @@ class KeepGpuLibraries {
   std::set<std::string> before_;
 };
 #else
-struct KeepGpuLibraries {};
+// Elsewhere the libraries stay loaded as they are.
+struct KeepGpuLibraries {
+  KeepGpuLibraries() {}
+};
 #endif
 
 SDL_Renderer* gpu(SDL_Window* window) {
