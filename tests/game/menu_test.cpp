@@ -19,7 +19,7 @@
 #include "game/mainmenu/mainmenu.h"
 #include "game/play/launch_world.h"
 #include "game/ui/screen.h"
-#include "game/world/world.h"
+#include "game/world/state.h"
 #include "platform/backend.h"
 #include "platform/frame.h"
 #include "platform/headless.h"

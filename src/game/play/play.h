@@ -15,7 +15,7 @@
 #include "game/audio/region_music.h"
 #include "game/config/config.h"
 #include "game/view/view.h"
-#include "game/world/world.h"
+#include "game/world/state.h"
 #include "platform/frame.h"
 #include "platform/image.h"
 #include "platform/input.h"

@@ -1,5 +1,7 @@
 #include "game/ui/screen.h"
 
+#include "game/audio/music.h"
+
 #include <chrono>
 
 namespace halvenrook::game {

@@ -1,18 +1,20 @@
 // Screens: what the run loop shows (the menu, the world), and the shell that forwards the
 // frame's calls to the current one. The world's screen is made where the world is built
-// (game/launch_world.h); screens know the world only by name.
+// (game/play/launch_world.h); screens know the world only by name.
 #pragma once
 
 #include <memory>
 
 #include "base/error.h"
-#include "game/audio/music.h"
 #include "platform/frame.h"
 #include "platform/image.h"
 
 namespace halvenrook::game {
 
-class Play;  // the running world (game/play.h)
+class Play;  // the running world (game/play/play.h)
+namespace audio {
+class MusicManager;  // game/audio/music.h
+}  // namespace audio
 
 // One screen of the program. Update may name the screen that replaces it.
 class Screen {

@@ -7,7 +7,7 @@
 
 #include "base/format.h"
 #include "game/view/view.h"
-#include "game/world/world.h"
+#include "game/world/state.h"
 #include "platform/headless.h"
 
 namespace halvenrook::game {

@@ -7,7 +7,7 @@
 
 #include "base/error.h"
 #include "game/config/config.h"
-#include "game/world/world.h"
+#include "game/world/state.h"
 #include "platform/frame.h"
 #include "platform/image.h"
 

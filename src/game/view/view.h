@@ -16,7 +16,7 @@
 #include "game/config/config.h"
 #include "game/view/prescale.h"
 #include "game/view/sort.h"
-#include "game/world/world.h"
+#include "game/world/state.h"
 #include "platform/frame.h"
 #include "platform/image.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
-#include "game/world/world.h"
+#include "game/world/state.h"
 
 namespace halvenrook::game {
 

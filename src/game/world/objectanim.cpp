@@ -1,7 +1,7 @@
 // Object animations: the tables, and the clocks that every animated instance runs on.
 #include "base/gamefile.h"
 #include "game/gamedata/files.h"
-#include "game/world/world.h"
+#include "game/world/state.h"
 
 namespace halvenrook::game {
 

@@ -7,7 +7,7 @@
 #include "base/gamefile.h"
 #include "base/log.h"
 #include "game/gamedata/files.h"
-#include "game/world/world.h"
+#include "game/world/state.h"
 
 namespace halvenrook::game {
 

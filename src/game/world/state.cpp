@@ -1,5 +1,5 @@
 // Building the world, loading partitions, and the world's tick.
-#include "game/world/world.h"
+#include "game/world/state.h"
 
 #include <algorithm>
 #include <new>
