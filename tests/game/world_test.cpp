@@ -73,21 +73,6 @@ struct gameAccess {
   }
 };
 
-// A view alone as the headless frame draws it.
-class viewFrame final : public platform::Game {
- public:
-  explicit viewFrame(WorldView& v) : v_(v) {}
-  base::Status Update() override { return base::Ok(); }
-  void Draw(platform::Image& screen) override { v_.Draw(screen, 0, 0); }
-  platform::Size Layout(int w, int h) override {
-    v_.Layout(w, h);
-    return {w, h};
-  }
-
- private:
-  WorldView& v_;
-};
-
 namespace {
 
 using testing::cellSpec;
@@ -716,7 +701,7 @@ TEST_F(Worlds, FarZoomFloorsMatchTileByTileDrawing) {
   // The same world drawn tile by tile.
   WorldView plain(g->WorldState(), Config{}, {.PlainFloors = true});
   plain.Layers().Objects = false;
-  viewFrame plainFrame(plain);
+  ViewFrame plainFrame(plain);
   for (double zoom : {1.0 / 64, 1.0 / 40, 0.05, 1.0 / 17, 0.3, 0.5}) {
     for (double cx : {7680.0, 7701.3, 7699.5}) {
       gameAccess::setCamera(*g, cx, 14000.25, zoom);

@@ -16,21 +16,6 @@ namespace {
 
 constexpr int64_t kCell = assets::world::kCellSize;
 
-// The view as the headless frame draws it.
-class mapFrame final : public platform::Game {
- public:
-  explicit mapFrame(WorldView& v) : v_(v) {}
-  base::Status Update() override { return base::Ok(); }
-  void Draw(platform::Image& screen) override { v_.Draw(screen, 0, 0); }
-  platform::Size Layout(int w, int h) override {
-    v_.Layout(w, h);
-    return {w, h};
-  }
-
- private:
-  WorldView& v_;
-};
-
 // A rectangle in world pixels, edges included on the left and top.
 struct worldRect {
   int64_t left = std::numeric_limits<int64_t>::max();
@@ -98,7 +83,7 @@ base::Result<PartitionMap> RenderPartition(Config cfg, const MapOptions& opts) {
   view.SetFollow(false);
   view.CenterOn(static_cast<double>(area.left) + size.width * 0.5 / opts.Scale,
                 static_cast<double>(area.top) + size.height * 0.5 / opts.Scale);
-  mapFrame drawn(view);
+  ViewFrame drawn(view);
   auto frame = platform::Headless::New(drawn, size.width, size.height);
   if (!frame) return base::Fail(frame.error());
   // Pictures are decoded as the frame first needs them; one that failed is kept as absent.

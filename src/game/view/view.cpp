@@ -35,6 +35,13 @@ WorldView::WorldView(const World& world, const Config& cfg, ViewOptions opts)
 
 WorldView::~WorldView() = default;
 
+void ViewFrame::Draw(platform::Image& screen) { v_.Draw(screen, 0, 0); }
+
+platform::Size ViewFrame::Layout(int w, int h) {
+  v_.Layout(w, h);
+  return {w, h};
+}
+
 void WorldView::CenterOnHero() {
   const auto [x, y] = world_.Hero().CameraTarget();
   CenterOn(x, y);

@@ -26,6 +26,21 @@ namespace detail {
 class floorCompositor;
 }  // namespace detail
 
+class WorldView;
+
+// A view alone as a frame drives it (the map picture, tests): no tick, the view drawn with
+// the cursor at the top-left corner, the outside size as the window's.
+class ViewFrame final : public platform::Game {
+ public:
+  explicit ViewFrame(WorldView& v) : v_(v) {}
+  base::Status Update() override { return base::Ok(); }
+  void Draw(platform::Image& screen) override;
+  platform::Size Layout(int w, int h) override;
+
+ private:
+  WorldView& v_;
+};
+
 // A decoded floor tile: the image the frame draws, and its pixels, which the far-zoom floor
 // composes on the CPU.
 struct FloorImage {
