@@ -97,6 +97,7 @@ class OptionsTest : public ::testing::Test {
   void TearDown() override {
     frame_.reset();
     shell_.reset();
+    music_.reset();
     base::SetLogSink(nullptr);
   }
 
@@ -106,6 +107,19 @@ class OptionsTest : public ::testing::Test {
     cfg.WindowH = 720;
     cfg.SettingsPath = settingsDir_.Join("halvenrook/settings.ini");
     return cfg;
+  }
+  // The menu with a music manager that plays a title track, on a null output.
+  audio::MusicManager* startWithTitleMusic() {
+    assets::musicdat::File table;
+    table.Tracks = {{"Title", "title.ogg"}};
+    audio::testing::WriteMusic(musicDir_.Path(), table,
+                               {{"title.ogg", audio::testing::ToneOgg(0.2, 440)}});
+    audioCtx_ = platform::NewNullAudioContext();
+    auto m = audio::newMusicManager(musicDir_.Path(), audioCtx_.get());
+    if (!m) return nullptr;
+    music_ = std::move(*m);
+    start(config(), music_.get());
+    return music_.get();
   }
   void start(const Config& cfg, audio::MusicManager* music = nullptr) {
     frame_.reset();
@@ -148,6 +162,9 @@ class OptionsTest : public ::testing::Test {
   int restX_ = 0, restY_ = 0;  // where the cursor rests between key presses
   halvenrook::testing::TempDir settingsDir_;
   std::vector<std::string> log_;
+  halvenrook::testing::TempDir musicDir_;
+  std::unique_ptr<platform::NullAudioContext> audioCtx_;
+  std::unique_ptr<audio::MusicManager> music_;
   std::unique_ptr<shell> shell_;
   std::unique_ptr<platform::Headless> frame_;
 };
@@ -194,20 +211,13 @@ TEST_F(OptionsTest, KeyboardMovesTheHighlightDrawnInTheMenusColours) {
 // Left and right change the highlighted value at once; the music volume scales the music
 // manager's output while the title music plays.
 TEST_F(OptionsTest, ValuesChangeAtOnceAndAreSavedOnLeaving) {
-  halvenrook::testing::TempDir music;
-  assets::musicdat::File table;
-  table.Tracks = {{"Title", "title.ogg"}};
-  audio::testing::WriteMusic(music.Path(), table,
-                             {{"title.ogg", audio::testing::ToneOgg(0.2, 440)}});
-  auto ctx = platform::NewNullAudioContext();
-  auto m = audio::newMusicManager(music.Path(), ctx.get());
-  ASSERT_TRUE(m);
-  start(config(), m->get());
+  audio::MusicManager* m = startWithTitleMusic();
+  ASSERT_NE(m, nullptr);
   openOptions();
   key(Key::ArrowLeft);
   key(Key::ArrowLeft);
   EXPECT_EQ(menu().config().MusicVolume, 80);
-  EXPECT_EQ((*m)->MasterVolume(), 0.8);
+  EXPECT_EQ(m->MasterVolume(), 0.8);
   EXPECT_EQ(options()->ValueText(optionItem::MusicVolume), "80 %");
   for (int i = 0; i < 12; ++i) key(Key::ArrowRight);  // stops at 100
   EXPECT_EQ(menu().config().MusicVolume, 100);
@@ -235,7 +245,7 @@ TEST_F(OptionsTest, ValuesChangeAtOnceAndAreSavedOnLeaving) {
   EXPECT_EQ(text.find("window_size"), std::string::npos) << text;
   // New Game builds the world of the chosen hero class.
   EXPECT_EQ(menu().config().Class, "wizm");
-  (void)(*m)->Close();
+  (void)m->Close();
 }
 
 // Fullscreen and the window size change the window before the next tick; the sizes offered
@@ -297,22 +307,15 @@ struct countingHost final : platform::WindowHost {
 // Each change the player makes reaches the music and the window once, when it is made;
 // what the window did by itself (Alt+Enter) is followed without asking the window again.
 TEST_F(OptionsTest, EachChangeReachesTheMusicAndTheWindowOnce) {
-  halvenrook::testing::TempDir music;
-  assets::musicdat::File table;
-  table.Tracks = {{"Title", "title.ogg"}};
-  audio::testing::WriteMusic(music.Path(), table,
-                             {{"title.ogg", audio::testing::ToneOgg(0.2, 440)}});
-  auto ctx = platform::NewNullAudioContext();
-  auto m = audio::newMusicManager(music.Path(), ctx.get());
-  ASSERT_TRUE(m);
-  start(config(), m->get());
+  audio::MusicManager* m = startWithTitleMusic();
+  ASSERT_NE(m, nullptr);
   countingHost host(platform::CurrentWindowHost());
   openOptions();
   key(Key::ArrowLeft);
-  EXPECT_EQ((*m)->MasterVolume(), 0.9);
-  (*m)->SetMasterVolume(0.5);  // only a change sets the volume again
+  EXPECT_EQ(m->MasterVolume(), 0.9);
+  m->SetMasterVolume(0.5);  // only a change sets the volume again
   ASSERT_TRUE(rest());
-  EXPECT_EQ((*m)->MasterVolume(), 0.5);
+  EXPECT_EQ(m->MasterVolume(), 0.5);
   key(Key::ArrowDown);
   key(Key::Enter);
   EXPECT_EQ(host.fullscreens, 1);
@@ -331,12 +334,12 @@ TEST_F(OptionsTest, EachChangeReachesTheMusicAndTheWindowOnce) {
                                            settingsDir_.Join("halvenrook/settings.ini")});
   EXPECT_EQ(host.fullscreens, 1);
   EXPECT_EQ(host.sizes, 1);
-  EXPECT_EQ((*m)->MasterVolume(), 0.5);
+  EXPECT_EQ(m->MasterVolume(), 0.5);
   const std::string text = settingsText();
   EXPECT_NE(text.find("\nmusic_volume = 90\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\nwindow_size = 1280x800\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("fullscreen"), std::string::npos) << text;
-  (void)(*m)->Close();
+  (void)m->Close();
 }
 
 // The mouse: moving onto an item highlights it, a resting cursor leaves the keyboard's
