@@ -153,6 +153,7 @@ base::Status Play::Update() {
 
   const TickReport report = world_->Tick(a);
   if (report.PartitionFailed) partitionKeyFailed_[static_cast<size_t>(a.Partition)] = true;
+  view_->ForgetStalePictures();
 
   if (view_->Follows()) {
     view_->CenterOnHero();

@@ -26,7 +26,7 @@ WorldView::view WorldView::viewRect() const {
 }
 
 void WorldView::Draw(platform::Image& screen, int cursorX, int cursorY) {
-  forgetStalePictures();
+  ForgetStalePictures();
   const view v = viewRect();
   prescale_.BeginFrame();
   if (layers_.Floors) drawFloors(screen, v);

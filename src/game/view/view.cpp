@@ -56,7 +56,7 @@ void WorldView::ZoomBy(double notches) {
   zoom_ = std::clamp(zoom_ * (1 + kZoomStep * notches), kMinZoom, kMaxZoom);
 }
 
-void WorldView::forgetStalePictures() {
+void WorldView::ForgetStalePictures() {
   if (picturesOf_ == world_.PartitionLoads()) return;
   picturesOf_ = world_.PartitionLoads();
   floorTiles_.clear();
@@ -66,7 +66,7 @@ void WorldView::forgetStalePictures() {
 }
 
 const FloorImage* WorldView::FloorTile(int16_t t) {
-  forgetStalePictures();
+  ForgetStalePictures();
   auto it = floorTiles_.find(t);
   if (it == floorTiles_.end()) {
     std::optional<FloorImage> entry;
@@ -85,7 +85,7 @@ const FloorImage* WorldView::FloorTile(int16_t t) {
 }
 
 const WorldView::sprite* WorldView::objectSprite(int64_t s) {
-  forgetStalePictures();
+  ForgetStalePictures();
   auto it = objSprites_.find(s);
   if (it == objSprites_.end()) {
     std::optional<sprite> entry;

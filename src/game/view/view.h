@@ -130,6 +130,9 @@ class WorldView final {
             (y - static_cast<double>(winH_) * 0.5) / zoom_ + camY_};
   }
 
+  // Drops the pictures of a partition that is no longer loaded. Play calls it in the tick that
+  // switched; drawing and the picture lookups check it as well.
+  void ForgetStalePictures();
   // The pictures, decoded on first use and kept while the partition stays; nullptr for one
   // that cannot be decoded.
   const FloorImage* FloorTile(int16_t t);
@@ -186,8 +189,6 @@ class WorldView final {
   };
 
   view viewRect() const;
-  // Drops the pictures of a partition that is no longer loaded.
-  void forgetStalePictures();
   const sprite* objectSprite(int64_t s);
   void drawFloors(platform::Image& screen, const view& v);
   void drawFloorsPlain(platform::Image& screen, const view& v, size_t first);
