@@ -73,10 +73,7 @@ const FloorImage* WorldView::FloorTile(int16_t t) {
     if (auto bm = detail::decodeFloorTile(world_.FloorImages(), t)) {
       entry.emplace();
       entry->img = platform::Image(*bm);
-      entry->opaque = true;
-      for (size_t i = 3; i < bm->rgba.size() && entry->opaque; i += 4) {
-        entry->opaque = bm->rgba[i] == 255;
-      }
+      entry->opaque = bm->rgba.empty() || allOpaque(*bm);
       entry->pixels = std::move(*bm);
     }
     it = floorTiles_.emplace(t, std::move(entry)).first;
