@@ -22,14 +22,15 @@ void StartDesktopProgram();
 // menu). Elsewhere always false: there a desktop entry says so with an option.
 bool StartedWithoutTerminal();
 
-// The folders where the program keeps files of its own: the player's settings, and what it
-// can make again when lost (the demo world).
-enum class ProgramFolder { kConfig, kCache };
+// The folders where the program keeps files of its own: the player's settings, what it
+// can make again when lost (the demo world), and what the player made (the saves).
+enum class ProgramFolder { kConfig, kCache, kData };
 
-// `name` in the program's folder of that kind: on Windows in %APPDATA%\Halvenrook or
-// %LOCALAPPDATA%\Halvenrook; elsewhere in $XDG_CONFIG_HOME/halvenrook or
-// $XDG_CACHE_HOME/halvenrook, with ~/.config or ~/.cache when the variable is unset, empty or
-// relative (a relative one would put the files wherever the program happened to start).
+// `name` in the program's folder of that kind: on Windows in %APPDATA%\Halvenrook,
+// %LOCALAPPDATA%\Halvenrook or %APPDATA%\Halvenrook; elsewhere in $XDG_CONFIG_HOME/halvenrook,
+// $XDG_CACHE_HOME/halvenrook or $XDG_DATA_HOME/halvenrook, with ~/.config, ~/.cache or
+// ~/.local/share when the variable is unset, empty or relative (a relative one would put the
+// files wherever the program happened to start).
 // Empty when no such folder is known (no home folder).
 std::string ProgramPath(ProgramFolder folder, std::string_view name);
 

@@ -15,12 +15,20 @@ void StartDesktopProgram() {}
 bool StartedWithoutTerminal() { return false; }
 
 std::string ProgramPath(ProgramFolder folder, std::string_view name) {
-  const bool config = folder == ProgramFolder::kConfig;
-  const char* xdg = std::getenv(config ? "XDG_CONFIG_HOME" : "XDG_CACHE_HOME");
+  const char* var = "XDG_CONFIG_HOME";
+  const char* fallback = ".config";
+  if (folder == ProgramFolder::kCache) {
+    var = "XDG_CACHE_HOME";
+    fallback = ".cache";
+  } else if (folder == ProgramFolder::kData) {
+    var = "XDG_DATA_HOME";
+    fallback = ".local/share";
+  }
+  const char* xdg = std::getenv(var);
   if (xdg != nullptr && xdg[0] == '/') return JoinPath({xdg, "halvenrook", name});
   const char* home = std::getenv("HOME");
   if (home == nullptr || *home == '\0') return {};
-  return JoinPath({home, config ? ".config" : ".cache", "halvenrook", name});
+  return JoinPath({home, fallback, "halvenrook", name});
 }
 
 }  // namespace halvenrook::base

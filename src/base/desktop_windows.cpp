@@ -62,7 +62,8 @@ bool noTerminal = false;
 
 std::string ProgramPath(ProgramFolder folder, std::string_view name) {
   // Read wide: a user folder's name may have any letters.
-  const auto root = Getenv(folder == ProgramFolder::kConfig ? "APPDATA" : "LOCALAPPDATA");
+  // The settings and the saves roam with the user; the cache stays on the machine.
+  const auto root = Getenv(folder == ProgramFolder::kCache ? "LOCALAPPDATA" : "APPDATA");
   if (!root || root->empty()) return {};
   return *root + "\\Halvenrook\\" + std::string(name);
 }

@@ -51,6 +51,47 @@ struct ReplaceOptions {
 Status ReplaceFileAtomically(const std::string& path, std::span<const uint8_t> data,
                              const ReplaceOptions& options = {});
 
+// A new file written in steps, each of which reports its own failure: for a writer that
+// must know how far it got (ReplaceFileAtomically does the same steps at once). Move-only;
+// a file still open on destruction is closed, and one never closed whole is removed.
+class NewFile {
+ public:
+  // Creates a file beside path (in its folder) under a name no other writer uses (the
+  // process and a count): "open PATH: reason".
+  static Result<NewFile> CreateBeside(const std::string& path);
+  NewFile(NewFile&& other) noexcept;
+  NewFile& operator=(NewFile&& other) noexcept;
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+  ~NewFile();
+
+  // "write NAME: reason", NAME the new file's path.
+  Status Write(std::span<const uint8_t> data) noexcept;
+  // The data reaches the disk: "sync NAME: reason".
+  Status Sync() noexcept;
+  // "close NAME: reason"; the file stays (see Discard).
+  Status Close() noexcept;
+  // Closes the file when open and removes it.
+  void Discard() noexcept;
+  const std::string& Path() const noexcept { return path_; }
+
+ private:
+  NewFile(intptr_t handle, std::string path) noexcept : handle_(handle), path_(std::move(path)) {}
+  intptr_t handle_ = -1;  // the descriptor, or Windows' HANDLE
+  std::string path_;
+  bool closed_ = false;  // closed by Close, not removed on destruction
+};
+
+// Renames from to to, replacing a file there: "rename FROM: reason". On Windows the rename
+// is on the disk when it returns.
+Status RenameFile(const std::string& from, const std::string& to);
+// Removes a file: "remove PATH: reason".
+Status RemoveFile(const std::string& path);
+// Flushes a folder's entries (the names made, renamed and removed in it) to the disk:
+// "sync DIR: reason". Windows has no such call for a folder: there it does nothing, and
+// RenameFile writes through instead.
+Status SyncDir(const std::string& dir);
+
 // What a ReplaceFileAtomically with keepMode refuses: a file its user may not write.
 const Error& ErrReadOnly();
 // Whether a file is at the path (links followed) that this user may not write: one without

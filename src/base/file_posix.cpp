@@ -129,6 +129,85 @@ Status ReplaceFileAtomically(const std::string& path, std::span<const uint8_t> d
   return result;
 }
 
+Result<NewFile> NewFile::CreateBeside(const std::string& path) {
+  const auto [dir, name] = splitName(path);
+  static std::atomic<unsigned> counter = 0;
+  for (int attempt = 0;; ++attempt) {
+    std::string tmp = fmt::format("{}/.{}.{}-{}.tmp", dir, name, ::getpid(), counter++);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return NewFile(fd, std::move(tmp));
+    if (errno != EEXIST || attempt >= 100) return Fail(PathError("open", tmp, errno));
+  }
+}
+
+NewFile::NewFile(NewFile&& other) noexcept
+    : handle_(other.handle_), path_(std::move(other.path_)), closed_(other.closed_) {
+  other.handle_ = -1;
+  other.closed_ = true;
+}
+
+NewFile& NewFile::operator=(NewFile&& other) noexcept {
+  if (this != &other) {
+    Discard();
+    handle_ = other.handle_;
+    path_ = std::move(other.path_);
+    closed_ = other.closed_;
+    other.handle_ = -1;
+    other.closed_ = true;
+  }
+  return *this;
+}
+
+NewFile::~NewFile() {
+  if (!closed_) Discard();
+}
+
+Status NewFile::Write(std::span<const uint8_t> data) noexcept {
+  return writeAll(static_cast<int>(handle_), data, path_);
+}
+
+Status NewFile::Sync() noexcept {
+  if (::fsync(static_cast<int>(handle_)) != 0) return Fail(PathError("sync", path_, errno));
+  return Ok();
+}
+
+Status NewFile::Close() noexcept {
+  if (handle_ < 0) return Ok();
+  const int fd = static_cast<int>(handle_);
+  handle_ = -1;
+  if (::close(fd) != 0) return Fail(PathError("close", path_, errno));
+  closed_ = true;
+  return Ok();
+}
+
+void NewFile::Discard() noexcept {
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));
+  handle_ = -1;
+  if (!path_.empty()) ::unlink(path_.c_str());
+  closed_ = true;
+}
+
+Status RenameFile(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return Fail(PathError("rename", from, errno));
+  return Ok();
+}
+
+Status RemoveFile(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) return Fail(PathError("remove", path, errno));
+  return Ok();
+}
+
+Status SyncDir(const std::string& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Fail(PathError("sync", dir, errno));
+  // Some file systems cannot flush a folder and say so; their entries reach the disk anyway.
+  const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+  const int err = errno;
+  ::close(fd);
+  if (!ok) return Fail(PathError("sync", dir, err));
+  return Ok();
+}
+
 Status MkdirAll(const std::string& path) {
   if (IsDir(path)) return Ok();
   const std::string clean = CleanPath(path);

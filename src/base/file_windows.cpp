@@ -124,6 +124,101 @@ Status ReplaceFileAtomically(const std::string& path, std::span<const uint8_t> d
   }
 }
 
+namespace {
+
+HANDLE handleOf(intptr_t h) { return reinterpret_cast<HANDLE>(h); }
+
+}  // namespace
+
+Result<NewFile> NewFile::CreateBeside(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  static std::atomic<unsigned> counter = 0;
+  for (int attempt = 0;; ++attempt) {
+    std::string tmp =
+        fmt::format("{}/.{}.{}-{}.tmp", dir, name, GetCurrentProcessId(), counter++);
+    HANDLE h = CreateFileW(win32::WidePath(tmp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE) return NewFile(reinterpret_cast<intptr_t>(h), std::move(tmp));
+    const DWORD code = GetLastError();
+    if ((code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS) || attempt >= 100) {
+      return Fail(PathError("open", tmp, win32::ErrnoOf(code)));
+    }
+  }
+}
+
+NewFile::NewFile(NewFile&& other) noexcept
+    : handle_(other.handle_), path_(std::move(other.path_)), closed_(other.closed_) {
+  other.handle_ = -1;
+  other.closed_ = true;
+}
+
+NewFile& NewFile::operator=(NewFile&& other) noexcept {
+  if (this != &other) {
+    Discard();
+    handle_ = other.handle_;
+    path_ = std::move(other.path_);
+    closed_ = other.closed_;
+    other.handle_ = -1;
+    other.closed_ = true;
+  }
+  return *this;
+}
+
+NewFile::~NewFile() {
+  if (!closed_) Discard();
+}
+
+Status NewFile::Write(std::span<const uint8_t> data) noexcept {
+  size_t done = 0;
+  while (done < data.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(data.size() - done, 1u << 30));
+    DWORD n = 0;
+    if (!::WriteFile(handleOf(handle_), data.data() + done, chunk, &n, nullptr)) {
+      return Fail(LastError("write", path_));
+    }
+    done += n;
+  }
+  return Ok();
+}
+
+Status NewFile::Sync() noexcept {
+  if (!FlushFileBuffers(handleOf(handle_))) return Fail(LastError("sync", path_));
+  return Ok();
+}
+
+Status NewFile::Close() noexcept {
+  if (handle_ == -1) return Ok();
+  HANDLE h = handleOf(handle_);
+  handle_ = -1;
+  if (!CloseHandle(h)) return Fail(LastError("close", path_));
+  closed_ = true;
+  return Ok();
+}
+
+void NewFile::Discard() noexcept {
+  if (handle_ != -1) CloseHandle(handleOf(handle_));
+  handle_ = -1;
+  if (!path_.empty()) DeleteFileW(win32::WidePath(path_).c_str());
+  closed_ = true;
+}
+
+Status RenameFile(const std::string& from, const std::string& to) {
+  if (!MoveFileExW(win32::WidePath(from).c_str(), win32::WidePath(to).c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return Fail(LastError("rename", from));
+  }
+  return Ok();
+}
+
+Status RemoveFile(const std::string& path) {
+  if (!DeleteFileW(win32::WidePath(path).c_str())) return Fail(LastError("remove", path));
+  return Ok();
+}
+
+Status SyncDir(const std::string&) { return Ok(); }
+
 Status MkdirAll(const std::string& path) {
   if (IsDir(path)) return Ok();
   std::string slashed = path;

@@ -24,17 +24,20 @@ base::Result<FileFingerprint> FingerprintFile(const std::string& gameDir, const 
   return fp;
 }
 
+base::Status CompareFingerprint(const FileFingerprint& want,
+                                const base::Result<FileFingerprint>& found) {
+  if (!found) return base::Failf("{}: {}", want.Name, found.error());
+  if (*found != want) {
+    return base::Failf("{} (recorded {} bytes, hash {:016x}; found {} bytes, hash {:016x})",
+                       want.Name, want.Size, want.Hash, found->Size, found->Hash);
+  }
+  return base::Ok();
+}
+
 base::Status CheckGameData(const std::string& gameDir, const std::vector<FileFingerprint>& files) {
   for (const FileFingerprint& want : files) {
-    auto got = FingerprintFile(gameDir, want.Name);
-    if (!got) {
-      return base::Failf("game data differs from the recording's: {}: {}", want.Name, got.error());
-    }
-    if (*got != want) {
-      return base::Failf(
-          "game data differs from the recording's: {} (recorded {} bytes, hash {:016x}; found {} "
-          "bytes, hash {:016x})",
-          want.Name, want.Size, want.Hash, got->Size, got->Hash);
+    if (auto st = CompareFingerprint(want, FingerprintFile(gameDir, want.Name)); !st) {
+      return base::Failf("game data differs from the recording's: {}", st.error());
     }
   }
   return base::Ok();

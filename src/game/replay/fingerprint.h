@@ -14,6 +14,12 @@ namespace halvenrook::game::replay {
 // The size and hash of the game file rel below gameDir (found in any letter case).
 base::Result<FileFingerprint> FingerprintFile(const std::string& gameDir, const std::string& rel);
 
+// Whether `found` (as FingerprintFile gave it) is the file `want`; else fails with the text
+// CheckGameData gives for it after its prefix: "NAME (recorded N bytes, hash H; found M bytes,
+// hash H)" or "NAME: <why it cannot be read>". For a caller that fingerprints each file once.
+base::Status CompareFingerprint(const FileFingerprint& want,
+                                const base::Result<FileFingerprint>& found);
+
 // Compares the files with those below gameDir, in order. The first that differs fails with
 // "game data differs from the recording's: NAME (recorded N bytes, hash H; found ...)" or
 // "... NAME: <why it cannot be read>".

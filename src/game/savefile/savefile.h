@@ -21,6 +21,28 @@ namespace halvenrook::game::savefile {
 inline constexpr uint32_t kFormatVersion = 1;
 inline constexpr uint32_t kOldestLoadable = 1;
 
+// The file, little-endian throughout:
+//   0  8 bytes  magic "HVSAVE\r\n" (a line-ending conversion changes its last two bytes)
+//   8  u32      FormatVersion
+//  12  u32      OldestLoadable: the oldest format version that may load the file
+//  16  u32      the size of the fields that follow (at most kMaxHeaderFields)
+//  20  fields   EngineVersion (u32 length + bytes), BodySize u64, BodyHash (32 bytes),
+//               GameData (u32 count; each: Name as u32 length + bytes, Size u64, Hash u64),
+//               Picture (Width i32, Height i32, Width x Height x 3 bytes of RGB),
+//               Slot (HeroClass as u32 length + bytes, Partition, SavedAt, PlayTicks: i64);
+//               a later version appends its new fields here, and this one skips them
+//   then 32 bytes: the SHA-256 of every byte before it (magic to the last field)
+//   then the body, BodySize bytes, to the end of the file.
+// Every length has a limit, so that no damage makes the reader allocate much.
+inline constexpr std::array<uint8_t, 8> kMagic = {'H', 'V', 'S', 'A', 'V', 'E', '\r', '\n'};
+inline constexpr size_t kPrefixSize = 20;     // magic, versions and the fields' size
+inline constexpr size_t kHeaderSumSize = 32;  // the header's SHA-256
+inline constexpr uint32_t kMaxHeaderFields = 1 << 20;
+inline constexpr uint32_t kMaxText = 256;      // the engine version and the hero class
+inline constexpr uint32_t kMaxFileName = 1024;  // a game file's name
+inline constexpr uint32_t kMaxGameFiles = 4096;
+inline constexpr uint64_t kMaxBodySize = uint64_t{256} << 20;
+
 // The picture of the world a slot shows: RGB, 3 bytes a pixel, rows top to bottom.
 struct Thumbnail {
   int32_t Width = 0;
@@ -74,6 +96,9 @@ const base::Error& ErrTooOld();
 const base::Error& ErrOtherData();
 
 // The file's bytes: the header (its BodySize and BodyHash set from the body) and the body.
+// The versions are written as the header has them; texts and lists must keep within the
+// limits above for the file to read again, and a Picture whose RGB does not fill its size is
+// written as no picture.
 std::vector<uint8_t> Encode(const Header& head, std::span<const uint8_t> body);
 // The header alone, for listing a slot: fails with ErrDamaged when the header does not read
 // whole, ErrNewer or ErrTooOld by its versions. The body is not checked.
