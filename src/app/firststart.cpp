@@ -7,6 +7,7 @@
 #include "base/file.h"
 #include "base/log.h"
 #include "game/play/launch_world.h"
+#include "game/savefile/savefile.h"
 #include "game/session/preferences.h"
 #include "game/session/session.h"
 #include "game/ui/firststart.h"
@@ -63,7 +64,8 @@ base::Status RunFirstStart(Config cfg, FirstStart start) {
   setup.DemoDir = DemoCacheDir();
   setup.SettingsPath = cfg.SettingsPath;
   setup.Open = [&](const std::string& dir) -> base::Result<std::unique_ptr<Screen>> {
-    const Config game = start.ConfigFor(dir);
+    Config game = start.ConfigFor(dir);
+    game.SavesDir = savefile::SavesDir();
     if (music) (void)music->Close();
     music = detail::startMusic(dir);
     SetMusicVolume(music.get(), game.MusicVolume);

@@ -8,6 +8,7 @@
 #include "game/audio/music.h"
 #include "game/play/launch_world.h"
 #include "game/play/play.h"
+#include "game/savefile/savefile.h"
 #include "game/session/preferences.h"
 #include "game/session/session.h"
 #include "game/ui/icon.h"
@@ -79,6 +80,10 @@ base::Status Run(Config cfg) {
   std::unique_ptr<audio::MusicManager> music = detail::startMusic(cfg.GamedataDir);
   detail::musicCloser closeMusic{music};
   SetMusicVolume(music.get(), cfg.MusicVolume);
+
+  // The saves' folder; without one (no home folder) the session neither saves nor loads.
+  cfg.SavesDir = savefile::SavesDir();
+  if (cfg.SavesDir.empty()) base::Log("saves: no folder for saves (saving is off)");
 
   auto first = firstScreen(cfg, music.get());
   if (!first) return base::Fail(first.error());

@@ -238,7 +238,8 @@ TEST_F(MenuScreenTest, FailedNewGameKeepsTheMenuWorking) {
 class scriptedLauncher final : public PlayLauncher {
  public:
   struct calls {
-    std::vector<std::string> begun;  // the game directory of each Begin
+    std::vector<std::string> begun;        // the game directory of each Begin (or BeginLoad)
+    std::vector<savefile::SlotId> loaded;  // the slot of each BeginLoad
     int polls = 0;
   };
   scriptedLauncher(calls& c, int readyAt, std::string failure)
@@ -246,6 +247,10 @@ class scriptedLauncher final : public PlayLauncher {
   void Begin(const Config& cfg) override {
     calls_.begun.push_back(cfg.GamedataDir);
     polled_ = 0;
+  }
+  void BeginLoad(const Config& cfg, savefile::SlotId id) override {
+    calls_.loaded.push_back(id);
+    Begin(cfg);
   }
   std::optional<base::Result<std::unique_ptr<Screen>>> Poll() override {
     ++calls_.polls;
@@ -349,7 +354,9 @@ TEST_F(MenuScreenTest, ActionsNotBuiltYetOnlyLog) {
     ASSERT_TRUE(clickAt(640, 252 + 71 * i + 35));
     EXPECT_TRUE(onMenu());
   }
-  EXPECT_EQ(log_, std::vector<std::string>(5, "menu action not implemented yet"));
+  // View Intro and Credits log; Resume, Load Game and Save Game find no world and no saves
+  // (the session has no saves folder) and stay disabled.
+  EXPECT_EQ(log_, std::vector<std::string>(2, "menu action not implemented yet"));
 }
 
 // The music of the title screen: the track it picks, what it logs, and the hand-over to the

@@ -7,20 +7,35 @@
 namespace halvenrook::game::detail {
 namespace {
 
+// Escape ends the tick before anything else: a world started without the title screen ends
+// the program; one started from it asks for the title screen, once.
 TEST_F(PlayWorld, EscapeEndsTheTickBeforeAnythingElse) {
-  Play& g = start("play", playWorld(), 1024, 900);
-  TickInput in = cursorAt(1024, 1100);
-  in.held = {Key::Escape, Key::F12, Key::F9, Key::Digit1, Key::D};
-  in.left = true;
-  in.wheelY = 3;
-  auto st = tick(in);
-  ASSERT_FALSE(st.has_value());
-  EXPECT_TRUE(st.error().Is(platform::Termination()));
-  EXPECT_FALSE(gameAccess::wantShot(g));
-  EXPECT_TRUE(gameAccess::follow(g));
-  EXPECT_FALSE(gameAccess::hasDest(g));
-  EXPECT_EQ(gameAccess::zoom(g), 1);
-  EXPECT_EQ(hero(), std::make_pair(1024.0, 900.0));
+  for (const bool skipMenu : {true, false}) {
+    SCOPED_TRACE(skipMenu ? "-skipmenu" : "from the title screen");
+    Play& g = start("play", playWorld(), 1024, 900, 1, 640, 480,
+                    [&](Config& c) { c.SkipMenu = skipMenu; });
+    TickInput in = cursorAt(1024, 1100);
+    in.held = {Key::Escape, Key::F12, Key::F9, Key::Digit1, Key::D, Key::F5, Key::F6};
+    in.left = true;
+    in.wheelY = 3;
+    auto st = tick(in);
+    if (skipMenu) {
+      ASSERT_FALSE(st.has_value());
+      EXPECT_TRUE(st.error().Is(platform::Termination()));
+      EXPECT_FALSE(g.TakeMenuRequest());
+    } else {
+      ASSERT_TRUE(st.has_value());
+      EXPECT_TRUE(g.TakeMenuRequest());
+      EXPECT_FALSE(g.TakeMenuRequest());
+      EXPECT_EQ(g.Ticks(), 0);
+    }
+    EXPECT_FALSE(gameAccess::wantShot(g));
+    EXPECT_FALSE(g.TakeQuickLoadRequest());
+    EXPECT_TRUE(gameAccess::follow(g));
+    EXPECT_FALSE(gameAccess::hasDest(g));
+    EXPECT_EQ(gameAccess::zoom(g), 1);
+    EXPECT_EQ(hero(), std::make_pair(1024.0, 900.0));
+  }
 }
 
 // A click walk ends where the mover's look-ahead stops it: 16 pixels short or less on an

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <sstream>
 
 #include "base/format.h"
 #include "base/log.h"
@@ -26,6 +27,53 @@ bool keptInLabel(char c) noexcept {
 }  // namespace
 
 void SeedTrackChoice(uint64_t seed) { trackRng().seed(seed); }
+
+std::string TrackChoiceState() {
+  std::ostringstream out;
+  out << trackRng();
+  return out.str();
+}
+
+base::Status SetTrackChoiceState(const std::string& state) {
+  std::istringstream in(state);
+  std::mt19937_64 rng;
+  in >> rng;
+  if (in.fail()) return base::Fail(base::Error::New("music: bad random state"));
+  trackRng() = rng;
+  return base::Ok();
+}
+
+RegionMusic::State RegionMusic::Saved() const {
+  return {initialized, worldID, zone, track, lastX_, lastY_};
+}
+
+base::Status RegionMusic::Restore(const State& s) {
+  initialized = s.Initialized;
+  worldID = s.WorldID;
+  zone = s.Zone;
+  track = s.Track;
+  lastX_ = s.LastX;
+  lastY_ = s.LastY;
+  if (track.empty()) {
+    player->FadeOut();
+    return base::Ok();
+  }
+  float volume = 1;
+  if (const auto it = zones.find(musicZoneLabel(zone)); it != zones.end()) {
+    for (const assets::musicdat::Assignment& a : it->second) {
+      if (a.Label == track) volume = a.Volume;
+    }
+  }
+  if (auto st = player->PlayMusic(track, true, volume); !st) {
+    player->FadeOut();
+    track.clear();
+    return base::Failf("music zone {} track {}: {}", base::Quote(zone), base::Quote(s.Track),
+                       st.error());
+  }
+  base::Logf("music zone {}: resuming {} (volume {:.2f})", base::Quote(zone), base::Quote(track),
+             static_cast<double>(volume));
+  return base::Ok();
+}
 
 std::string musicZoneLabel(std::string_view name) {
   std::string label;

@@ -25,6 +25,21 @@ class RegionMusic {
   // manager only when the partition or the region's name changed since the last call.
   base::Status Update(uint32_t worldID, double x, double y);
 
+  // Where the music is: the partition and zone it was chosen for, the track playing, and the
+  // point of the last answer.
+  struct State {
+    bool Initialized = false;
+    uint32_t WorldID = 0;
+    std::string Zone;
+    std::string Track;
+    double LastX = 0, LastY = 0;
+    bool operator==(const State&) const = default;
+  };
+  State Saved() const;
+  // Puts a saved state back and plays its track again at the zone's volume (whatever played
+  // meanwhile, the menu's music, is replaced), or fades out when it had none.
+  base::Status Restore(const State& s);
+
  private:
   friend base::Result<std::unique_ptr<RegionMusic>> newRegionMusic(
       musicPlayer* player, std::span<const assets::musicdat::Zone> zones,
@@ -59,6 +74,10 @@ base::Result<std::unique_ptr<RegionMusic>> newRegionMusic(
 // Seeds the choice among a zone's tracks, so that a replayed session picks what the recorded
 // one picked.
 void SeedTrackChoice(uint64_t seed);
+// The state of that choice's random source as text, and putting one back ("music: bad
+// random state" when the text is not one).
+std::string TrackChoiceState();
+base::Status SetTrackChoiceState(const std::string& state);
 
 // The music table's zone label for a region name: every character that is not an ASCII
 // letter, digit or "_" becomes one "_" (a byte outside valid UTF-8 counts as a character).

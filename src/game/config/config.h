@@ -33,6 +33,9 @@ struct Config {
   std::string Replay;             // when set: play back this recording instead of the user's input
   bool Timedemo = false;    // with Replay: every tick's frame as fast as possible, then figures
   bool FirstStart = false;  // no terminal to speak to: without a game, show the no-game window
+  // Where the player's saves are, as the program's start found the folder (not an option);
+  // empty: the session neither saves nor loads.
+  std::string SavesDir;
 };
 
 // The window sides the options accept, in pixels: the screen image of the largest is 1 GiB.

@@ -72,6 +72,15 @@ class Mover {
     double VX, VY, OccX, OccY;
   };
   StepState Step() const noexcept { return {dir, remain, vx, vy, occX, occY}; }
+  // Puts back a step taken from Step(), as when a saved world is loaded.
+  void SetStep(const StepState& s) noexcept {
+    dir = s.Dir;
+    remain = s.Remain;
+    vx = s.VX;
+    vy = s.VY;
+    occX = s.OccX;
+    occY = s.OccY;
+  }
 
  private:
   friend Mover New(double x, double y, double speed, const collision::Grid* grid,

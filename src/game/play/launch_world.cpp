@@ -6,32 +6,80 @@
 #include <future>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "base/log.h"
+
 #include "game/play/play.h"
 #include "game/ui/menu.h"
 
 namespace halvenrook::game {
 namespace {
 
-// The running world as a screen.
+std::unique_ptr<Screen> play(std::unique_ptr<Play> g, const Config& cfg,
+                             audio::MusicManager* music);
+
+// The running world as a screen. Escape leaves it for the title screen with the world
+// paused; F6 replaces it with the quicksave's world.
 class gameScreen final : public Screen {
  public:
-  explicit gameScreen(std::unique_ptr<Play> g) : g_(std::move(g)) {}
-  base::Result<std::unique_ptr<Screen>> Update() override {
-    if (auto st = g_->Update(); !st) return base::Fail(st.error());
-    return nullptr;
-  }
+  gameScreen(std::unique_ptr<Play> g, const Config& cfg, audio::MusicManager* music)
+      : g_(std::move(g)), cfg_(cfg), music_(music) {}
+  base::Result<std::unique_ptr<Screen>> Update() override;
   void Draw(platform::Image& screen) override { g_->Draw(screen); }
   platform::Size Layout(int w, int h) override { return g_->Layout(w, h); }
   const Play* Playing() const override { return g_.get(); }
 
  private:
   std::unique_ptr<Play> g_;
+  Config cfg_;  // the title screen's, for going back to it
+  audio::MusicManager* music_;
 };
 
+class pausedPlay final : public PausedWorld {
+ public:
+  pausedPlay(std::unique_ptr<Play> g, const Config& cfg, audio::MusicManager* music)
+      : g_(std::move(g)), cfg_(cfg), music_(music) {}
+  bool CanSave() const override { return g_ && g_->CanSave(); }
+  base::Status Save(savefile::SlotId id) override {
+    if (!g_) return base::Failf("no world");
+    return g_->SaveNow(id);
+  }
+  std::unique_ptr<Screen> Resume() override {
+    g_->ResumeRegionMusic();
+    return std::make_unique<gameScreen>(std::move(g_), cfg_, music_);
+  }
+
+ private:
+  std::unique_ptr<Play> g_;
+  Config cfg_;
+  audio::MusicManager* music_;
+};
+
+base::Result<std::unique_ptr<Screen>> gameScreen::Update() {
+  if (g_->TakeMenuRequest()) {
+    return newMenuScreen(cfg_, music_, NewWorldLauncher(music_),
+                         std::make_unique<pausedPlay>(std::move(g_), cfg_, music_));
+  }
+  if (g_->TakeQuickLoadRequest()) {
+    const savefile::SlotId quick{savefile::SlotKind::Quick, 1};
+    auto loaded = Play::LoadSlot(cfg_, quick);
+    if (loaded) {
+      base::Logf("load: {}", savefile::Title(quick));
+      return play(std::move(*loaded), cfg_, music_);
+    }
+    base::Logf("load: {}: {}", savefile::Title(quick), loaded.error().Message());
+    g_->ShowMessage(fmt::format("Not loaded: {}", loaded.error().Message()));
+  }
+  if (auto st = g_->Update(); !st) return base::Fail(st.error());
+  return nullptr;
+}
+
 // Starts the world's music (which fades out whatever plays, the menu's) and shows it.
-std::unique_ptr<Screen> play(std::unique_ptr<Play> g, audio::MusicManager* music) {
+std::unique_ptr<Screen> play(std::unique_ptr<Play> g, const Config& cfg,
+                             audio::MusicManager* music) {
   g->StartRegionMusic(music);
-  return std::make_unique<gameScreen>(std::move(g));
+  return std::make_unique<gameScreen>(std::move(g), cfg, music);
 }
 
 class worldLauncher final : public PlayLauncher {
@@ -43,8 +91,14 @@ class worldLauncher final : public PlayLauncher {
   }
 
   void Begin(const Config& cfg) override {
+    cfg_ = cfg;
     replayable_ = !cfg.Record.empty() || !cfg.Replay.empty();
     building_ = std::async(std::launch::async, [cfg] { return Play::New(cfg); });
+  }
+  void BeginLoad(const Config& cfg, savefile::SlotId id) override {
+    cfg_ = cfg;
+    replayable_ = !cfg.Record.empty() || !cfg.Replay.empty();
+    building_ = std::async(std::launch::async, [cfg, id] { return Play::LoadSlot(cfg, id); });
   }
 
   std::optional<base::Result<std::unique_ptr<Screen>>> Poll() override {
@@ -58,11 +112,12 @@ class worldLauncher final : public PlayLauncher {
     }
     auto g = building_.get();
     if (!g) return base::Result<std::unique_ptr<Screen>>(base::Fail(g.error()));
-    return base::Result<std::unique_ptr<Screen>>(play(std::move(*g), music_));
+    return base::Result<std::unique_ptr<Screen>>(play(std::move(*g), cfg_, music_));
   }
 
  private:
   audio::MusicManager* music_;
+  Config cfg_;
   std::future<base::Result<std::unique_ptr<Play>>> building_;
   bool replayable_ = false;
 };
@@ -76,7 +131,7 @@ std::unique_ptr<PlayLauncher> NewWorldLauncher(audio::MusicManager* music) {
 base::Result<std::unique_ptr<Screen>> NewPlayScreen(const Config& cfg, audio::MusicManager* music) {
   auto g = Play::New(cfg);
   if (!g) return base::Fail(g.error());
-  return play(std::move(*g), music);
+  return play(std::move(*g), cfg, music);
 }
 
 std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -19,7 +20,7 @@ namespace {
 using platform::Key;
 using platform::PadButton;
 
-constexpr std::array<KeyBinding, 25> kKeyBindings{{
+constexpr std::array<KeyBinding, 27> kKeyBindings{{
     {Key::Escape, Command::Quit},
     {Key::Digit0, Command::Partition0},
     {Key::Digit1, Command::Partition1},
@@ -45,6 +46,8 @@ constexpr std::array<KeyBinding, 25> kKeyBindings{{
     {Key::ArrowRight, Command::Right},
     {Key::ShiftLeft, Command::Run},
     {Key::ShiftRight, Command::Run},
+    {Key::F5, Command::QuickSave},
+    {Key::F6, Command::QuickLoad},
 }};
 
 constexpr std::array<PadBinding, 5> kPadBindings{{
@@ -82,9 +85,19 @@ std::span<const PadBinding> PadBindings() noexcept { return kPadBindings; }
 Play::Play(std::unique_ptr<World> world, const Config& cfg)
     : world_(std::move(world)),
       view_(std::make_unique<WorldView>(*world_, cfg)),
-      replaying_(!cfg.Replay.empty()) {}
+      replaying_(!cfg.Replay.empty()),
+      gameDir_(cfg.GamedataDir),
+      savesDir_(cfg.SavesDir),
+      heroClass_(cfg.Class),
+      saves_(!cfg.SavesDir.empty() && cfg.Replay.empty() && cfg.Screenshot.empty()),
+      loads_(saves_ && cfg.Record.empty()),
+      toMenu_(!cfg.SkipMenu && cfg.Screenshot.empty()),
+      seenLoads_(world_->PartitionLoads()) {}
 
-Play::~Play() = default;
+Play::~Play() {
+  AutosaveOnLeave();
+  pollSave(true);
+}
 
 base::Result<std::unique_ptr<Play>> Play::New(const Config& cfg) {
   auto w = World::New(cfg);
@@ -117,10 +130,26 @@ int Play::padHeldTicks(const platform::InputState& in, Command c, int ticks) con
   return padHeld(in, c) ? (padPressed(in, c) ? 1 : ticks + 1) : 0;
 }
 
+bool Play::TakeMenuRequest() noexcept { return std::exchange(menuAsked_, false); }
+
+bool Play::TakeQuickLoadRequest() noexcept { return std::exchange(quickLoadAsked_, false); }
+
 base::Status Play::Update() {
   const platform::InputState& in = platform::CurrentInput();
-  if (keyHeld(in, Command::Quit)) return base::Fail(platform::Termination());
-  if (!padButtons(in)) return base::Fail(platform::Termination());
+  pollSave(false);
+  if (messageTicks_ > 0 && --messageTicks_ == 0) message_.clear();
+  if (toMenu_) {
+    // Back to the title screen once this tick's frame is drawn; nothing else happens.
+    if (keyPressed(in, Command::Quit) || !padButtons(in)) {
+      menuAsked_ = true;
+      startTicks_ = 0;
+      return base::Ok();
+    }
+  } else {
+    if (keyHeld(in, Command::Quit)) return base::Fail(platform::Termination());
+    if (!padButtons(in)) return base::Fail(platform::Termination());
+  }
+  saveKeys(in);
 
   Actions a;
   a.Partition = partitionKey(in);
@@ -152,8 +181,16 @@ base::Status Play::Update() {
   a.HeroMoves = view_->Follows();
 
   const TickReport report = world_->Tick(a);
+  ++ticks_;
   if (report.PartitionFailed) partitionKeyFailed_[static_cast<size_t>(a.Partition)] = true;
   view_->ForgetStalePictures();
+  if (world_->PartitionLoads() != seenLoads_) {
+    seenLoads_ = world_->PartitionLoads();
+    if (saves_ && !pendingSave_) {
+      pendingSave_ = savefile::SlotId{savefile::SlotKind::Auto, 1};
+      pendingQuiet_ = true;
+    }
+  }
 
   if (view_->Follows()) {
     view_->CenterOnHero();
@@ -195,6 +232,27 @@ void Play::viewKeys(const platform::InputState& in, Actions& a) {
   }
   if (keyPressed(in, Command::Screenshot)) wantShot_ = true;
   if (keyPressed(in, Command::FollowCamera)) toggleCameraFollow();
+}
+
+// F5 saves into the quicksave once the tick's frame is drawn; F6 asks for the quicksave to
+// be loaded.
+void Play::saveKeys(const platform::InputState& in) {
+  if (keyPressed(in, Command::QuickSave)) {
+    if (!saves_) {
+      ShowMessage(replaying_ ? "Not saved: a replay saves nothing" : "Not saved: saving is off");
+    } else {
+      pendingSave_ = savefile::SlotId{savefile::SlotKind::Quick, 1};
+      pendingQuiet_ = false;
+    }
+  }
+  if (keyPressed(in, Command::QuickLoad)) {
+    if (!loads_) {
+      ShowMessage(replaying_ || saves_ ? "Not loaded: a recorded session loads nothing"
+                                       : "Not loaded: saving is off");
+    } else {
+      quickLoadAsked_ = true;
+    }
+  }
 }
 
 void Play::toggleCameraFollow() {
@@ -244,6 +302,12 @@ void Play::padCursor(const platform::InputState& in) {
 }
 
 void Play::StartRegionMusic(audio::MusicManager* manager) {
+  if (!savedRng_.empty()) {
+    if (auto st = audio::SetTrackChoiceState(savedRng_); !st) {
+      base::Logf("world music: {}", st.error().Message());
+    }
+    savedRng_.clear();
+  }
   if (manager == nullptr) return;
   manager->FadeOut();  // the menu music begins its fade
   if (auto st = world_->LoadRegionTable(kMusicRegionTable); !st) {
@@ -256,7 +320,21 @@ void Play::StartRegionMusic(audio::MusicManager* manager) {
     return;
   }
   music_ = std::move(*rm);
+  // A loaded world plays on what it played when it was saved.
+  if (savedMusic_ && savedMusic_->Initialized) {
+    if (auto st = music_->Restore(*savedMusic_); !st) {
+      base::Logf("world music: {}", st.error().Message());
+    }
+  }
+  savedMusic_.reset();
   updateRegionMusic();
+}
+
+void Play::ResumeRegionMusic() {
+  if (!music_) return;
+  if (auto st = music_->Restore(music_->Saved()); !st) {
+    base::Logf("world music: {}", st.error().Message());
+  }
 }
 
 void Play::updateRegionMusic() {
@@ -272,6 +350,8 @@ void Play::Draw(platform::Image& screen) {
   view_->Draw(screen, in.cursorX, in.cursorY);
   drawPadCursor(screen);
   takeScreenshots(screen);
+  afterFrame(screen);
+  drawMessage(screen);
 }
 
 platform::Size Play::Layout(int outsideWidth, int outsideHeight) {

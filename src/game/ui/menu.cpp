@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "assets/tga/tga.h"
 #include "base/file.h"
 #include "base/format.h"
@@ -73,8 +75,13 @@ void playMenuMusic(const Config& cfg, audio::MusicManager* music) {
   base::Logf("menu music: playing track {}", base::Quote(label));
 }
 
+bool LoadsAllowed(const Config& cfg) {
+  return !cfg.SavesDir.empty() && cfg.Record.empty() && cfg.Replay.empty();
+}
+
 std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music,
-                                      std::unique_ptr<PlayLauncher> launcher) {
+                                      std::unique_ptr<PlayLauncher> launcher,
+                                      std::unique_ptr<PausedWorld> paused) {
   mainmenu::Menu menu = mainmenu::New(menuButtons());
   if (auto backdrop = loadMenuBackdrop(cfg.GamedataDir, cfg.WindowW); backdrop) {
     menu.Backdrop = std::move(*backdrop);
@@ -82,11 +89,47 @@ std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* mu
     base::Logf("menu backdrop: {} (using gradient fallback)", backdrop.error().Message());
   }
   playMenuMusic(cfg, music);
-  return std::make_unique<menuScreen>(std::move(menu), music, cfg, std::move(launcher));
+  return std::make_unique<menuScreen>(std::move(menu), music, cfg, std::move(launcher),
+                                      std::move(paused));
+}
+
+menuScreen::menuScreen(mainmenu::Menu menu, audio::MusicManager* music, Config cfg,
+                       std::unique_ptr<PlayLauncher> launcher, std::unique_ptr<PausedWorld> paused)
+    : menu_(std::move(menu)),
+      music_(music),
+      cfg_(std::move(cfg)),
+      launcher_(std::move(launcher)),
+      paused_(std::move(paused)) {
+  if (!paused_ && LoadsAllowed(cfg_)) {
+    resumeSlot_ = savefile::NewestAutosave(savefile::List(cfg_.SavesDir, cfg_.GamedataDir));
+  }
+  enableButtons();
 }
 
 menuScreen::~menuScreen() {
   if (options_) closeOptions();
+}
+
+// Resume with a world to go back to; Save Game with one that saves; Load Game where the
+// session loads.
+void menuScreen::enableButtons() {
+  const bool live = paused_ != nullptr;
+  menu_.HasLiveGame = live;
+  for (mainmenu::Button& b : menu_.Buttons) {
+    switch (b.Action) {
+      case kActionResume:
+        b.Disabled = !live && !resumeSlot_;
+        break;
+      case kActionLoadGame:
+        b.Disabled = !LoadsAllowed(cfg_);
+        break;
+      case kActionSaveGame:
+        b.Disabled = !live || !paused_->CanSave();
+        break;
+      default:
+        break;
+    }
+  }
 }
 
 platform::Size menuScreen::Layout(int w, int h) {
@@ -102,7 +145,14 @@ void menuScreen::Draw(platform::Image& screen) {
     return;
   }
   menu_.Draw(screen);
-  if (loading_) drawLoading(screen);
+  if (loading_) {
+    drawLoading(screen);
+  } else if (!status_.empty()) {
+    const int px = menu_.VersionSize();
+    const platform::Image& line = mainmenu::detail::textImage(status_, px);
+    mainmenu::detail::drawTinted(screen, line, (w_ - line.Width()) / 2, h_ - line.Height() - px / 2,
+                                 mainmenu::kHoverColor);
+  }
 }
 
 // The line under the buttons, in the version line's size and colour, with one to three dots
@@ -142,11 +192,12 @@ base::Result<std::unique_ptr<Screen>> menuScreen::Update() {
     case kActionOptions:
       openOptions();
       return nullptr;
+    case kActionResume:
+      return resume();
     case kActionLoadGame:
     case kActionSaveGame:
     case kActionViewIntro:
     case kActionCredits:
-    case kActionResume:
       base::Log("menu action not implemented yet");
       return nullptr;
     case kActionQuit:
@@ -157,16 +208,43 @@ base::Result<std::unique_ptr<Screen>> menuScreen::Update() {
 }
 
 // Hands over to the play screen once the launcher has it (its music started, which fades the
-// menu's out); on failure the menu stays and the player may try again.
+// menu's out); on failure the menu stays, says why, and the player may try again.
 std::unique_ptr<Screen> menuScreen::newGame() {
   auto ready = launcher_->Poll();
   if (!ready) return nullptr;
   loading_ = false;
   if (!*ready) {
-    base::Logf("new game: {}", ready->error().Message());
+    base::Logf("{}: {}", loadingSlot_ ? "load game" : "new game", ready->error().Message());
+    if (loadingSlot_) {
+      status_ = fmt::format("{} not loaded: {}", savefile::Title(*loadingSlot_),
+                            ready->error().Message());
+    }
+    loadingSlot_.reset();
     return nullptr;
   }
+  loadingSlot_.reset();
+  // The world left for this screen is left for good: its autosave is made now.
+  paused_.reset();
   return std::move(**ready);
+}
+
+void menuScreen::beginLoad(savefile::SlotId id) {
+  loadingTicks_ = 0;
+  loading_ = true;
+  loadingSlot_ = id;
+  status_.clear();
+  launcher_->BeginLoad(cfg_, id);
+}
+
+// Back to the paused world as it was, or on to the last session's newest autosave.
+std::unique_ptr<Screen> menuScreen::resume() {
+  if (paused_) {
+    std::unique_ptr<Screen> next = paused_->Resume();
+    paused_.reset();
+    return next;
+  }
+  if (resumeSlot_) beginLoad(*resumeSlot_);
+  return nullptr;
 }
 
 // The screen shows the configuration as the window has it now (Alt+Enter and the window's

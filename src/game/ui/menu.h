@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/error.h"
@@ -43,12 +44,10 @@ enum menuAction : mainmenu::Action {
 class menuScreen final : public Screen {
  public:
   // `music` (shared with the shell, may be null) is not owned.
+  // `paused` (may be null) is the world the player left for this screen: Resume goes back to
+  // it and Save Game saves it. Without one, Resume continues the newest autosave.
   menuScreen(mainmenu::Menu menu, audio::MusicManager* music, Config cfg,
-             std::unique_ptr<PlayLauncher> launcher)
-      : menu_(std::move(menu)),
-        music_(music),
-        cfg_(std::move(cfg)),
-        launcher_(std::move(launcher)) {}
+             std::unique_ptr<PlayLauncher> launcher, std::unique_ptr<PausedWorld> paused = nullptr);
   // Saves what an open Options screen changed, as leaving it does: the program may end with
   // it open (the window closed, a SIGTERM).
   ~menuScreen() override;
@@ -62,9 +61,16 @@ class menuScreen final : public Screen {
   optionsScreen* options() noexcept { return options_.get(); }
   // Whether New Game is building the world.
   bool loading() const noexcept { return loading_; }
+  // The world the player left for this screen, if any.
+  PausedWorld* paused() noexcept { return paused_.get(); }
+  // The line under the buttons: why a world did not load, or what a save did.
+  const std::string& status() const noexcept { return status_; }
 
  private:
   std::unique_ptr<Screen> newGame();
+  void beginLoad(savefile::SlotId id);
+  std::unique_ptr<Screen> resume();
+  void enableButtons();
   void openOptions();
   void closeOptions();
   void drawLoading(platform::Image& screen);
@@ -74,6 +80,12 @@ class menuScreen final : public Screen {
   Config cfg_;
   std::unique_ptr<PlayLauncher> launcher_;
   std::unique_ptr<optionsScreen> options_;
+  std::unique_ptr<PausedWorld> paused_;
+  // The autosave Resume continues when no world is paused.
+  std::optional<savefile::SlotId> resumeSlot_;
+  // The slot being loaded, while loading one.
+  std::optional<savefile::SlotId> loadingSlot_;
+  std::string status_;
   bool loading_ = false;
   int loadingTicks_ = 0;
   int w_ = 0, h_ = 0;  // the last layout's size
@@ -87,7 +99,12 @@ inline constexpr std::string_view kLoadingText = "Loading the world";
 // when the picture cannot be had) and the title music, as the first screen; New Game starts
 // play through `launcher`. Without a music manager the menu is silent.
 std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music,
-                                      std::unique_ptr<PlayLauncher> launcher);
+                                      std::unique_ptr<PlayLauncher> launcher,
+                                      std::unique_ptr<PausedWorld> paused = nullptr);
+
+// Whether the session may load saves: it has a saves folder and is neither recorded nor
+// replayed (a recording holds no save).
+bool LoadsAllowed(const Config& cfg);
 
 // Plays the menu's music: the track -Title names, else "Title" when the music table has
 // tracks, looping at full volume. The outcome is logged; a failure leaves the menu silent.

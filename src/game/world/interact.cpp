@@ -96,15 +96,20 @@ void World::useObject(ObjectInst& in) {
   if (in.Open && in.ToggleCollider && in.ColliderIdx >= 0 && playerOnCollider(in.ColliderIdx)) {
     return;
   }
-  in.Open = !in.Open;
+  setOpen(in, !in.Open, colliders_, walkGrid_.get(), CatalogEntry(in));
+}
+
+void World::setOpen(ObjectInst& in, bool open, std::vector<Collider>& colliders,
+                    collision::Grid* grid, const assets::objects::Object* entry) {
+  in.Open = open;
   if (!in.ToggleCollider || in.ColliderIdx < 0 ||
-      in.ColliderIdx >= static_cast<int64_t>(colliders_.size())) {
+      in.ColliderIdx >= static_cast<int64_t>(colliders.size())) {
     return;
   }
-  collision::Cube& cube = colliders_[in.ColliderIdx].cube;
-  if (walkGrid_) walkGrid_->Unstamp(cube);
-  cube.Mask = detail::objectMask(CatalogEntry(in), in);
-  if (walkGrid_) walkGrid_->Stamp(cube);
+  collision::Cube& cube = colliders[in.ColliderIdx].cube;
+  if (grid != nullptr) grid->Unstamp(cube);
+  cube.Mask = detail::objectMask(entry, in);
+  if (grid != nullptr) grid->Stamp(cube);
 }
 
 bool World::playerOnCollider(int64_t idx) const {

@@ -48,7 +48,7 @@ base::Result<assets::cpacked::Reader> openImagelist(const std::string& gameDir, 
   return assets::cpacked::NewReader(*index, *blob, *size);
 }
 
-base::Result<std::unique_ptr<World>> World::New(const Config& cfg) {
+base::Result<std::unique_ptr<World>> World::New(const Config& cfg, const WorldSnapshot* from) {
   std::unique_ptr<World> w(new World());
   w->gameDir_ = cfg.GamedataDir;
   w->region_ = cfg.Region;
@@ -105,7 +105,11 @@ base::Result<std::unique_ptr<World>> World::New(const Config& cfg) {
   }
   if (cfg.Slot >= 0) player.ForceSlot = cfg.Slot;
 
-  HV_TRY(w->loadRegion(cfg.Region));
+  if (from != nullptr) {
+    HV_TRY(w->Restore(*from));
+  } else {
+    HV_TRY(w->loadRegion(cfg.Region));
+  }
   return w;
 }
 
@@ -148,8 +152,11 @@ base::Status World::loadRegion(int64_t p) {
   // file that fails half-way leaves the world the player is in exactly as it was.
   auto built = buildPartition(p);
   if (!built) return base::Fail(built.error());
-  partition& next = *built;
+  takePartition(p, std::move(*built));
+  return base::Ok();
+}
 
+void World::takePartition(int64_t p, partition&& next) {
   region_ = p;
   ++loads_;
   cells_ = std::move(next.cells);
@@ -164,7 +171,6 @@ base::Status World::loadRegion(int64_t p) {
              next.heights.Blocked, next.heights.ClimbGated);
   base::Logf("region {}: {} floor cells, {} object instances, {} colliders", p, cells_.size(),
              insts_.size(), colliders_.size());
-  return base::Ok();
 }
 
 base::Result<World::partition> World::buildPartition(int64_t p) const {
@@ -325,6 +331,77 @@ void World::moveHero(const Actions& a) {
   player_.Step(v.VX, v.VY);
   // Reached, or nothing gets closer: the destination is done with.
   if (hasDest_ && !steering && v.VX == 0 && v.VY == 0 && !mover_->Moving()) hasDest_ = false;
+}
+
+// The world's changing state as a value, and putting one back.
+WorldSnapshot World::Snapshot() const {
+  WorldSnapshot s;
+  s.Partition = region_;
+  s.HeroX = player_.X;
+  s.HeroY = player_.Y;
+  s.HeroDir = player_.Dir;
+  s.HeroMoving = player_.Moving;
+  s.HeroAnimTick = player_.AnimTick;
+  s.HeroAnimIdx = player_.AnimIdx;
+  s.HeroAnimSlot = player_.AnimSlot;
+  s.HeroPinAnim = player_.PinAnim;
+  s.HeroForceSlot = player_.ForceSlot;
+  if (mover_) {
+    s.MoverX = mover_->X;
+    s.MoverY = mover_->Y;
+    s.MoverSpeed = mover_->Speed;
+    s.Step = mover_->Step();
+  }
+  s.HasDestination = hasDest_;
+  s.DestX = destX_;
+  s.DestY = destY_;
+  s.RegionTablesTried = regionTablesTried_;
+  s.Objects.reserve(insts_.size());
+  for (const ObjectInst& in : insts_) {
+    s.Objects.push_back({in.Open, in.AnimationFrame, in.AnimationTick});
+  }
+  return s;
+}
+
+base::Status World::Restore(const WorldSnapshot& s) {
+  auto built = buildPartition(s.Partition);
+  if (!built) return base::Failf("partition {}: {}", s.Partition, built.error());
+  partition& next = *built;
+  if (next.insts.size() != s.Objects.size()) {
+    return base::Failf("partition {} has {} objects, the save {}", s.Partition, next.insts.size(),
+                       s.Objects.size());
+  }
+  for (size_t i = 0; i < next.insts.size(); ++i) {
+    ObjectInst& in = next.insts[i];
+    const ObjectState& o = s.Objects[i];
+    in.AnimationFrame = o.AnimationFrame;
+    in.AnimationTick = o.AnimationTick;
+    if (in.Open != o.Open) setOpen(in, o.Open, next.colliders, next.grid.get(), CatalogEntry(in));
+  }
+
+  player_.X = s.HeroX;
+  player_.Y = s.HeroY;
+  player_.Dir = s.HeroDir;
+  player_.Moving = s.HeroMoving;
+  player_.AnimTick = s.HeroAnimTick;
+  player_.AnimIdx = s.HeroAnimIdx;
+  player_.AnimSlot = s.HeroAnimSlot;
+  player_.PinAnim = s.HeroPinAnim;
+  player_.ForceSlot = s.HeroForceSlot;
+  takePartition(s.Partition, std::move(next));
+  mover_->X = s.MoverX;
+  mover_->Y = s.MoverY;
+  mover_->Speed = s.MoverSpeed;
+  mover_->SetStep(s.Step);
+  hasDest_ = s.HasDestination;
+  destX_ = s.DestX;
+  destY_ = s.DestY;
+  if (s.RegionTablesTried && !regionTablesTried_) {
+    loadRegionTables();
+  } else {
+    regionTablesTried_ = s.RegionTablesTried;  // the tables loaded stay in their slots
+  }
+  return base::Ok();
 }
 
 }  // namespace halvenrook::game

@@ -106,6 +106,39 @@ struct Actions {
   bool HeroMoves = true;
 };
 
+// What changes of a placed object while the world runs.
+struct ObjectState {
+  bool Open = false;
+  int64_t AnimationFrame = 0;
+  int64_t AnimationTick = 0;
+  bool operator==(const ObjectState&) const = default;
+};
+
+// The world's changing state as one value: what a save keeps and Restore puts back. The
+// rest of the world is the game's data, which the world reads again from the files.
+struct WorldSnapshot {
+  int64_t Partition = 0;
+  // The hero: where it stands, its facing and animation, the slot forced on it.
+  double HeroX = 0, HeroY = 0;
+  int HeroDir = 0;
+  bool HeroMoving = false;
+  int HeroAnimTick = 0;
+  int64_t HeroAnimIdx = 0;
+  int64_t HeroAnimSlot = 0;
+  bool HeroPinAnim = false;
+  int64_t HeroForceSlot = 0;
+  // The mover that steers it and the step it is taking.
+  double MoverX = 0, MoverY = 0, MoverSpeed = 0;
+  mover::Mover::StepState Step{};
+  // Where the hero walks to.
+  bool HasDestination = false;
+  double DestX = 0, DestY = 0;
+  // Whether the named region tables have been loaded (the region overlay was opened).
+  bool RegionTablesTried = false;
+  // Every object of the partition, in the world's order.
+  std::vector<ObjectState> Objects;
+};
+
 // What a tick reports back.
 struct TickReport {
   // The partition switch asked for failed (logged); the world stayed as it was.
@@ -119,8 +152,9 @@ class World final {
   World& operator=(const World&) = delete;
 
   // Builds the world: image lists, catalogue, animations, colliders, hero, then the
-  // configured partition.
-  static base::Result<std::unique_ptr<World>> New(const Config& cfg);
+  // configured partition, or with a snapshot the snapshot's state (Restore).
+  static base::Result<std::unique_ptr<World>> New(const Config& cfg,
+                                                  const WorldSnapshot* from = nullptr);
 
   // One tick: the object animations, then the actions in the order Actions lists them.
   TickReport Tick(const Actions& a);
@@ -128,6 +162,13 @@ class World final {
   // Puts the hero at rest at (x, y) with a mover made there, as a partition load makes it;
   // the destination is forgotten.
   void PlaceHero(double x, double y);
+
+  // The world's changing state.
+  WorldSnapshot Snapshot() const;
+  // Makes the snapshot's state the world's: its partition is loaded anew and the hero,
+  // mover, destination and objects set as the snapshot has them. Fails, leaving the world as
+  // it was, when the partition does not load or no longer holds the snapshot's objects.
+  base::Status Restore(const WorldSnapshot& s);
 
   // Table i, 0 to 7, into its slot unless it is there already.
   base::Status LoadRegionTable(int64_t i);
@@ -187,6 +228,8 @@ class World final {
 
   // Makes partition p the current one, or leaves the world as it was and returns why not.
   base::Status loadRegion(int64_t p);
+  // Makes a partition built aside the current one, the hero placed on its grid.
+  void takePartition(int64_t p, partition&& next);
   base::Result<partition> buildPartition(int64_t p) const;
   base::Result<collision::HeightCounts> loadHeights(int64_t p, collision::Grid& grid) const;
   void loadRegionTables();
@@ -200,6 +243,9 @@ class World final {
   bool tryInteract(double x, double y);
   bool objectContainsWorld(const ObjectInst& in, double x, double y) const;
   void useObject(ObjectInst& in);
+  // Opens or closes the object, its collider following in the grid.
+  static void setOpen(ObjectInst& in, bool open, std::vector<Collider>& colliders,
+                      collision::Grid* grid, const assets::objects::Object* entry);
   bool playerOnCollider(int64_t idx) const;
   void moveHero(const Actions& a);
 
