@@ -387,13 +387,21 @@ void savesScreen::drawRow(platform::Image& dst, int i) {
   drawText(dst, detail, tx, box.y + pad + textPx() * 13 / 10, maxW, detailColor);
 }
 
-// "Overwrite <Title>?" with Yes and No under it.
+// "Overwrite <Title>?", the slot's line, and Yes and No under them.
 void savesScreen::drawQuestion(platform::Image& dst) {
   const int px = textPx();
   const platform::Image& q =
       mm::detail::textImage("Overwrite " + savefile::Title(*confirm_) + "?", px);
   const int qx = std::max((w_ - q.Width()) / 2, 0);
   drawText(dst, q, qx, listTop() + (lineH() - q.Height()) / 2, w_ - qx, mm::kLabelColor);
+  // What the save there holds, under the question.
+  for (const row& r : rows_) {
+    if (r.entry.Id != *confirm_) continue;
+    const platform::Image& d = mm::detail::textImage(r.detail, smallPx());
+    const int dx = std::max((w_ - d.Width()) / 2, 0);
+    drawText(dst, d, dx, listTop() + lineH() + (lineH() - d.Height()) / 2, w_ - dx,
+             r.entry.Problem.empty() ? mm::kVersionColor : mm::kDisabledColor);
+  }
   const std::pair<rect, std::string_view> items[] = {{YesRect(), kYes}, {NoRect(), kNo}};
   for (const auto& [r, label] : items) {
     const bool lit = (label == kYes) == yes_;
