@@ -89,7 +89,9 @@ function(hv_test name)
   target_compile_definitions(${name} PRIVATE HALVENROOK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              HALVENROOK_BINARY_DIR="${CMAKE_BINARY_DIR}")
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  # Whatever a test saves lands in the build tree, never among the player's saves.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600
+                       ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/data-home")
 endfunction()
 
 # hv_bench(SOURCES ... [DEPS ...]): adds benchmark sources to halvenrook-bench, which

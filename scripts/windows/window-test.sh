@@ -2,11 +2,16 @@
 # The Windows program's window under Wine, on the virtual display xvfb-run gives it:
 #   window-test.sh PROGRAM.exe GAMEDIR WORKDIR
 # Shows the title screen, clicks New Game, presses F12 for a screenshot, switches fullscreen
-# on and off with Alt+Enter, then Escape; the program must end with status 0. Pictures of
-# the screen land in WORKDIR.
+# on and off with Alt+Enter, goes back to the title screen and resumes, quicksaves, then
+# Escape twice; the program must end with status 0, leaving the quicksave and the autosave.
+# Pictures of the screen land in WORKDIR.
 set -euo pipefail
 exe=$1 demo=$2 work=$3
 cd "$work"
+
+# The saves' folder, emptied so that the autosave goes to its first file.
+saves=$(winepath -u "$(wine cmd /c 'echo %APPDATA%' 2>/dev/null | tr -d '\r')")/Halvenrook/saves
+rm -rf "$saves"
 
 wine "$exe" -gamedata "$demo" -w 640 -h 360 2>"$work/stderr.log" &
 pid=$!
@@ -85,8 +90,29 @@ if ! switch_to "$screen" fullscreen.png || ! switch_to 640x360 windowed.png; the
   exit 1
 fi
 
+# Escape goes back to the title screen with the world paused, Resume returns to it, F5 makes
+# the quicksave; Escape twice (the world, then the title screen) ends the program, leaving
+# the world's autosave.
+xdotool key --window "$id" Escape
+sleep 2
+import -window root "$work/paused.png"
+xdotool mousemove --window "$id" 320 139
+sleep 0.5
+xdotool click --window "$id" 1
+sleep 2
+xdotool key --window "$id" F5
+sleep 2
+import -window root "$work/quicksave.png"
+xdotool key --window "$id" Escape
+sleep 2
 xdotool key --window "$id" Escape
 status=0
 wait "$pid" || status=$?
 echo "window-test: exit status $status" >&2
-exit "$status"
+[ "$status" = 0 ] || exit "$status"
+for save in quicksave.hvsave autosave-1.hvsave; do
+  if [ ! -s "$saves/$save" ]; then
+    echo "window-test: no $save in $saves" >&2
+    exit 1
+  fi
+done

@@ -224,5 +224,5 @@ window_run() {
   local diff
   diff=$(compare -metric AE "$dir/title.png" "$dir/world.png" null: 2>&1 || true)
   [ "${diff%% *}" != 0 ] || fail "window: New Game did not change the screen"
-  ok "window under Wine and Xvfb: title screen, New Game, F12 screenshot, Alt+Enter, Escape exits 0"
+  ok "window under Wine and Xvfb: title screen, New Game, F12 screenshot, Alt+Enter, Escape to the title screen, Resume, F5 quicksave, Escape twice exits 0 leaving the autosave"
 }

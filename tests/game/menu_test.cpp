@@ -18,6 +18,7 @@
 #include "base/log.h"
 #include "game/mainmenu/mainmenu.h"
 #include "game/play/launch_world.h"
+#include "game/play/play.h"
 #include "game/ui/screen.h"
 #include "game/world/state.h"
 #include "platform/backend.h"
@@ -531,6 +532,136 @@ TEST_F(MenuMusicTest, NewGameHandsOverToTheWorldsMusic) {
   // Two seconds later the title is gone and the zone's track is in.
   for (int i = 0; i < 81; ++i) ASSERT_TRUE(tick());
   EXPECT_EQ(voices(), "Fountain*->0.5 ");
+}
+
+}  // namespace
+}  // namespace halvenrook::game
+
+namespace halvenrook::game {
+namespace {
+
+constexpr int kLoadY = 358 + 26;
+constexpr int kSaveY = 411 + 26;
+
+// The title screen with a saves folder: Escape in the world pauses it behind the title
+// screen, Resume goes back to it as it was, Save Game writes it into a slot, Quit leaves its
+// autosave, and the next start's Resume and Load Game bring the same world back.
+class MenuSavesTest : public MenuScreenTest {
+ protected:
+  menuScreen& menu() { return dynamic_cast<menuScreen&>(shell_->Current()); }
+  const Play& playing() { return *shell_->Current().Playing(); }
+  // The picture below the heads-up text, which names the cursor's place.
+  static std::vector<uint8_t> belowHud(const platform::Bitmap& b) {
+    const size_t skip = static_cast<size_t>(b.width) * 4 * 64;
+    return {b.rgba.begin() + static_cast<ptrdiff_t>(skip), b.rgba.end()};
+  }
+  void clickSlot(savefile::SlotId id) {
+    savesScreen* s = menu().saves();
+    ASSERT_NE(s, nullptr);
+    for (int i = 0; i < s->SlotRows(); ++i) {
+      if (s->SlotRow(i).Id != id) continue;
+      const savesScreen::rect r = s->SlotRect(i);
+      ASSERT_TRUE(clickAt(r.x + r.w / 2, r.y + r.h / 2));
+      return;
+    }
+    FAIL() << savefile::Title(id) << " is not listed";
+  }
+};
+
+TEST_F(MenuSavesTest, EscapeResumeSaveQuitAndLoadAgain) {
+  halvenrook::testing::TempDir saves;
+  Config cfg = config();
+  cfg.SavesDir = saves.Path();
+  start(newMenuScreen(cfg, nullptr));
+  // Without a save, Resume does nothing.
+  ASSERT_TRUE(clickAt(640, kResumeY));
+  ASSERT_TRUE(onMenu());
+  EXPECT_FALSE(menu().loading());
+  ASSERT_TRUE(clickAt(640, kNewGameY));
+  finishLoading();
+  ASSERT_FALSE(onMenu());
+  // The world changed: zoomed in, a slot forced, a few ticks on.
+  ASSERT_TRUE(tick({.cursorX = 640, .cursorY = 600, .wheelY = 2}));
+  ASSERT_TRUE(tick({.held = {platform::Key::BracketRight}, .cursorX = 640, .cursorY = 600}));
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(tick({.cursorX = 640, .cursorY = 600}));
+  const uint64_t sum = playing().StateChecksum();
+  const int64_t ticks = playing().Ticks();
+  const std::vector<uint8_t> picture = belowHud(frame_->DrawFrame());
+
+  // Escape: the world's frame of that tick is drawn, then the title screen shows.
+  ASSERT_TRUE(tick({.held = {platform::Key::Escape}, .cursorX = 640, .cursorY = 600}));
+  frame_->DrawFrame();
+  ASSERT_TRUE(tick({.cursorX = 640, .cursorY = 600}));
+  ASSERT_TRUE(onMenu());
+  ASSERT_NE(menu().paused(), nullptr);
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(tick());
+  ASSERT_TRUE(clickAt(640, kResumeY));
+  ASSERT_FALSE(onMenu());
+  EXPECT_EQ(playing().StateChecksum(), sum);
+  EXPECT_EQ(playing().Ticks(), ticks);
+  EXPECT_TRUE(belowHud(frame_->DrawFrame()) == picture) << "Resume shows another picture";
+
+  // Save Game into slot 3, then Quit: the slot and the autosave are written.
+  ASSERT_TRUE(tick({.held = {platform::Key::Escape}}));
+  ASSERT_TRUE(tick());
+  ASSERT_TRUE(onMenu());
+  ASSERT_TRUE(clickAt(640, kSaveY));
+  ASSERT_NE(menu().saves(), nullptr);
+  EXPECT_EQ(menu().saves()->Mode(), savesMode::Save);
+  clickSlot({savefile::SlotKind::Manual, 3});
+  EXPECT_EQ(menu().saves()->Message(), "Saved in Slot 3");
+  ASSERT_TRUE(tick({.held = {platform::Key::Escape}}));
+  ASSERT_TRUE(tick());
+  EXPECT_EQ(menu().saves(), nullptr);
+  auto quit = clickAt(640, kQuitY);
+  ASSERT_FALSE(quit);
+  EXPECT_TRUE(quit.error().Is(platform::Termination()));
+  frame_.reset();
+  shell_.reset();  // the program ends: the paused world is left for good
+  EXPECT_EQ(halvenrook::testing::NamesIn(saves.Path()),
+            (std::vector<std::string>{"autosave-1.hvsave", "slot-03.hvsave"}));
+
+  // The next start: Resume continues the autosave, Load Game brings slot 3 back; both are
+  // the world as it was.
+  for (const bool viaLoad : {false, true}) {
+    SCOPED_TRACE(viaLoad ? "Load Game, slot 3" : "Resume");
+    start(newMenuScreen(cfg, nullptr));
+    if (viaLoad) {
+      ASSERT_TRUE(clickAt(640, kLoadY));
+      ASSERT_NE(menu().saves(), nullptr);
+      EXPECT_EQ(menu().saves()->Mode(), savesMode::Load);
+      clickSlot({savefile::SlotKind::Manual, 3});
+    } else {
+      ASSERT_TRUE(clickAt(640, kResumeY));
+    }
+    ASSERT_TRUE(menu().loading());
+    finishLoading();
+    ASSERT_FALSE(onMenu());
+    EXPECT_EQ(playing().StateChecksum(), sum);
+    EXPECT_EQ(playing().Ticks(), ticks);
+    EXPECT_TRUE(belowHud(frame_->DrawFrame()) == picture) << "the loaded world looks otherwise";
+  }
+}
+
+// A save that cannot be written says why on the Save Game screen and in the log; the screen
+// stays open and nothing is lost.
+TEST_F(MenuSavesTest, AFailedSaveSaysWhy) {
+  halvenrook::testing::TempDir work;
+  work.Write("saves", "x");  // a file where the folder should be
+  Config cfg = config();
+  cfg.SavesDir = work.Path() + "/saves";
+  start(newMenuScreen(cfg, nullptr));
+  ASSERT_TRUE(clickAt(640, kNewGameY));
+  finishLoading();
+  ASSERT_TRUE(tick({.held = {platform::Key::Escape}}));
+  ASSERT_TRUE(tick());
+  ASSERT_TRUE(clickAt(640, kSaveY));
+  clickSlot({savefile::SlotKind::Manual, 1});
+  ASSERT_NE(menu().saves(), nullptr);
+  EXPECT_TRUE(menu().saves()->Message().starts_with("Not saved: save slot-01.hvsave: "))
+      << menu().saves()->Message();
+  EXPECT_TRUE(std::ranges::any_of(
+      log_, [](const std::string& l) { return l.starts_with("save: Slot 1: save slot-01"); }));
 }
 
 }  // namespace

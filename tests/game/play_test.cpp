@@ -366,13 +366,16 @@ TEST_F(PlayWorld, HeadsUpText) {
       "region 0  cam (1024, 900)  player (1024, 900) follow[F9]  zoom 1.00x  0.0 fps";
   // The cursor at the window's centre shows the camera's point.
   ticks(1, cursorAt(1024, 900));
-  EXPECT_EQ(gameAccess::hud(g), first + "  regions[F11]\nhover  world (1024, 900)  cell (16, 14)");
+  EXPECT_EQ(
+      gameAccess::hud(g),
+      first +
+          "  regions[F11]  quicksave[F5]  quickload[F6]\nhover  world (1024, 900)  cell (16, 14)");
   // F10 adds its note; a door under the cursor is named with its flags and state.
   TickInput in = cursorAt(1030, 1010);
   in.held = {Key::F10};
   ticks(1, in);
   EXPECT_EQ(gameAccess::hud(g), first +
-                                    "  colliders[F10]  regions[F11]\n"
+                                    "  colliders[F10]  regions[F11]  quicksave[F5]  quickload[F6]\n"
                                     "hover  world (1030, 1010)  cell (16, 15)\n"
                                     "  obj id=1 \"Oak \\\"Door\\\"\"  layer=0  sb=0x00000"
                                     "  [interactive: closed]");
@@ -383,7 +386,7 @@ TEST_F(PlayWorld, HeadsUpText) {
   ticks(1, TickInput{.cursorX = 0, .cursorY = 0});
   EXPECT_EQ(gameAccess::hud(g),
             "region 0  cam (1024, 900)  player (1024, 900) free[F9]  zoom 1.10x  0.0 fps"
-            "  regions[F11]\nhover  world (733, 682)  cell (11, 10)");
+            "  regions[F11]  quicksave[F5]  quickload[F6]\nhover  world (733, 682)  cell (11, 10)");
   // An object without a catalogue entry has no name and no flags.
   testing::gameDir d = withDoor(kDoor);
   d.partitions[0].push_back({.col = 18, .row = 15, .objects = {Place(7, 0, 40)}});

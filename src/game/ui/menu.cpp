@@ -136,12 +136,17 @@ platform::Size menuScreen::Layout(int w, int h) {
   w_ = w;
   h_ = h;
   if (options_) (void)options_->Layout(w, h);
+  if (saves_) (void)saves_->Layout(w, h);
   return menu_.Layout(w, h);
 }
 
 void menuScreen::Draw(platform::Image& screen) {
   if (options_) {
     options_->Draw(screen);
+    return;
+  }
+  if (saves_) {
+    saves_->Draw(screen);
     return;
   }
   menu_.Draw(screen);
@@ -178,6 +183,7 @@ base::Result<std::unique_ptr<Screen>> menuScreen::Update() {
     if (options_->Update()) closeOptions();
     return nullptr;
   }
+  if (saves_) return updateSaves();
   menu_.Update();
   const platform::InputState& in = platform::CurrentInput();
   if (const navSteps steps = pad_.Update(in); steps.vertical != 0) menu_.Move(steps.vertical);
@@ -195,7 +201,11 @@ base::Result<std::unique_ptr<Screen>> menuScreen::Update() {
     case kActionResume:
       return resume();
     case kActionLoadGame:
+      openSaves(savesMode::Load);
+      return nullptr;
     case kActionSaveGame:
+      openSaves(savesMode::Save);
+      return nullptr;
     case kActionViewIntro:
     case kActionCredits:
       base::Log("menu action not implemented yet");
@@ -234,6 +244,37 @@ void menuScreen::beginLoad(savefile::SlotId id) {
   loadingSlot_ = id;
   status_.clear();
   launcher_->BeginLoad(cfg_, id);
+}
+
+void menuScreen::openSaves(savesMode mode) {
+  status_.clear();
+  saves_ = std::make_unique<savesScreen>(mode, savefile::List(cfg_.SavesDir, cfg_.GamedataDir),
+                                         menu_.Backdrop);
+  (void)saves_->Layout(w_, h_);
+}
+
+// Save Game writes the paused world into the chosen slot and stays, saying how it went;
+// Load Game starts building the chosen save's world behind the menu.
+std::unique_ptr<Screen> menuScreen::updateSaves() {
+  const std::optional<savesOutcome> out = saves_->Update();
+  if (!out) return nullptr;
+  if (out->What == savesOutcome::Kind::Back) {
+    saves_.reset();
+    return nullptr;
+  }
+  if (saves_->Mode() == savesMode::Load) {
+    saves_.reset();
+    beginLoad(out->Slot);
+    return nullptr;
+  }
+  if (!paused_) return nullptr;
+  if (auto st = paused_->Save(out->Slot); !st) {
+    saves_->SetMessage(fmt::format("Not saved: {}", st.error().Message()));
+    return nullptr;
+  }
+  saves_->SetEntries(savefile::List(cfg_.SavesDir, cfg_.GamedataDir));
+  saves_->SetMessage(fmt::format("Saved in {}", savefile::Title(out->Slot)));
+  return nullptr;
 }
 
 // Back to the paused world as it was, or on to the last session's newest autosave.

@@ -14,6 +14,7 @@
 #include "game/ui/launch.h"
 #include "game/ui/options.h"
 #include "game/ui/padnav.h"
+#include "game/ui/saves.h"
 #include "game/ui/screen.h"
 #include "platform/image.h"
 
@@ -59,6 +60,8 @@ class menuScreen final : public Screen {
   const Config& config() const noexcept { return cfg_; }
   // The Options screen while it is open, else nullptr.
   optionsScreen* options() noexcept { return options_.get(); }
+  // The Save Game or Load Game screen while it is open, else nullptr.
+  savesScreen* saves() noexcept { return saves_.get(); }
   // Whether New Game is building the world.
   bool loading() const noexcept { return loading_; }
   // The world the player left for this screen, if any.
@@ -69,6 +72,8 @@ class menuScreen final : public Screen {
  private:
   std::unique_ptr<Screen> newGame();
   void beginLoad(savefile::SlotId id);
+  void openSaves(savesMode mode);
+  std::unique_ptr<Screen> updateSaves();
   std::unique_ptr<Screen> resume();
   void enableButtons();
   void openOptions();
@@ -80,6 +85,7 @@ class menuScreen final : public Screen {
   Config cfg_;
   std::unique_ptr<PlayLauncher> launcher_;
   std::unique_ptr<optionsScreen> options_;
+  std::unique_ptr<savesScreen> saves_;
   std::unique_ptr<PausedWorld> paused_;
   // The autosave Resume continues when no world is paused.
   std::optional<savefile::SlotId> resumeSlot_;

@@ -150,7 +150,7 @@ std::string WorldView::HudText(int cursorX, int cursorY) const {
                   FormatFixed(player.X, 0), FormatFixed(player.Y, 0), follow_ ? "follow" : "free",
                   FormatFixed(zoom_, 2), FormatFixed(platform::ActualFPS(), 1));
   if (layers_.Colliders) text += "  colliders[F10]";
-  text += "  regions[F11]";
+  text += "  regions[F11]  quicksave[F5]  quickload[F6]";
 
   const auto [wx, wy] = ScreenToWorld(cursorX, cursorY);
   fmt::format_to(std::back_inserter(text), "\nhover  world ({}, {})  cell ({}, {})",
