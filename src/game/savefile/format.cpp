@@ -155,10 +155,11 @@ std::vector<uint8_t> Encode(const Header& head, std::span<const uint8_t> body) {
     w.U64(fp.Size);
     w.U64(fp.Hash);
   }
-  // A thumbnail whose pixels do not fill its size is left out rather than written askew.
+  // A thumbnail over the largest size, or whose pixels do not fill its size, is left out
+  // rather than written askew.
   const Thumbnail& t = head.Picture;
   const bool whole =
-      t.Width > 0 && t.Height > 0 &&
+      t.Width > 0 && t.Height > 0 && t.Width <= kThumbnailWidth && t.Height <= kThumbnailHeight &&
       t.RGB.size() == static_cast<size_t>(t.Width) * static_cast<size_t>(t.Height) * 3;
   w.I32(whole ? t.Width : 0);
   w.I32(whole ? t.Height : 0);

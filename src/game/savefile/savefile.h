@@ -97,8 +97,8 @@ const base::Error& ErrOtherData();
 
 // The file's bytes: the header (its BodySize and BodyHash set from the body) and the body.
 // The versions are written as the header has them; texts and lists must keep within the
-// limits above for the file to read again, and a Picture whose RGB does not fill its size is
-// written as no picture.
+// limits above for the file to read again; a Picture larger than kThumbnailWidth x
+// kThumbnailHeight, or whose RGB does not fill its size, is written as no picture.
 std::vector<uint8_t> Encode(const Header& head, std::span<const uint8_t> body);
 // The header alone, for listing a slot: fails with ErrDamaged when the header does not read
 // whole, ErrNewer or ErrTooOld by its versions. The body is not checked.

@@ -54,6 +54,17 @@ TEST(Format, RoundTrip) {
   ASSERT_TRUE(empty) << empty.error().Message();
   EXPECT_TRUE(empty->Body.empty());
   EXPECT_EQ(empty->Head.Picture, Thumbnail{});
+
+  // A picture that would not read back is left out, and the save stays whole.
+  for (const Thumbnail& bad : {Thumbnail{kThumbnailWidth + 1, 1, std::vector<uint8_t>(483)},
+                               Thumbnail{2, 2, std::vector<uint8_t>(11)}}) {
+    Header odd = head;
+    odd.Picture = bad;
+    auto got = Decode(Encode(odd, body));
+    ASSERT_TRUE(got) << got.error().Message();
+    EXPECT_EQ(got->Head.Picture, Thumbnail{});
+    EXPECT_EQ(got->Head.Slot, head.Slot);
+  }
 }
 
 // Each kind of damage, with the refusal the Load screen shows.
