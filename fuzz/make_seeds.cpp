@@ -1,6 +1,6 @@
 // Writes the seed inputs of the fuzz targets whose formats are built with the project's
-// writers here: cpacked, objects, world, collide, height and vorbis. Run from the source tree's
-// root after building it with the fuzz targets (scripts/fuzz.sh builds build-fuzz):
+// writers here: cpacked, objects, world, collide, height, vorbis and savefile. Run from the source
+// tree's root after building it with the fuzz targets (scripts/fuzz.sh builds build-fuzz):
 //   cmake --build build-fuzz --target fuzz_make_seeds && build-fuzz/fuzz_make_seeds
 // Each seed is written in the layout its target expects (see the target's source).
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "assets/world/writer.h"
 #include "base/bytes.h"
 #include "base/file.h"
+#include "game/savefile/savefile.h"
 #include "platform/vorbiswriter/vorbis_writer.h"
 
 namespace {
@@ -187,6 +188,23 @@ void vorbisSeeds() {
   save("vorbis", "writer-huge-granule", huge);
 }
 
+// Saves: a small one with every header field, a bare one, and one of a later version that
+// this one loads.
+void savefileSeeds() {
+  namespace savefile = game::savefile;
+  savefile::Header h;
+  h.EngineVersion = "0.9.1";
+  h.GameData = {{"static/objects.000", 9, 0x1234}, {"main/startup/world.x0", 100, 0xabcdef}};
+  h.Picture = {3, 2, std::vector<uint8_t>(3 * 2 * 3, 0x80)};
+  h.Slot = {"Rogue", 3, 1797000000, 40 * 3723};
+  std::vector<uint8_t> body(64);
+  for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<uint8_t>(i * 31);
+  save("savefile", "full.hvsave", savefile::Encode(h, body));
+  save("savefile", "bare.hvsave", savefile::Encode({}, {}));
+  h.FormatVersion = savefile::kFormatVersion + 1;
+  save("savefile", "later.hvsave", savefile::Encode(h, body));
+}
+
 int main() {
   vorbisSeeds();
   cpackedSeeds();
@@ -194,5 +212,6 @@ int main() {
   collideSeeds();
   worldSeeds();
   heightSeeds();
+  savefileSeeds();
   return failures == 0 ? 0 : 1;
 }

@@ -136,8 +136,7 @@ Result<NewFile> NewFile::CreateBeside(const std::string& path) {
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   static std::atomic<unsigned> counter = 0;
   for (int attempt = 0;; ++attempt) {
-    std::string tmp =
-        fmt::format("{}/.{}.{}-{}.tmp", dir, name, GetCurrentProcessId(), counter++);
+    std::string tmp = fmt::format("{}/.{}.{}-{}.tmp", dir, name, GetCurrentProcessId(), counter++);
     HANDLE h = CreateFileW(win32::WidePath(tmp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h != INVALID_HANDLE_VALUE) return NewFile(reinterpret_cast<intptr_t>(h), std::move(tmp));

@@ -87,8 +87,7 @@ base::Result<Decoded> decodeHeader(std::span<const uint8_t> file) {
   h.FormatVersion = base::LoadU32(file.data() + 8);
   h.OldestLoadable = base::LoadU32(file.data() + 12);
   const uint32_t fieldsSize = base::LoadU32(file.data() + 16);
-  if (fieldsSize > kMaxHeaderFields ||
-      file.size() - kPrefixSize - kHeaderSumSize < fieldsSize) {
+  if (fieldsSize > kMaxHeaderFields || file.size() - kPrefixSize - kHeaderSumSize < fieldsSize) {
     return base::Fail(ErrDamaged());
   }
   const size_t sumAt = kPrefixSize + fieldsSize;
@@ -156,10 +155,12 @@ std::vector<uint8_t> Encode(const Header& head, std::span<const uint8_t> body) {
     w.U64(fp.Size);
     w.U64(fp.Hash);
   }
-  // A thumbnail whose pixels do not fill its size is left out rather than written askew.
+  // A thumbnail over the largest size, or whose pixels do not fill its size, is left out
+  // rather than written askew.
   const Thumbnail& t = head.Picture;
-  const bool whole = t.Width > 0 && t.Height > 0 &&
-                     t.RGB.size() == static_cast<size_t>(t.Width) * static_cast<size_t>(t.Height) * 3;
+  const bool whole =
+      t.Width > 0 && t.Height > 0 && t.Width <= kThumbnailWidth && t.Height <= kThumbnailHeight &&
+      t.RGB.size() == static_cast<size_t>(t.Width) * static_cast<size_t>(t.Height) * 3;
   w.I32(whole ? t.Width : 0);
   w.I32(whole ? t.Height : 0);
   if (whole) w.Bytes(t.RGB);

@@ -38,7 +38,7 @@ inline constexpr std::array<uint8_t, 8> kMagic = {'H', 'V', 'S', 'A', 'V', 'E', 
 inline constexpr size_t kPrefixSize = 20;     // magic, versions and the fields' size
 inline constexpr size_t kHeaderSumSize = 32;  // the header's SHA-256
 inline constexpr uint32_t kMaxHeaderFields = 1 << 20;
-inline constexpr uint32_t kMaxText = 256;      // the engine version and the hero class
+inline constexpr uint32_t kMaxText = 256;       // the engine version and the hero class
 inline constexpr uint32_t kMaxFileName = 1024;  // a game file's name
 inline constexpr uint32_t kMaxGameFiles = 4096;
 inline constexpr uint64_t kMaxBodySize = uint64_t{256} << 20;
@@ -97,8 +97,8 @@ const base::Error& ErrOtherData();
 
 // The file's bytes: the header (its BodySize and BodyHash set from the body) and the body.
 // The versions are written as the header has them; texts and lists must keep within the
-// limits above for the file to read again, and a Picture whose RGB does not fill its size is
-// written as no picture.
+// limits above for the file to read again; a Picture larger than kThumbnailWidth x
+// kThumbnailHeight, or whose RGB does not fill its size, is written as no picture.
 std::vector<uint8_t> Encode(const Header& head, std::span<const uint8_t> body);
 // The header alone, for listing a slot: fails with ErrDamaged when the header does not read
 // whole, ErrNewer or ErrTooOld by its versions. The body is not checked.
@@ -164,7 +164,9 @@ std::optional<SlotId> NewestAutosave(std::span<const Entry> entries);
 std::string FormatSavedAt(int64_t savedAt);
 std::string FormatPlayTime(int64_t playTicks);
 
-// Test hook: the step at which the next Write fails as if the disk had refused it.
+// Test hook: the step at which the next Write fails as if the disk had refused it (Backup
+// fails even when there is no current file to keep). That Write takes the hook, whether it
+// reaches the step or not: later ones run as usual.
 enum class WriteStep { None, Create, Write, Flush, Backup, Rename, FlushFolder };
 void FailWriteAtForTesting(WriteStep step);
 

@@ -13,13 +13,8 @@ namespace halvenrook::game::savefile {
 
 namespace {
 
+// The step at which the next Write fails; that Write takes it.
 std::atomic<WriteStep> failAt = WriteStep::None;
-
-// Whether the test hook makes this step fail; it fires once.
-bool failHere(WriteStep step) {
-  WriteStep want = step;
-  return failAt.compare_exchange_strong(want, WriteStep::None);
-}
 
 const base::Error& errEmpty() {
   static const base::Error e = base::Error::New("empty");
@@ -84,11 +79,13 @@ void FailWriteAtForTesting(WriteStep step) { failAt = step; }
 std::string SavesDir() { return base::ProgramPath(base::ProgramFolder::kData, "saves"); }
 
 base::Status CheckGameData(const Header& head, const std::string& gameDir) {
-  return checkWith(
-      head, [&](const std::string& name) { return replay::FingerprintFile(gameDir, name); });
+  return checkWith(head,
+                   [&](const std::string& name) { return replay::FingerprintFile(gameDir, name); });
 }
 
 base::Status Write(const std::string& dir, SlotId id, std::span<const uint8_t> bytes) {
+  const WriteStep failStep = failAt.exchange(WriteStep::None);
+  const auto failHere = [failStep](WriteStep step) { return step == failStep; };
   const std::string name = FileName(id);
   const auto fail = [&](const base::Error& why) {
     return base::Fail(base::Errorf("save {}: {}", name, why));
@@ -98,7 +95,8 @@ base::Status Write(const std::string& dir, SlotId id, std::span<const uint8_t> b
   const std::string path = base::JoinPath({dir, name});
   const std::string backup = path + ".bak";
   if (base::ReadOnly(path)) {
-    return fail(base::Error::Wrap(path + " is read-only; nothing was written", base::ErrReadOnly()));
+    return fail(
+        base::Error::Wrap(path + " is read-only; nothing was written", base::ErrReadOnly()));
   }
 
   // The new file, whole on the disk before anything else changes.
@@ -122,13 +120,14 @@ base::Status Write(const std::string& dir, SlotId id, std::span<const uint8_t> b
   // The current save becomes the backup. A slot whose file is missing while its backup is
   // there (a write cut short just here) keeps that backup.
   const bool hadFile = base::Stat(path).has_value();
-  if (hadFile) {
-    st = failHere(WriteStep::Backup) ? base::Fail(base::PathError("rename", path, EIO))
-                                     : base::RenameFile(path, backup);
-    if (!st) {
-      file.Discard();
-      return fail(st.error());
-    }
+  if (failHere(WriteStep::Backup)) {
+    st = base::Fail(base::PathError("rename", path, EIO));
+  } else if (hadFile) {
+    st = base::RenameFile(path, backup);
+  }
+  if (!st) {
+    file.Discard();
+    return fail(st.error());
   }
   // Puts the previous save back after a later step failed; the backup would be read in its
   // place should that fail too.
@@ -225,8 +224,7 @@ SlotId NextAutosave(std::span<const Entry> entries) {
     const Entry* e = autosave(entries, n);
     if (!loadable(e)) return {SlotKind::Auto, n};
     // Of equal times the first counts as the oldest, and NewestAutosave takes the last.
-    if (oldest == 0 ||
-        e->Head->Slot.SavedAt < autosave(entries, oldest)->Head->Slot.SavedAt) {
+    if (oldest == 0 || e->Head->Slot.SavedAt < autosave(entries, oldest)->Head->Slot.SavedAt) {
       oldest = n;
     }
   }
