@@ -178,15 +178,34 @@ base::Result<Header> DecodeHeader(std::span<const uint8_t> file) {
   return HV_TRY(decodeHeader(file)).Head;
 }
 
-base::Result<File> Decode(std::span<const uint8_t> file) {
+namespace {
+
+// The header, once the body after it is checked.
+base::Result<Decoded> checked(std::span<const uint8_t> file) {
   Decoded d = HV_TRY(decodeHeader(file));
   const auto body = file.subspan(d.BodyAt);
   if (body.size() != d.Head.BodySize || base::Sha256Of(body) != d.Head.BodyHash) {
     return base::Fail(ErrDamaged());
   }
+  return d;
+}
+
+}  // namespace
+
+base::Result<File> Decode(std::span<const uint8_t> file) {
+  Decoded d = HV_TRY(checked(file));
   File out;
   out.Head = std::move(d.Head);
-  out.Body.assign(body.begin(), body.end());
+  out.Body.assign(file.begin() + static_cast<ptrdiff_t>(d.BodyAt), file.end());
+  return out;
+}
+
+base::Result<File> Decode(std::vector<uint8_t>&& file) {
+  Decoded d = HV_TRY(checked(file));
+  File out;
+  out.Head = std::move(d.Head);
+  file.erase(file.begin(), file.begin() + static_cast<ptrdiff_t>(d.BodyAt));
+  out.Body = std::move(file);
   return out;
 }
 

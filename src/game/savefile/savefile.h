@@ -106,6 +106,8 @@ base::Result<Header> DecodeHeader(std::span<const uint8_t> file);
 // The whole save: the header as DecodeHeader reads it, then the body's size and SHA-256
 // (ErrDamaged when either is wrong).
 base::Result<File> Decode(std::span<const uint8_t> file);
+// Decode of bytes the caller gives up: the body keeps their storage instead of a copy.
+base::Result<File> Decode(std::vector<uint8_t>&& file);
 // Whether the game files below gameDir are those the save was made with; fails with
 // ErrOtherData.
 base::Status CheckGameData(const Header& head, const std::string& gameDir);

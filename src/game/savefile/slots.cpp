@@ -40,13 +40,9 @@ std::optional<Found> readOne(const std::string& path) {
     return base::ReadFile(path);
   }();
   if (!bytes) return Found{base::Fail(bytes.error()), std::nullopt};
-  Found found{Decode(*bytes), std::nullopt};
-  if (found.Whole) {
-    found.Head = found.Whole->Head;
-  } else if (auto head = DecodeHeader(*bytes)) {
-    found.Head = std::move(*head);
-  }
-  return found;
+  auto head = DecodeHeader(*bytes);
+  if (!head) return Found{base::Fail(head.error()), std::nullopt};
+  return Found{Decode(std::move(*bytes)), std::move(*head)};
 }
 
 // A slot's save: its file when that decodes, else its backup when that does, else the

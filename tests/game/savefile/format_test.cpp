@@ -44,6 +44,12 @@ TEST(Format, RoundTrip) {
   EXPECT_EQ(got.Picture, want.Picture);
   EXPECT_EQ(got.Slot, want.Slot);
 
+  // Bytes given up keep their storage for the body, and decode the same.
+  auto moved = Decode(std::vector<uint8_t>(bytes));
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->Body, body);
+  EXPECT_EQ(moved->Head.Slot, want.Slot);
+
   auto head2 = DecodeHeader(bytes);
   ASSERT_TRUE(head2);
   EXPECT_EQ(head2->Slot, want.Slot);
@@ -139,6 +145,9 @@ TEST(Format, DamageIsRefusedWithItsMessage) {
     ASSERT_FALSE(got) << c.name;
     EXPECT_TRUE(got.error().Is(c.want)) << c.name << ": " << got.error().Message();
     EXPECT_EQ(got.error().Message(), c.want.Message()) << c.name;
+    auto moved = Decode(std::vector<uint8_t>(c.file));
+    ASSERT_FALSE(moved) << c.name;
+    EXPECT_EQ(moved.error().Message(), c.want.Message()) << c.name;
   }
   EXPECT_EQ(ErrNewer().Message(), "made by a newer Halvenrook");
   EXPECT_EQ(ErrTooOld().Message(), "made by a Halvenrook too old to load");
