@@ -120,16 +120,30 @@ TEST_F(PadPlay, ShouldersZoomAndYFreesTheCamera) {
   EXPECT_TRUE(gameAccess::follow(g));
 }
 
-// Start ends the world only when held for a second; presses do nothing.
+// Start leaves the world only when held for a second (for the title screen, or the end when
+// the world was started without it); presses do nothing.
 TEST_F(PadPlay, StartHeldForASecondEndsTheWorld) {
-  start("door", withDoor(kDoor), 1024, 700);
-  ticks(1);
-  for (int i = 0; i < 50; ++i) press(SDL_CONTROLLER_BUTTON_START);
-  pad_.button(SDL_CONTROLLER_BUTTON_START, true);
-  padTicks(39);
-  const base::Status end = frame_->Tick(pad_.next());
-  ASSERT_FALSE(end.has_value());
-  EXPECT_TRUE(end.error().Is(platform::Termination()));
+  for (const bool skipMenu : {true, false}) {
+    SCOPED_TRACE(skipMenu ? "-skipmenu" : "from the title screen");
+    Play& g = start("door", withDoor(kDoor), 1024, 700, 1, 640, 480,
+                    [&](Config& c) { c.SkipMenu = skipMenu; });
+    ticks(1);
+    for (int i = 0; i < 50; ++i) press(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_FALSE(g.TakeMenuRequest());
+    pad_.button(SDL_CONTROLLER_BUTTON_START, true);
+    padTicks(39);
+    EXPECT_FALSE(g.TakeMenuRequest());
+    const base::Status end = frame_->Tick(pad_.next());
+    if (skipMenu) {
+      ASSERT_FALSE(end.has_value());
+      EXPECT_TRUE(end.error().Is(platform::Termination()));
+    } else {
+      ASSERT_TRUE(end.has_value());
+      EXPECT_TRUE(g.TakeMenuRequest());
+    }
+    pad_.button(SDL_CONTROLLER_BUTTON_START, false);
+    (void)frame_->Tick(pad_.next());
+  }
 }
 
 // The menu: the D-pad moves the highlight over the enabled buttons, B does nothing, A on
