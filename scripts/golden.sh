@@ -6,8 +6,21 @@
 # changes on purpose (or the demo world does), look at the new pictures, and commit them.
 #   scripts/golden.sh [BUILD_DIR]        (default: build)
 # A script's first line "#! OPTIONS" gives the engine options it is recorded with.
+#   scripts/golden.sh --saves [BUILD_DIR]
+# remakes the golden saves of tests/golden/saves instead (from the golden runs), only on
+# purpose: they are saves of the first format, which every later version must still load to
+# the checksums beside them (or refuse as too old).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = --saves ]; then
+  build=${2:-build}
+  cmake --build "$build" --target game_savegame_test halvenrook-mkdemo >&2
+  demo=$build/tests/demo-fixture/a
+  [ -f "$demo/static/objects.000" ] || "$build/halvenrook-mkdemo" "$demo" >&2
+  HALVENROOK_REMAKE_GOLDEN_SAVES=1 "$build/tests/game_savegame_test" \
+    --gtest_filter='*GoldenSaves*' >&2
+  exit 0
+fi
 build=${1:-build}
 cmake --build "$build" --target halvenrook halvenrook-playscript halvenrook-mkdemo >&2
 demo=$build/tests/demo-fixture/a
