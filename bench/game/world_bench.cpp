@@ -377,6 +377,83 @@ void BM_WindowDemoStart(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowDemoStart)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Save Game on the demo (or the demo-sized partition): the world's save made (its picture, the
+// game files' fingerprints, the body) and written into a slot, flushed to the disk.
+void BM_SaveGame(benchmark::State& state) {
+  const std::string demo = demoDir();
+  const std::string dir = demo.empty() ? denseWorld("demo", 20000) : demo;
+  const std::string saves = std::filesystem::temp_directory_path() / "hv-bench-saves";
+  base::SetLogSink([](std::string_view) {});
+  Config cfg;
+  cfg.GamedataDir = dir;
+  cfg.SavesDir = saves;
+  auto g = Play::New(cfg);
+  if (!g) {
+    base::SetLogSink(nullptr);
+    state.SkipWithError(g.error().Message().c_str());
+    return;
+  }
+  platform::Image screen(1280, 720);
+  platform::SetCurrentInput({});
+  (void)(*g)->Update();
+  (*g)->Draw(screen);  // the first frame's picture is the thumbnail
+  for (auto _ : state) {
+    auto st = (*g)->SaveNow({savefile::SlotKind::Manual, 1});
+    if (!st) state.SkipWithError(st.error().Message().c_str());
+  }
+  state.counters["bytes"] = static_cast<double>((*g)->SaveBytes().size());
+  g->reset();
+  base::SetLogSink(nullptr);
+  std::filesystem::remove_all(saves);
+}
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Load Game on the demo (or the demo-sized partition) to its first frame in the window: the
+// save read and checked, the world built from it, one tick, one frame; beside
+// BM_WindowPartitionSwitch and BM_WindowDemoStart.
+void BM_WindowLoadGame(benchmark::State& state) {
+  const std::string demo = demoDir();
+  const std::string dir = demo.empty() ? denseWorld("demo", 20000) : demo;
+  const std::string saves = std::filesystem::temp_directory_path() / "hv-bench-loads";
+  testing::softwareWindow w;
+  if (!w.ok()) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  base::SetLogSink([](std::string_view) {});
+  Config cfg;
+  cfg.GamedataDir = dir;
+  cfg.SavesDir = saves;
+  {
+    auto g = Play::New(cfg);
+    if (!g || !(*g)->SaveNow({savefile::SlotKind::Manual, 1})) {
+      base::SetLogSink(nullptr);
+      state.SkipWithError("no save");
+      return;
+    }
+  }
+  // What LoadSlot does, into a world that makes no autosave when it is dropped.
+  Config quiet = cfg;
+  quiet.SavesDir.clear();
+  for (auto _ : state) {
+    auto g = [&]() -> base::Result<std::unique_ptr<Play>> {
+      savefile::File f = HV_TRY(savefile::Read(saves, {savefile::SlotKind::Manual, 1}));
+      HV_TRY(savefile::CheckGameData(f.Head, dir));
+      return Play::Load(quiet, f.Body);
+    }();
+    if (!g) {
+      state.SkipWithError(g.error().Message().c_str());
+      break;
+    }
+    platform::SetCurrentInput({});
+    (void)(*g)->Update();
+    w.frame(**g);
+  }
+  base::SetLogSink(nullptr);
+  std::filesystem::remove_all(saves);
+}
+BENCHMARK(BM_WindowLoadGame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // A scripted tour of the demo through the window: every partition, the wheel down to 1/64
 // and up to 4 with walks (Shift held) at the zooms on the way, one frame per tick. Reports
 // the peak resident memory of the process; run it alone
