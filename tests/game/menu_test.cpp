@@ -643,6 +643,43 @@ TEST_F(MenuSavesTest, EscapeResumeSaveQuitAndLoadAgain) {
   }
 }
 
+// F5 in the world makes the quicksave behind the frame and says "Saved"; F6 brings it back,
+// the world as it was when saved; F6 without a quicksave says so and changes nothing.
+TEST_F(MenuSavesTest, QuicksaveAndQuickload) {
+  halvenrook::testing::TempDir saves;
+  Config cfg = config();
+  cfg.SavesDir = saves.Path();
+  start(newMenuScreen(cfg, nullptr));
+  ASSERT_TRUE(clickAt(640, kNewGameY));
+  finishLoading();
+  ASSERT_FALSE(onMenu());
+  const platform::TickInput at{.cursorX = 640, .cursorY = 600};
+  ASSERT_TRUE(tick(at));
+  const int64_t ticks = playing().Ticks();
+  ASSERT_TRUE(tick({.held = {platform::Key::F6}, .cursorX = 640, .cursorY = 600}));
+  ASSERT_TRUE(tick(at));
+  EXPECT_EQ(playing().Message(), "Not loaded: no quicksave yet");
+  EXPECT_EQ(playing().Ticks(), ticks + 2);  // the world went on
+
+  ASSERT_TRUE(tick({.held = {platform::Key::BracketRight}, .cursorX = 640, .cursorY = 600}));
+  ASSERT_TRUE(tick({.held = {platform::Key::F5}, .cursorX = 640, .cursorY = 600}));
+  const uint64_t saved = playing().StateChecksum();
+  frame_->DrawFrame();  // the save is made once the tick's frame is drawn
+  for (int i = 0; i < 400 && playing().Message() != "Saved"; ++i) {
+    std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(tick(at));
+  }
+  EXPECT_EQ(playing().Message(), "Saved");
+  ASSERT_TRUE(base::Stat(saves.Path() + "/quicksave.hvsave"));
+  // The world goes on, then F6 brings the quicksave back.
+  ASSERT_TRUE(tick({.held = {platform::Key::BracketRight}, .cursorX = 640, .cursorY = 600}));
+  ASSERT_NE(playing().StateChecksum(), saved);
+  ASSERT_TRUE(tick({.held = {platform::Key::F6}, .cursorX = 640, .cursorY = 600}));
+  ASSERT_TRUE(tick(at));
+  EXPECT_EQ(playing().Message(), "Loaded");
+  EXPECT_EQ(playing().StateChecksum(), saved);
+}
+
 // A save that cannot be written says why on the Save Game screen and in the log; the screen
 // stays open and nothing is lost.
 TEST_F(MenuSavesTest, AFailedSaveSaysWhy) {

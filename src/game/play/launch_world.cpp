@@ -66,10 +66,13 @@ base::Result<std::unique_ptr<Screen>> gameScreen::Update() {
     auto loaded = Play::LoadSlot(cfg_, quick);
     if (loaded) {
       base::Logf("load: {}", savefile::Title(quick));
+      (*loaded)->ShowMessage("Loaded");
       return play(std::move(*loaded), cfg_, music_);
     }
     base::Logf("load: {}: {}", savefile::Title(quick), loaded.error().Message());
-    g_->ShowMessage(fmt::format("Not loaded: {}", loaded.error().Message()));
+    g_->ShowMessage(loaded.error().Is(savefile::ErrEmpty())
+                        ? std::string("Not loaded: no quicksave yet")
+                        : fmt::format("Not loaded: {}", loaded.error().Message()));
   }
   if (auto st = g_->Update(); !st) return base::Fail(st.error());
   return nullptr;

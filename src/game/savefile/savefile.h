@@ -94,6 +94,8 @@ const base::Error& ErrDamaged();
 const base::Error& ErrNewer();
 const base::Error& ErrTooOld();
 const base::Error& ErrOtherData();
+// What Read gives for a slot without a save: "empty".
+const base::Error& ErrEmpty();
 
 // The file's bytes: the header (its BodySize and BodyHash set from the body) and the body.
 // The versions are written as the header has them; texts and lists must keep within the

@@ -11,15 +11,15 @@
 
 namespace halvenrook::game::savefile {
 
+const base::Error& ErrEmpty() {
+  static const base::Error e = base::Error::New("empty");
+  return e;
+}
+
 namespace {
 
 // The step at which the next Write fails; that Write takes it.
 std::atomic<WriteStep> failAt = WriteStep::None;
-
-const base::Error& errEmpty() {
-  static const base::Error e = base::Error::New("empty");
-  return e;
-}
 
 // The largest file that can be a save; anything larger is damaged without being read.
 constexpr int64_t kMaxFileSize =
@@ -164,7 +164,7 @@ base::Status Write(const std::string& dir, SlotId id, std::span<const uint8_t> b
 
 base::Result<File> Read(const std::string& dir, SlotId id) {
   std::optional<Found> found = readSlot(dir, id);
-  if (!found) return base::Fail(errEmpty());
+  if (!found) return base::Fail(ErrEmpty());
   return std::move(found->Whole);
 }
 

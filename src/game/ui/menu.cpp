@@ -75,7 +75,7 @@ void playMenuMusic(const Config& cfg, audio::MusicManager* music) {
   base::Logf("menu music: playing track {}", base::Quote(label));
 }
 
-bool LoadsAllowed(const Config& cfg) {
+bool SlotScreensAllowed(const Config& cfg) {
   return !cfg.SavesDir.empty() && cfg.Record.empty() && cfg.Replay.empty();
 }
 
@@ -100,7 +100,7 @@ menuScreen::menuScreen(mainmenu::Menu menu, audio::MusicManager* music, Config c
       cfg_(std::move(cfg)),
       launcher_(std::move(launcher)),
       paused_(std::move(paused)) {
-  if (!paused_ && LoadsAllowed(cfg_)) {
+  if (!paused_ && SlotScreensAllowed(cfg_)) {
     resumeSlot_ = savefile::NewestAutosave(savefile::List(cfg_.SavesDir, cfg_.GamedataDir));
   }
   enableButtons();
@@ -110,8 +110,8 @@ menuScreen::~menuScreen() {
   if (options_) closeOptions();
 }
 
-// Resume with a world to go back to; Save Game with one that saves; Load Game where the
-// session loads.
+// Resume with a world to go back to (or a start's autosave); Save Game with one that saves;
+// Save Game and Load Game where the session has their screens.
 void menuScreen::enableButtons() {
   const bool live = paused_ != nullptr;
   menu_.HasLiveGame = live;
@@ -121,10 +121,10 @@ void menuScreen::enableButtons() {
         b.Disabled = !live && !resumeSlot_;
         break;
       case kActionLoadGame:
-        b.Disabled = !LoadsAllowed(cfg_);
+        b.Disabled = !SlotScreensAllowed(cfg_);
         break;
       case kActionSaveGame:
-        b.Disabled = !live || !paused_->CanSave();
+        b.Disabled = !live || !paused_->CanSave() || !SlotScreensAllowed(cfg_);
         break;
       default:
         break;

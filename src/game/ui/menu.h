@@ -108,9 +108,10 @@ std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* mu
                                       std::unique_ptr<PlayLauncher> launcher,
                                       std::unique_ptr<PausedWorld> paused = nullptr);
 
-// Whether the session may load saves: it has a saves folder and is neither recorded nor
-// replayed (a recording holds no save).
-bool LoadsAllowed(const Config& cfg);
+// Whether the session has the Save Game and Load Game screens and a start's Resume: it has a
+// saves folder and is neither recorded nor replayed (the slots they show come from the disk,
+// which a recording does not hold, so its replay could not follow them).
+bool SlotScreensAllowed(const Config& cfg);
 
 // Plays the menu's music: the track -Title names, else "Title" when the music table has
 // tracks, looping at full volume. The outcome is logged; a failure leaves the menu silent.
