@@ -1,6 +1,7 @@
 // Saving the world and loading it again: a golden run saved at a tick, loaded into a new
 // world and played on gives every later checksum and the last picture of the run that was
 // never interrupted; the golden saves of the first format load to their checksums.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -19,6 +20,8 @@
 #include "game/savefile/savefile.h"
 #include "game/session/session.h"
 #include "platform/headless.h"
+#include "platform/image.h"
+#include "platform/input.h"
 
 namespace halvenrook::game {
 namespace {
@@ -210,6 +213,40 @@ TEST_F(SaveGameTest, GoldenSavesLoadToTheirChecksums) {
     (void)(*loaded)->Layout(width, height);
     EXPECT_EQ(fmt::format("{:016x}", (*loaded)->StateChecksum()), hex);
   }
+}
+
+// A body that does not read is refused as damaged; one whose bits changed into other values
+// (the header's checksum made to match, as a hand-edited save would) either loads into a
+// world that plays and draws, or is refused: never a crash.
+TEST_F(SaveGameTest, ABodyCutOrChangedIsRefusedOrPlays) {
+  GoldenRun golden("village");
+  auto bytes = base::ReadFile(kGoldenSaves + "village-door.hvsave");
+  ASSERT_TRUE(bytes);
+  auto save = savefile::Decode(*bytes);
+  ASSERT_TRUE(save);
+  const std::vector<uint8_t>& body = save->Body;
+  for (const size_t cut : {size_t{0}, size_t{1}, size_t{8}, size_t{200}, body.size() - 1}) {
+    auto loaded = Play::Load(golden.Cfg(), std::span(body).first(cut));
+    ASSERT_FALSE(loaded) << "cut at " << cut;
+    EXPECT_TRUE(loaded.error().Is(savefile::ErrDamaged())) << loaded.error().Message();
+  }
+  // The fields before the music's random state, each byte's top and bottom bit.
+  int loadedCount = 0;
+  for (size_t i = 0; i < std::min<size_t>(body.size(), 420); i += 5) {
+    for (const uint8_t bit : {uint8_t{0x01}, uint8_t{0x80}}) {
+      std::vector<uint8_t> changed = body;
+      changed[i] ^= bit;
+      auto loaded = Play::Load(golden.Cfg(), changed);
+      if (!loaded) continue;
+      ++loadedCount;
+      platform::Image screen(160, 90);
+      (void)(*loaded)->Layout(160, 90);
+      platform::SetCurrentInput({});
+      for (int t = 0; t < 3; ++t) ASSERT_TRUE((*loaded)->Update());
+      (*loaded)->Draw(screen);
+    }
+  }
+  EXPECT_GT(loadedCount, 0);  // many changes are other numbers, which load
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Saving and loading the world: the body of a save (the world's snapshot, the camera, the
 // view's layers, the music and its random source, the ticks played), the header's picture
 // and game files, and writing a save behind the frame.
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <utility>
 
 #include <fmt/format.h>
@@ -24,146 +26,7 @@ constexpr int64_t kThumbnailTicks = 1200;
 // How long a message stays at the foot of the world: three seconds.
 constexpr int kMessageTicks = 120;
 
-class bodyWriter {
- public:
-  void U8(bool v) { buf_.push_back(v ? 1 : 0); }
-  void U64(uint64_t v) {
-    for (int i = 0; i < 8; ++i) buf_.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  }
-  void I64(int64_t v) { U64(static_cast<uint64_t>(v)); }
-  void F64(double v) { U64(std::bit_cast<uint64_t>(v)); }
-  void Text(std::string_view s) {
-    const uint32_t n = static_cast<uint32_t>(s.size());
-    for (int i = 0; i < 4; ++i) buf_.push_back(static_cast<uint8_t>(n >> (8 * i)));
-    const size_t at = buf_.size();
-    buf_.resize(at + s.size());
-    if (!s.empty()) std::memcpy(buf_.data() + at, s.data(), s.size());
-  }
-  std::vector<uint8_t> Take() { return std::move(buf_); }
-
- private:
-  std::vector<uint8_t> buf_;
-};
-
-class bodyReader {
- public:
-  explicit bodyReader(std::span<const uint8_t> b) : r_(b) {}
-  bool Bool() {
-    const uint8_t v = get(r_.U8());
-    if (v > 1) bad_ = true;
-    return v == 1;
-  }
-  int64_t I64() { return static_cast<int64_t>(get(r_.U64())); }
-  int Int() {
-    const int64_t v = I64();
-    if (v < INT32_MIN || v > INT32_MAX) bad_ = true;
-    return static_cast<int>(v);
-  }
-  double F64() { return std::bit_cast<double>(get(r_.U64())); }
-  std::string Text() {
-    const uint32_t n = get(r_.U32());
-    if (bad_ || n > r_.Remaining()) {
-      bad_ = true;
-      return {};
-    }
-    auto b = r_.Bytes(n);
-    return b ? std::string(b->begin(), b->end()) : std::string();
-  }
-  size_t Remaining() const { return r_.Remaining(); }
-  bool Bad() const { return bad_; }
-
- private:
-  template <typename T>
-  T get(base::Result<T> v) {
-    if (!v) {
-      bad_ = true;
-      return T{};
-    }
-    return *v;
-  }
-  base::ByteReader r_;
-  bool bad_ = false;
-};
-
-// Objects whose state is all zero (closed, on frame 0) are not written: most never change.
-constexpr size_t kObjectRecord = 1 + 8 + 8 + 8;
-
-}  // namespace
-
-std::vector<uint8_t> Play::saveBody() const {
-  bodyWriter b;
-  b.Text(heroClass_);
-  b.I64(ticks_);
-  const WorldSnapshot s = world_->Snapshot();
-  b.I64(s.Partition);
-  b.F64(s.HeroX);
-  b.F64(s.HeroY);
-  b.I64(s.HeroDir);
-  b.U8(s.HeroMoving);
-  b.I64(s.HeroAnimTick);
-  b.I64(s.HeroAnimIdx);
-  b.I64(s.HeroAnimSlot);
-  b.U8(s.HeroPinAnim);
-  b.I64(s.HeroForceSlot);
-  b.F64(s.MoverX);
-  b.F64(s.MoverY);
-  b.F64(s.MoverSpeed);
-  b.I64(s.Step.Dir);
-  b.I64(s.Step.Remain);
-  b.F64(s.Step.VX);
-  b.F64(s.Step.VY);
-  b.F64(s.Step.OccX);
-  b.F64(s.Step.OccY);
-  b.U8(s.HasDestination);
-  b.F64(s.DestX);
-  b.F64(s.DestY);
-  b.U8(s.RegionTablesTried);
-  b.I64(static_cast<int64_t>(s.Objects.size()));
-  int64_t changed = 0;
-  for (const ObjectState& o : s.Objects) changed += o != ObjectState{} ? 1 : 0;
-  b.I64(changed);
-  for (size_t i = 0; i < s.Objects.size(); ++i) {
-    const ObjectState& o = s.Objects[i];
-    if (o == ObjectState{}) continue;
-    b.I64(static_cast<int64_t>(i));
-    b.U8(o.Open);
-    b.I64(o.AnimationFrame);
-    b.I64(o.AnimationTick);
-  }
-  // The view.
-  const WorldView& v = *view_;
-  b.F64(v.CamX());
-  b.F64(v.CamY());
-  b.F64(v.Zoom());
-  b.U8(v.Follows());
-  const ViewLayers& l = v.Layers();
-  b.U8(l.Floors);
-  b.U8(l.Objects);
-  b.U8(l.Colliders);
-  b.U8(l.Regions);
-  // The gamepad's cursor.
-  b.F64(padX_);
-  b.F64(padY_);
-  b.U8(padShown_);
-  b.U8(padPlaced_);
-  b.I64(mouseX_);
-  b.I64(mouseY_);
-  // The music and its random source.
-  const audio::RegionMusic::State m =
-      music_ ? music_->Saved() : savedMusic_.value_or(audio::RegionMusic::State{});
-  b.U8(m.Initialized);
-  b.I64(m.WorldID);
-  b.Text(m.Zone);
-  b.Text(m.Track);
-  b.F64(m.LastX);
-  b.F64(m.LastY);
-  b.Text(savedRng_.empty() ? audio::TrackChoiceState() : savedRng_);
-  return b.Take();
-}
-
-namespace {
-
-// The parts of a body, read whole before anything is built.
+// The parts of a save's body.
 struct body {
   std::string heroClass;
   int64_t ticks = 0;
@@ -173,9 +36,175 @@ struct body {
   ViewLayers layers;
   double padX = 0, padY = 0;
   bool padShown = false, padPlaced = false;
-  int64_t mouseX = 0, mouseY = 0;
+  int mouseX = 0, mouseY = 0;
   audio::RegionMusic::State music;
   std::string rng;
+};
+
+// The body's fields in their order, for writing and reading alike. Objects whose state is
+// all zero (closed, on frame 0) are not written: most never change.
+template <typename IO>
+void fields(IO& io, body& b) {
+  io(b.heroClass);
+  io(b.ticks);
+  WorldSnapshot& s = b.world;
+  io(s.Partition);
+  io(s.HeroX);
+  io(s.HeroY);
+  io(s.HeroDir);
+  io(s.HeroMoving);
+  io(s.HeroAnimTick);
+  io(s.HeroAnimIdx);
+  io(s.HeroAnimSlot);
+  io(s.HeroPinAnim);
+  io(s.HeroForceSlot);
+  io(s.MoverX);
+  io(s.MoverY);
+  io(s.MoverSpeed);
+  io(s.Step.Dir);
+  io(s.Step.Remain);
+  io(s.Step.VX);
+  io(s.Step.VY);
+  io(s.Step.OccX);
+  io(s.Step.OccY);
+  io(s.HasDestination);
+  io(s.DestX);
+  io(s.DestY);
+  io(s.RegionTablesTried);
+  io.Objects(s.Objects);
+  io(b.camX);
+  io(b.camY);
+  io(b.zoom);
+  io(b.follows);
+  io(b.layers.Floors);
+  io(b.layers.Objects);
+  io(b.layers.Colliders);
+  io(b.layers.Regions);
+  io(b.padX);
+  io(b.padY);
+  io(b.padShown);
+  io(b.padPlaced);
+  io(b.mouseX);
+  io(b.mouseY);
+  io(b.music.Initialized);
+  io(b.music.WorldID);
+  io(b.music.Zone);
+  io(b.music.Track);
+  io(b.music.LastX);
+  io(b.music.LastY);
+  io(b.rng);
+}
+
+// Little-endian: a flag in a byte, every number in eight bytes, a text after its length in
+// four.
+class bodyWriter {
+ public:
+  void operator()(bool v) { buf_.push_back(v ? 1 : 0); }
+  void operator()(int64_t v) { u64(static_cast<uint64_t>(v)); }
+  void operator()(int v) { u64(static_cast<uint64_t>(int64_t{v})); }
+  void operator()(uint32_t v) { u64(v); }
+  void operator()(double v) { u64(std::bit_cast<uint64_t>(v)); }
+  void operator()(const std::string& s) {
+    const auto n = static_cast<uint32_t>(s.size());
+    for (int i = 0; i < 4; ++i) buf_.push_back(static_cast<uint8_t>(n >> (8 * i)));
+    const size_t at = buf_.size();
+    buf_.resize(at + s.size());
+    if (!s.empty()) std::memcpy(buf_.data() + at, s.data(), s.size());
+  }
+  void Objects(const std::vector<ObjectState>& objects) {
+    (*this)(static_cast<int64_t>(objects.size()));
+    (*this)(static_cast<int64_t>(
+        std::ranges::count_if(objects, [](const ObjectState& o) { return o != ObjectState{}; })));
+    for (size_t i = 0; i < objects.size(); ++i) {
+      const ObjectState& o = objects[i];
+      if (o == ObjectState{}) continue;
+      (*this)(static_cast<int64_t>(i));
+      (*this)(o.Open);
+      (*this)(o.AnimationFrame);
+      (*this)(o.AnimationTick);
+    }
+  }
+  std::vector<uint8_t> Take() { return std::move(buf_); }
+
+ private:
+  void u64(uint64_t v) {
+    for (int i = 0; i < 8; ++i) buf_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  }
+  std::vector<uint8_t> buf_;
+};
+
+// Reads what bodyWriter wrote; anything cut short or out of its type's range marks it bad.
+class bodyReader {
+ public:
+  explicit bodyReader(std::span<const uint8_t> b) : r_(b) {}
+  void operator()(bool& v) {
+    const uint8_t byte = get(r_.U8());
+    bad_ = bad_ || byte > 1;
+    v = byte == 1;
+  }
+  void operator()(int64_t& v) { v = static_cast<int64_t>(get(r_.U64())); }
+  void operator()(int& v) { v = narrow<int>(); }
+  void operator()(uint32_t& v) { v = narrow<uint32_t>(); }
+  void operator()(double& v) { v = std::bit_cast<double>(get(r_.U64())); }
+  void operator()(std::string& v) {
+    const uint32_t n = get(r_.U32());
+    if (bad_ || n > r_.Remaining()) {
+      bad_ = true;
+      return;
+    }
+    auto bytes = r_.Bytes(static_cast<size_t>(n));
+    if (bytes) v.assign(bytes->begin(), bytes->end());
+  }
+  void Objects(std::vector<ObjectState>& objects) {
+    int64_t count = 0, changed = 0;
+    (*this)(count);
+    (*this)(changed);
+    if (bad_ || count < 0 || changed < 0 || changed > count || count > kMaxObjects ||
+        static_cast<uint64_t>(changed) > r_.Remaining() / kObjectRecord) {
+      bad_ = true;
+      return;
+    }
+    objects.assign(static_cast<size_t>(count), ObjectState{});
+    int64_t last = -1;
+    for (int64_t k = 0; k < changed && !bad_; ++k) {
+      int64_t i = 0;
+      (*this)(i);
+      if (i <= last || i >= count) {
+        bad_ = true;
+        return;
+      }
+      last = i;
+      ObjectState& o = objects[static_cast<size_t>(i)];
+      (*this)(o.Open);
+      (*this)(o.AnimationFrame);
+      (*this)(o.AnimationTick);
+    }
+  }
+  size_t Remaining() const { return r_.Remaining(); }
+  bool Bad() const { return bad_; }
+
+ private:
+  // One object record: its index, its flag and two numbers.
+  static constexpr size_t kObjectRecord = 8 + 1 + 8 + 8;
+  // Far more objects than a partition may hold.
+  static constexpr int64_t kMaxObjects = int64_t{1} << 24;
+
+  template <typename T>
+  T get(base::Result<T> v) {
+    if (!v) {
+      bad_ = true;
+      return T{};
+    }
+    return *v;
+  }
+  template <typename T>
+  T narrow() {
+    const auto v = static_cast<int64_t>(get(r_.U64()));
+    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) bad_ = true;
+    return static_cast<T>(v);
+  }
+  base::ByteReader r_;
+  bool bad_ = false;
 };
 
 base::Error damaged(std::string_view why) {
@@ -184,83 +213,43 @@ base::Error damaged(std::string_view why) {
 }
 
 base::Result<body> readBody(std::span<const uint8_t> bytes) {
-  bodyReader r(bytes);
   body b;
-  b.heroClass = r.Text();
-  b.ticks = r.I64();
-  WorldSnapshot& s = b.world;
-  s.Partition = r.I64();
-  s.HeroX = r.F64();
-  s.HeroY = r.F64();
-  s.HeroDir = r.Int();
-  s.HeroMoving = r.Bool();
-  s.HeroAnimTick = r.Int();
-  s.HeroAnimIdx = r.I64();
-  s.HeroAnimSlot = r.I64();
-  s.HeroPinAnim = r.Bool();
-  s.HeroForceSlot = r.I64();
-  s.MoverX = r.F64();
-  s.MoverY = r.F64();
-  s.MoverSpeed = r.F64();
-  s.Step.Dir = r.Int();
-  s.Step.Remain = r.I64();
-  s.Step.VX = r.F64();
-  s.Step.VY = r.F64();
-  s.Step.OccX = r.F64();
-  s.Step.OccY = r.F64();
-  s.HasDestination = r.Bool();
-  s.DestX = r.F64();
-  s.DestY = r.F64();
-  s.RegionTablesTried = r.Bool();
-  const int64_t count = r.I64();
-  const int64_t changed = r.I64();
-  if (r.Bad() || count < 0 || changed < 0 || changed > count ||
-      static_cast<uint64_t>(changed) > r.Remaining() / kObjectRecord ||
-      static_cast<uint64_t>(count) > (uint64_t{1} << 24)) {
-    return base::Fail(damaged("the objects do not read"));
-  }
-  s.Objects.assign(static_cast<size_t>(count), ObjectState{});
-  int64_t last = -1;
-  for (int64_t k = 0; k < changed; ++k) {
-    const int64_t i = r.I64();
-    if (r.Bad() || i <= last || i >= count) return base::Fail(damaged("the objects do not read"));
-    last = i;
-    ObjectState& o = s.Objects[static_cast<size_t>(i)];
-    o.Open = r.Bool();
-    o.AnimationFrame = r.I64();
-    o.AnimationTick = r.I64();
-  }
-  b.camX = r.F64();
-  b.camY = r.F64();
-  b.zoom = r.F64();
-  b.follows = r.Bool();
-  b.layers.Floors = r.Bool();
-  b.layers.Objects = r.Bool();
-  b.layers.Colliders = r.Bool();
-  b.layers.Regions = r.Bool();
-  b.padX = r.F64();
-  b.padY = r.F64();
-  b.padShown = r.Bool();
-  b.padPlaced = r.Bool();
-  b.mouseX = r.I64();
-  b.mouseY = r.I64();
-  b.music.Initialized = r.Bool();
-  const int64_t worldID = r.I64();
-  b.music.WorldID = static_cast<uint32_t>(worldID);
-  b.music.Zone = r.Text();
-  b.music.Track = r.Text();
-  b.music.LastX = r.F64();
-  b.music.LastY = r.F64();
-  b.rng = r.Text();
+  bodyReader r(bytes);
+  fields(r, b);
   if (r.Bad() || r.Remaining() != 0) return base::Fail(damaged("the world does not read"));
-  if (b.ticks < 0 || worldID < 0 || worldID > UINT32_MAX || !(b.zoom >= kMinZoom) ||
-      !(b.zoom <= kMaxZoom) || s.Partition < 0 || s.Partition > 4) {
+  const WorldSnapshot& s = b.world;
+  if (b.ticks < 0 || !(b.zoom >= kMinZoom) || !(b.zoom <= kMaxZoom) || s.Partition < 0 ||
+      s.Partition > 4) {
     return base::Fail(damaged("a value is out of range"));
   }
   return b;
 }
 
 }  // namespace
+
+std::vector<uint8_t> Play::saveBody() const {
+  body b;
+  b.heroClass = heroClass_;
+  b.ticks = ticks_;
+  b.world = world_->Snapshot();
+  const WorldView& v = *view_;
+  b.camX = v.CamX();
+  b.camY = v.CamY();
+  b.zoom = v.Zoom();
+  b.follows = v.Follows();
+  b.layers = v.Layers();
+  b.padX = padX_;
+  b.padY = padY_;
+  b.padShown = padShown_;
+  b.padPlaced = padPlaced_;
+  b.mouseX = mouseX_;
+  b.mouseY = mouseY_;
+  b.music = music_ ? music_->Saved() : savedMusic_.value_or(audio::RegionMusic::State{});
+  b.rng = savedRng_.empty() ? audio::TrackChoiceState() : savedRng_;
+  bodyWriter w;
+  fields(w, b);
+  return w.Take();
+}
 
 base::Result<std::unique_ptr<Play>> Play::Load(const Config& cfg, std::span<const uint8_t> bytes) {
   body b = HV_TRY(readBody(bytes));
@@ -281,8 +270,8 @@ base::Result<std::unique_ptr<Play>> Play::Load(const Config& cfg, std::span<cons
   p->padY_ = b.padY;
   p->padShown_ = b.padShown;
   p->padPlaced_ = b.padPlaced;
-  p->mouseX_ = static_cast<int>(b.mouseX);
-  p->mouseY_ = static_cast<int>(b.mouseY);
+  p->mouseX_ = b.mouseX;
+  p->mouseY_ = b.mouseY;
   p->savedMusic_ = std::move(b.music);
   p->savedRng_ = std::move(b.rng);
   return p;
