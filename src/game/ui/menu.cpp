@@ -75,6 +75,28 @@ void playMenuMusic(const Config& cfg, audio::MusicManager* music) {
   base::Logf("menu music: playing track {}", base::Quote(label));
 }
 
+namespace {
+
+// The newest autosave that reads whole, for Resume at a start. The game files are not
+// fingerprinted here (the title screen shows at once); a save made with other game data is
+// refused, with its reason, when Resume loads it.
+std::optional<savefile::SlotId> newestAutosave(const std::string& dir) {
+  std::optional<savefile::SlotId> newest;
+  int64_t newestAt = 0;
+  for (int n = 1; n <= savefile::kAutosaves; ++n) {
+    const savefile::SlotId id{savefile::SlotKind::Auto, n};
+    auto save = savefile::Read(dir, id);
+    if (!save) continue;
+    if (!newest || save->Head.Slot.SavedAt > newestAt) {
+      newest = id;
+      newestAt = save->Head.Slot.SavedAt;
+    }
+  }
+  return newest;
+}
+
+}  // namespace
+
 bool SlotScreensAllowed(const Config& cfg) {
   return !cfg.SavesDir.empty() && cfg.Record.empty() && cfg.Replay.empty();
 }
@@ -100,9 +122,7 @@ menuScreen::menuScreen(mainmenu::Menu menu, audio::MusicManager* music, Config c
       cfg_(std::move(cfg)),
       launcher_(std::move(launcher)),
       paused_(std::move(paused)) {
-  if (!paused_ && SlotScreensAllowed(cfg_)) {
-    resumeSlot_ = savefile::NewestAutosave(savefile::List(cfg_.SavesDir, cfg_.GamedataDir));
-  }
+  if (!paused_ && SlotScreensAllowed(cfg_)) resumeSlot_ = newestAutosave(cfg_.SavesDir);
   enableButtons();
 }
 
