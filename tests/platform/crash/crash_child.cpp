@@ -1,0 +1,75 @@
+// The program the crash tests start: crash_child KIND FOLDER STDERR. It sends its standard
+// error to the file STDERR, installs the crash handler with FOLDER, publishes replay.rec
+// (twice: the second replaces the first) and notes.txt, logs kCrashChildLines lines and a
+// line naming $HOME/saves, prints "ready" and then crashes by KIND:
+//   null     a write through a null pointer (SIGSEGV)
+//   abort    abort() (SIGABRT)
+//   assert   a failed assert (SIGABRT)
+//   fpe      an integer division by zero (SIGFPE)
+//   thread   a write through a null pointer on a second thread (SIGSEGV)
+//   rewrite  a null write, with the handler faulting again while it writes the report
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "base/log.h"
+#include "platform/crash/crash.h"
+#include "tests/platform/crash/crash_child.h"
+
+namespace {
+
+void NullWrite() {
+  static volatile uintptr_t zero = 0;
+  *reinterpret_cast<volatile int*>(zero) = 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace halvenrook;
+  if (argc != 4) return 2;
+  const std::string kind = argv[1];
+  const int err = open(argv[3], O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (err < 0 || dup2(err, 2) < 0) return 3;
+  const char* home = std::getenv("HOME");
+  platform::crash::CrashSetup setup;
+  setup.Folder = argv[2];
+  setup.ReportHead = std::string("Halvenrook crash test\nData: ") + (home ? home : "") + "/game";
+  setup.ReportFields = {{"program", "crash_child"}, {"quote", "a \"b\"\n"}};
+  setup.FaultWhileWriting = kind == "rewrite";
+  if (auto st = platform::crash::InstallCrashHandler(setup); !st) {
+    std::fprintf(stderr, "%s\n", st.error().Message().c_str());
+    return 4;
+  }
+  if (!platform::crash::SetCrashFile("replay.rec", {1, 2, 3}) ||
+      !platform::crash::SetCrashFile("replay.rec", testing::CrashChildReplay(100000)) ||
+      !platform::crash::SetCrashFile("notes.txt", {'o', 'k', '\n'})) {
+    return 5;
+  }
+  // The lines reach the crash report whatever the sink does with them.
+  base::SetLogSink([](std::string_view) {});
+  for (int i = 0; i < testing::kCrashChildLines; ++i) base::Logf("line {}", i);
+  base::Logf("saves in {}/saves", home ? home : "");
+  std::printf("ready\n");
+  std::fflush(stdout);
+  if (kind == "null" || kind == "rewrite") NullWrite();
+  if (kind == "abort") std::abort();
+  if (kind == "assert") testing::FailAnAssert(1);
+  if (kind == "fpe") {
+#if defined(__x86_64__) || defined(__i386__)
+    volatile int zero = 0;
+    volatile int one = 1;
+    one = one / zero;
+#else
+    std::raise(SIGFPE);
+#endif
+  }
+  if (kind == "thread") std::thread(NullWrite).join();
+  return 6;
+}
