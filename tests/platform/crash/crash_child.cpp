@@ -7,16 +7,22 @@
 //   assert   a failed assert (SIGABRT)
 //   fpe      an integer division by zero (SIGFPE)
 //   thread   a write through a null pointer on a second thread (SIGSEGV)
+//   overflow a recursion that overflows the main thread's stack (SIGSEGV, on the alternate
+//            stack)
+//   racing   a null write while a second thread keeps publishing replay.rec anew (each
+//            version kCrashChildRacingBytes bytes of one value)
 //   rewrite  a null write, with the handler faulting again while it writes the report
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/log.h"
 #include "platform/crash/crash.h"
@@ -27,6 +33,13 @@ namespace {
 void NullWrite() {
   static volatile uintptr_t zero = 0;
   *reinterpret_cast<volatile int*>(zero) = 1;
+}
+
+// Deep enough to overflow any usual stack; the volatile frame keeps each call a real one.
+int Recurse(int n) {
+  volatile char frame[1024];
+  frame[0] = static_cast<char>(n);
+  return n == 0 ? 0 : Recurse(n - 1) + frame[0];
 }
 
 }  // namespace
@@ -71,5 +84,19 @@ int main(int argc, char** argv) {
 #endif
   }
   if (kind == "thread") std::thread(NullWrite).join();
+  if (kind == "overflow") return Recurse(1 << 30);
+  if (kind == "racing") {
+    std::atomic<int> published{0};
+    std::thread publisher([&] {
+      for (uint8_t v = 1;; ++v) {
+        (void)platform::crash::SetCrashFile(
+            "replay.rec", std::vector<uint8_t>(testing::kCrashChildRacingBytes, v));
+        published.fetch_add(1);
+      }
+    });
+    while (published.load() < 50) std::this_thread::yield();
+    NullWrite();
+    publisher.join();
+  }
   return 6;
 }

@@ -21,4 +21,7 @@ inline std::vector<uint8_t> CrashChildReplay(size_t n) {
 // How many lines the child logs before crashing ("line 0" to "line 599").
 inline constexpr int kCrashChildLines = 600;
 
+// The size of each version of replay.rec that the "racing" child publishes.
+inline constexpr size_t kCrashChildRacingBytes = 1 << 20;
+
 }  // namespace halvenrook::testing

@@ -273,8 +273,8 @@ INSTANTIATE_TEST_SUITE_P(All, CrashKinds,
                          ::testing::Values(Kind{"null", SIGSEGV, true},
                                            Kind{"abort", SIGABRT, false},
                                            Kind{"assert", SIGABRT, false},
-                                           Kind{"fpe", SIGFPE, true},
-                                           Kind{"thread", SIGSEGV, true}),
+                                           Kind{"fpe", SIGFPE, true}, Kind{"thread", SIGSEGV, true},
+                                           Kind{"overflow", SIGSEGV, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Crash, NoFolderPutsTheReportOnStandardError) {
@@ -291,6 +291,22 @@ TEST(Crash, NoFolderPutsTheReportOnStandardError) {
   EXPECT_NE(run.err.find("\nCrash: signal SIGSEGV (address 0x0000000000000000)\n"),
             std::string::npos);
   EXPECT_TRUE(run.err.ends_with(" saves in ~/saves\n"));
+}
+
+// A file being published anew on another thread at the crash comes out whole: one version,
+// not a buffer freed or half replaced.
+TEST(Crash, AFilePublishedDuringTheCrashIsWhole) {
+  testing::TempDir tmp;
+  const std::string home = tmp.Join("home");
+  const std::string folder = home + "/crashes";
+  const ChildRun run = Crash("racing", folder, home, tmp.Join("stderr.txt"));
+  EXPECT_EQ(run.status, 128 + SIGSEGV);
+  const std::vector<std::string> made = CrashFolders(folder);
+  ASSERT_EQ(made.size(), 1u);
+  const std::string replay = ReadAll(folder + "/" + made[0] + "/replay.rec");
+  ASSERT_EQ(replay.size(), testing::kCrashChildRacingBytes);
+  EXPECT_NE(replay[0], 0);
+  EXPECT_EQ(replay.find_first_not_of(replay[0]), std::string::npos);
 }
 
 TEST(Crash, AFaultWhileWritingEndsAtOnce) {
