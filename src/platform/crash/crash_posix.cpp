@@ -147,8 +147,17 @@ std::string_view TakeBacktrace() {
   _exit(128 + sig);
 }
 
+// The calling thread's kernel id (the process's where the system has none per thread).
+long ThreadId() {
+#ifdef SYS_gettid
+  return syscall(SYS_gettid);
+#else
+  return getpid();
+#endif
+}
+
 void Handler(int sig, siginfo_t* info, void*) {
-  const long me = syscall(SYS_gettid);
+  const long me = ThreadId();
   long expected = 0;
   if (!gWriter.compare_exchange_strong(expected, me)) {
     if (expected == me) {

@@ -28,6 +28,7 @@ using detail::Prepared;
 constexpr DWORD kWriterWait = 30000;  // milliseconds
 
 std::atomic<bool> gEntered{false};
+std::atomic<DWORD> gWriterThread{0};
 
 struct Job {
   EXCEPTION_POINTERS* ep = nullptr;
@@ -169,6 +170,7 @@ std::string_view FormatFrames(const Job& job) {
 }
 
 DWORD WINAPI WriteCrash(void*) {
+  gWriterThread.store(GetCurrentThreadId());
   Job& job = gJob;
   Facts& facts = job.facts;
   facts.backtrace = FormatFrames(job);
@@ -272,7 +274,16 @@ LONG WINAPI Filter(EXCEPTION_POINTERS* ep) {
   const DWORD code =
       ep != nullptr && ep->ExceptionRecord != nullptr ? ep->ExceptionRecord->ExceptionCode : 0;
   if (!Report(ep, "exception", ExceptionName(code), code)) {
-    // A second crash while the first is written (on the writer or another thread).
+    if (GetCurrentThreadId() == gWriterThread.load()) {
+      // A fault while writing the report: end at once.
+      HANDLE err = Stderr();
+      Out out(WriteHandle, &err);
+      out.Raw("halvenrook: crashed again while writing the crash report\n");
+      out.Flush();
+    } else {
+      // Another thread's crash is being written; it ends the process.
+      Sleep(kWriterWait + 5000);
+    }
     TerminateProcess(GetCurrentProcess(), code);
   }
   return EXCEPTION_EXECUTE_HANDLER;

@@ -13,7 +13,12 @@
 //            version kCrashChildRacingBytes bytes of one value)
 //   rewrite  a null write, with the handler faulting again while it writes the report
 #include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#include <sys/stat.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <csignal>
@@ -48,9 +53,15 @@ int main(int argc, char** argv) {
   using namespace halvenrook;
   if (argc != 4) return 2;
   const std::string kind = argv[1];
+#ifdef _WIN32
+  const int err = _open(argv[3], _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
+  if (err < 0 || _dup2(err, 2) < 0) return 3;
+  const char* home = std::getenv("USERPROFILE");
+#else
   const int err = open(argv[3], O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (err < 0 || dup2(err, 2) < 0) return 3;
   const char* home = std::getenv("HOME");
+#endif
   platform::crash::CrashSetup setup;
   setup.Folder = argv[2];
   setup.ReportHead = std::string("Halvenrook crash test\nData: ") + (home ? home : "") + "/game";

@@ -14,9 +14,8 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
-#include <signal.h>
-#endif
+#include <csignal>
+#include <memory>
 
 #include "platform/crash/crash.h"
 #include "platform/process.h"
@@ -105,6 +104,12 @@ TEST(CrashJsonChecker, TellsJsonFromNot) {
   }
 }
 
+TEST(Crash, InstallNeedsAFolder) {
+  auto st = InstallCrashHandler({});
+  ASSERT_FALSE(st);
+  EXPECT_EQ(st.error().Message(), "crash handler: no folder for the reports");
+}
+
 TEST(CrashFiles, BadNamesAndTooManyAreErrors) {
   for (const char* name : {"", ".", "..", "a/b", "a\\b", "c:d", "report.txt", "report.json"}) {
     auto st = SetCrashFile(name, {1});
@@ -126,18 +131,58 @@ TEST(CrashFiles, BadNamesAndTooManyAreErrors) {
   ASSERT_TRUE(SetCrashFile("more", {}));
 }
 
-#ifndef _WIN32
-
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(CrashFolder, DefaultFollowsXdgStateHome) {
-  const char* oldHome = std::getenv("HOME");
-  const char* oldState = std::getenv("XDG_STATE_HOME");
-  const std::string savedHome = oldHome ? oldHome : "";
-  const std::string savedState = oldState ? oldState : "";
+// Sets (nullptr: removes) an environment variable, and puts it back when it goes away.
+class EnvVar {
+ public:
+  EnvVar(const char* name, const char* value) : name_(name) {
+    const char* old = std::getenv(name);
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    Set(value);
+  }
+  ~EnvVar() { Set(had_ ? old_.c_str() : nullptr); }
+  EnvVar(const EnvVar&) = delete;
+  EnvVar& operator=(const EnvVar&) = delete;
+  void Set(const char* value) {
+#ifdef _WIN32
+    _putenv_s(name_, value != nullptr ? value : "");
+#else
+    if (value != nullptr) {
+      setenv(name_, value, 1);
+    } else {
+      unsetenv(name_);
+    }
+#endif
+  }
+
+ private:
+  const char* name_;
+  bool had_ = false;
+  std::string old_;
+};
+
+#ifdef _WIN32
+constexpr const char* kHomeVar = "USERPROFILE";
+constexpr char kSep = '\\';
+#else
+constexpr const char* kHomeVar = "HOME";
+constexpr char kSep = '/';
+#endif
+
+TEST(CrashFolder, DefaultIsTheStateFolder) {
+#ifdef _WIN32
+  EnvVar local("LOCALAPPDATA", "C:\\Users\\Zoe\\AppData\\Local");
+  EXPECT_EQ(DefaultCrashFolder(), "C:\\Users\\Zoe\\AppData\\Local\\Halvenrook\\crashes");
+  local.Set(nullptr);
+  EXPECT_EQ(DefaultCrashFolder(), "");
+#else
+  EnvVar state("XDG_STATE_HOME", nullptr);
+  EnvVar home("HOME", "/h");
   struct Case {
     const char* state;  // nullptr: unset
     const char* home;
@@ -150,35 +195,28 @@ TEST(CrashFolder, DefaultFollowsXdgStateHome) {
       {nullptr, "", ""},
   };
   for (const Case& c : cases) {
-    if (c.state) {
-      setenv("XDG_STATE_HOME", c.state, 1);
-    } else {
-      unsetenv("XDG_STATE_HOME");
-    }
-    setenv("HOME", c.home, 1);
+    state.Set(c.state);
+    home.Set(c.home);
     EXPECT_EQ(DefaultCrashFolder(), c.want) << (c.state ? c.state : "(unset)");
   }
-  setenv("HOME", savedHome.c_str(), 1);
-  if (oldState) {
-    setenv("XDG_STATE_HOME", savedState.c_str(), 1);
-  } else {
-    unsetenv("XDG_STATE_HOME");
-  }
+#endif
 }
+
+#ifdef HALVENROOK_CRASH_CHILD
 
 struct ChildRun {
   int status = -1;
   std::string err;  // what the child wrote on standard error
 };
 
-// Runs the child with HOME set to `home`; fails the test when it has not ended in 60 seconds.
+// Runs the child with its home folder at `home`; fails the test when it has not ended in 60
+// seconds.
 ChildRun Crash(const std::string& kind, const std::string& folder, const std::string& home,
                const std::string& errFile) {
-  const char* oldHome = std::getenv("HOME");
-  const std::string saved = oldHome ? oldHome : "";
-  setenv("HOME", home.c_str(), 1);
-  auto child = ChildProcess::Start(HALVENROOK_CRASH_CHILD, {kind, folder, errFile});
-  setenv("HOME", saved.c_str(), 1);
+  base::Result<std::unique_ptr<ChildProcess>> child = [&] {
+    EnvVar h(kHomeVar, home.c_str());
+    return ChildProcess::Start(HALVENROOK_CRASH_CHILD, {kind, folder, errFile});
+  }();
   ChildRun run;
   if (!child) {
     ADD_FAILURE() << child.error().Message();
@@ -200,42 +238,60 @@ ChildRun Crash(const std::string& kind, const std::string& folder, const std::st
   return run;
 }
 
-std::vector<std::string> CrashFolders(const std::string& folder) {
-  return testing::NamesIn(folder);
-}
-
+// What a crash of a kind looks like on this system.
 struct Kind {
-  const char* name;
-  int signal;
-  bool address;  // the report gives the faulting address
+  const char* name;    // the child's argument
+  const char* crash;   // what report.txt says after "Crash: "
+  const char* short_;  // in the line on standard error
+  int status;
+  bool address;  // the report gives an address
 };
+
+#ifdef _WIN32
+constexpr int kAccess = static_cast<int>(0xC0000005u);
+const Kind kSegv{"", "exception EXCEPTION_ACCESS_VIOLATION (0xc0000005)",
+                 "EXCEPTION_ACCESS_VIOLATION", kAccess, true};
+const Kind kAbort{"", "signal SIGABRT", "SIGABRT", 3, false};
+const Kind kFpe{"", "exception EXCEPTION_INT_DIVIDE_BY_ZERO (0xc0000094)",
+                "EXCEPTION_INT_DIVIDE_BY_ZERO", static_cast<int>(0xC0000094u), true};
+const std::vector<std::string> kFolderFiles = {"minidump.dmp", "notes.txt", "replay.rec",
+                                               "report.json", "report.txt"};
+#else
+const Kind kSegv{"", "signal SIGSEGV", "SIGSEGV", 128 + SIGSEGV, true};
+const Kind kAbort{"", "signal SIGABRT", "SIGABRT", 128 + SIGABRT, false};
+const Kind kFpe{"", "signal SIGFPE", "SIGFPE", 128 + SIGFPE, true};
+const std::vector<std::string> kFolderFiles = {"notes.txt", "replay.rec", "report.json",
+                                               "report.txt"};
+#endif
+
+Kind Named(const char* name, Kind k) {
+  k.name = name;
+  return k;
+}
 
 class CrashKinds : public ::testing::TestWithParam<Kind> {};
 
-TEST_P(CrashKinds, LeaveAFolderAndEndWithTheSignal) {
+TEST_P(CrashKinds, LeaveAFolderAndEndWithTheirStatus) {
   const Kind k = GetParam();
   testing::TempDir tmp;
   const std::string home = tmp.Join("home");
   const std::string folder = home + "/state/crashes";
   const ChildRun run = Crash(k.name, folder, home, tmp.Join("stderr.txt"));
-  EXPECT_EQ(run.status, 128 + k.signal);
+  EXPECT_EQ(run.status, k.status);
 
-  const std::vector<std::string> made = CrashFolders(folder);
+  const std::vector<std::string> made = testing::NamesIn(folder);
   ASSERT_EQ(made.size(), 1u);
   EXPECT_TRUE(std::regex_match(made[0], std::regex(R"(halvenrook-crash-\d{8}-\d{6})"))) << made[0];
   const std::string dir = folder + "/" + made[0];
-  EXPECT_EQ(testing::NamesIn(dir),
-            (std::vector<std::string>{"notes.txt", "replay.rec", "report.json", "report.txt"}));
+  EXPECT_EQ(testing::NamesIn(dir), kFolderFiles);
+  const std::string shown = "~/state/crashes" + std::string(1, kSep) + made[0];
 
-  const std::string signame = k.signal == SIGSEGV  ? "SIGSEGV"
-                              : k.signal == SIGFPE ? "SIGFPE"
-                                                   : "SIGABRT";
   const std::string report = ReadAll(dir + "/report.txt");
   EXPECT_TRUE(report.starts_with("Halvenrook crash test\nData: ~/game\n")) << report;
-  EXPECT_NE(report.find("\nCrash: signal " + signame + (k.address ? " (address 0x" : "\n")),
+  EXPECT_NE(report.find("\nCrash: " + std::string(k.crash) + (k.address ? " (address 0x" : "\n")),
             std::string::npos)
       << report;
-  EXPECT_NE(report.find("\nFolder: ~/state/crashes/" + made[0] + "\n"), std::string::npos);
+  EXPECT_NE(report.find("\nFolder: " + shown + "\n"), std::string::npos);
   // A backtrace line (a module and an address) or the word that there is none.
   EXPECT_TRUE(
       std::regex_search(report, std::regex(R"(\nBacktrace:\n(  none\n|  \S+.*\[0x[0-9a-f]+\]\n))")))
@@ -251,8 +307,8 @@ TEST_P(CrashKinds, LeaveAFolderAndEndWithTheSignal) {
 
   const std::string json = ReadAll(dir + "/report.json");
   EXPECT_TRUE(Json(json).Valid()) << json.substr(0, 600);
-  EXPECT_TRUE(json.starts_with(R"({"program":"crash_child","quote":"a \"b\"\n","crash":"signal )" +
-                               signame))
+  EXPECT_TRUE(json.starts_with(R"({"program":"crash_child","quote":"a \"b\"\n","crash":")" +
+                               std::string(k.crash)))
       << json.substr(0, 200);
   EXPECT_NE(
       json.find(R"("files":[{"name":"replay.rec","bytes":100000},{"name":"notes.txt","bytes":3}])"),
@@ -263,18 +319,25 @@ TEST_P(CrashKinds, LeaveAFolderAndEndWithTheSignal) {
   const std::vector<uint8_t> want = testing::CrashChildReplay(100000);
   EXPECT_EQ(ReadAll(dir + "/replay.rec"), std::string(want.begin(), want.end()));
   EXPECT_EQ(ReadAll(dir + "/notes.txt"), "ok\n");
-  // After what the C library said, if anything (the failed assert's line).
-  EXPECT_TRUE(run.err.ends_with("halvenrook: crashed (" + signame +
-                                "); the report is in ~/state/crashes/" + made[0] + "/\n"))
+  // Beside what the C library says, if anything (the failed assert's line, before it or, on
+  // Windows, after it).
+  EXPECT_NE(run.err.find("halvenrook: crashed (" + std::string(k.short_) + "); the report is in " +
+                         shown + kSep + "\n"),
+            std::string::npos)
       << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(All, CrashKinds,
-                         ::testing::Values(Kind{"null", SIGSEGV, true},
-                                           Kind{"abort", SIGABRT, false},
-                                           Kind{"assert", SIGABRT, false},
-                                           Kind{"fpe", SIGFPE, true}, Kind{"thread", SIGSEGV, true},
-                                           Kind{"overflow", SIGSEGV, true}),
+                         ::testing::Values(Named("null", kSegv), Named("abort", kAbort),
+                                           Named("assert", kAbort), Named("fpe", kFpe),
+                                           Named("thread", kSegv)
+#ifndef _WIN32
+                                           // Windows: the stack overflow goes to the filter
+                                           // on a thread with no stack left; not tried.
+                                           ,
+                                           Named("overflow", kSegv)
+#endif
+                                               ),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Crash, NoFolderPutsTheReportOnStandardError) {
@@ -282,14 +345,15 @@ TEST(Crash, NoFolderPutsTheReportOnStandardError) {
   const std::string home = tmp.Join("home");
   const std::string blocker = tmp.Write("home/state", "a file where a folder should be");
   const ChildRun run = Crash("null", blocker + "/crashes", home, tmp.Join("stderr.txt"));
-  EXPECT_EQ(run.status, 128 + SIGSEGV);
+  EXPECT_EQ(run.status, kSegv.status);
   EXPECT_TRUE(
       run.err.starts_with("halvenrook: crashed; the crash folder could not be made in "
                           "~/state/crashes, so here is the report:\n\n"
                           "Halvenrook crash test\nData: ~/game\n"))
       << run.err;
-  EXPECT_NE(run.err.find("\nCrash: signal SIGSEGV (address 0x0000000000000000)\n"),
-            std::string::npos);
+  EXPECT_NE(
+      run.err.find("\nCrash: " + std::string(kSegv.crash) + " (address 0x0000000000000000)\n"),
+      std::string::npos);
   EXPECT_TRUE(run.err.ends_with(" saves in ~/saves\n"));
 }
 
@@ -300,8 +364,8 @@ TEST(Crash, AFilePublishedDuringTheCrashIsWhole) {
   const std::string home = tmp.Join("home");
   const std::string folder = home + "/crashes";
   const ChildRun run = Crash("racing", folder, home, tmp.Join("stderr.txt"));
-  EXPECT_EQ(run.status, 128 + SIGSEGV);
-  const std::vector<std::string> made = CrashFolders(folder);
+  EXPECT_EQ(run.status, kSegv.status);
+  const std::vector<std::string> made = testing::NamesIn(folder);
   ASSERT_EQ(made.size(), 1u);
   const std::string replay = ReadAll(folder + "/" + made[0] + "/replay.rec");
   ASSERT_EQ(replay.size(), testing::kCrashChildRacingBytes);
@@ -309,21 +373,22 @@ TEST(Crash, AFilePublishedDuringTheCrashIsWhole) {
   EXPECT_EQ(replay.find_first_not_of(replay[0]), std::string::npos);
 }
 
+// The handler faults again after the report's head: the process ends at once (within the
+// test's wait), what was written stays.
 TEST(Crash, AFaultWhileWritingEndsAtOnce) {
   testing::TempDir tmp;
   const std::string home = tmp.Join("home");
   const std::string folder = home + "/crashes";
   const ChildRun run = Crash("rewrite", folder, home, tmp.Join("stderr.txt"));
-  EXPECT_EQ(run.status, 128 + SIGSEGV);
+  EXPECT_EQ(run.status, kSegv.status);
   EXPECT_EQ(run.err, "halvenrook: crashed again while writing the crash report\n");
-  // What was written before the second fault stays: the head.
-  const std::vector<std::string> made = CrashFolders(folder);
+  const std::vector<std::string> made = testing::NamesIn(folder);
   ASSERT_EQ(made.size(), 1u);
   EXPECT_EQ(ReadAll(folder + "/" + made[0] + "/report.txt"),
             "Halvenrook crash test\nData: ~/game\n");
 }
 
-#endif
+#endif  // HALVENROOK_CRASH_CHILD
 
 }  // namespace
 }  // namespace halvenrook::platform::crash
