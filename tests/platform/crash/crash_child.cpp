@@ -49,6 +49,12 @@ int Recurse(int n) {
 
 }  // namespace
 
+// In a build with AddressSanitizer: the faults are left to the handler under test.
+extern "C" const char* __asan_default_options() {
+  return "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0:"
+         "allow_user_segv_handler=1";
+}
+
 int main(int argc, char** argv) {
   using namespace halvenrook;
   if (argc != 4) return 2;
