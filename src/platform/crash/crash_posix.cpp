@@ -209,10 +209,9 @@ void Handler(int sig, siginfo_t* info, void*) {
   {
     Out out(WriteFd, &fd);
     detail::WriteTextHead(out);
-    if (setup->faultWhileWriting) {
-      static volatile uintptr_t zero = 0;
-      *reinterpret_cast<volatile int*>(zero) = 1;
-    }
+    // The test's second fault: a signal rather than a null write, which a sanitizer build
+    // would stop before it faults.
+    if (setup->faultWhileWriting) raise(SIGSEGV);
     detail::WriteTextBody(out, facts, dir);
   }
   close(fd);
