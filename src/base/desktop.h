@@ -23,14 +23,16 @@ void StartDesktopProgram();
 bool StartedWithoutTerminal();
 
 // The folders where the program keeps files of its own: the player's settings, what it
-// can make again when lost (the demo world), and what the player made (the saves).
-enum class ProgramFolder { kConfig, kCache, kData };
+// can make again when lost (the demo world), what the player made (the saves), and what the
+// program leaves behind about its own runs (the crash reports).
+enum class ProgramFolder { kConfig, kCache, kData, kState };
 
 // `name` in the program's folder of that kind: on Windows in %APPDATA%\Halvenrook,
-// %LOCALAPPDATA%\Halvenrook or %APPDATA%\Halvenrook; elsewhere in $XDG_CONFIG_HOME/halvenrook,
-// $XDG_CACHE_HOME/halvenrook or $XDG_DATA_HOME/halvenrook, with ~/.config, ~/.cache or
-// ~/.local/share when the variable is unset, empty or relative (a relative one would put the
-// files wherever the program happened to start).
+// %LOCALAPPDATA%\Halvenrook, %APPDATA%\Halvenrook or %LOCALAPPDATA%\Halvenrook; elsewhere in
+// $XDG_CONFIG_HOME/halvenrook, $XDG_CACHE_HOME/halvenrook, $XDG_DATA_HOME/halvenrook or
+// $XDG_STATE_HOME/halvenrook, with ~/.config, ~/.cache, ~/.local/share or ~/.local/state when
+// the variable is unset, empty or relative (a relative one would put the files wherever the
+// program happened to start).
 // Empty when no such folder is known (no home folder).
 std::string ProgramPath(ProgramFolder folder, std::string_view name);
 

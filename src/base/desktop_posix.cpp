@@ -23,6 +23,9 @@ std::string ProgramPath(ProgramFolder folder, std::string_view name) {
   } else if (folder == ProgramFolder::kData) {
     var = "XDG_DATA_HOME";
     fallback = ".local/share";
+  } else if (folder == ProgramFolder::kState) {
+    var = "XDG_STATE_HOME";
+    fallback = ".local/state";
   }
   const char* xdg = std::getenv(var);
   if (xdg != nullptr && xdg[0] == '/') return JoinPath({xdg, "halvenrook", name});

@@ -62,8 +62,10 @@ bool noTerminal = false;
 
 std::string ProgramPath(ProgramFolder folder, std::string_view name) {
   // Read wide: a user folder's name may have any letters.
-  // The settings and the saves roam with the user; the cache stays on the machine.
-  const auto root = Getenv(folder == ProgramFolder::kCache ? "LOCALAPPDATA" : "APPDATA");
+  // The settings and the saves roam with the user; the cache and the state stay on the
+  // machine.
+  const bool local = folder == ProgramFolder::kCache || folder == ProgramFolder::kState;
+  const auto root = Getenv(local ? "LOCALAPPDATA" : "APPDATA");
   if (!root || root->empty()) return {};
   return *root + "\\Halvenrook\\" + std::string(name);
 }

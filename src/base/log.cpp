@@ -14,6 +14,7 @@ namespace {
 struct LoggerState {
   std::mutex mu;
   std::function<void(std::string_view)> sink;
+  std::function<void(std::string_view)> observer;
   std::function<void()> fatal_hook;
   std::FILE* file = nullptr;
   std::function<void(std::string_view, const std::vector<std::string>&)> notice;
@@ -47,6 +48,7 @@ void Log(std::string_view message) {
     if (st.recent.size() == kRecentLines) st.recent.pop_front();
     st.recent.emplace_back(message);
   }
+  if (st.observer) st.observer(line);
   if (st.file != nullptr) {
     std::fwrite(line.data(), 1, line.size(), st.file);
     std::fputc('\n', st.file);
@@ -86,6 +88,12 @@ void SetLogSink(std::function<void(std::string_view)> sink) {
   LoggerState& st = State();
   std::lock_guard<std::mutex> lock(st.mu);
   st.sink = std::move(sink);
+}
+
+void SetLogObserver(std::function<void(std::string_view)> observer) {
+  LoggerState& st = State();
+  std::lock_guard<std::mutex> lock(st.mu);
+  st.observer = std::move(observer);
 }
 
 std::string OldLogPath(const std::string& path) {

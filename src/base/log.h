@@ -32,6 +32,12 @@ template <typename... Args>
 // standard error; an empty function restores standard error. For tests.
 void SetLogSink(std::function<void(std::string_view)> sink);
 
+// Also hands every finished line (prefix included, newline excluded) to `observer`, whatever
+// the sink: under the logger's lock, so lines arrive one at a time and in order, and the
+// observer must not log. For keeping the last lines in memory (the crash report's); an empty
+// function removes it.
+void SetLogObserver(std::function<void(std::string_view)> observer);
+
 // Also writes every line to the file at `path` from now on (its folder is made when
 // missing). A file that an earlier run left there is kept first as the same name with
 // ".old" before the extension (halvenrook.log -> halvenrook.old.log), replacing the one kept

@@ -24,6 +24,25 @@ TEST(Log, LinesCarryTheLocalTimePrefix) {
   EXPECT_EQ(lines[1].substr(20), "Tried: gamedata");
 }
 
+// The observer sees the same finished lines as the sink, beside it: setting or clearing a
+// sink (as tests do) does not take them from it.
+TEST(Log, ObserverSeesEveryLineBesideTheSink) {
+  std::vector<std::string> seen;
+  std::vector<std::string> sunk;
+  SetLogObserver([&](std::string_view l) { seen.emplace_back(l); });
+  SetLogSink([&](std::string_view l) { sunk.emplace_back(l); });
+  Log("one\n");
+  SetLogSink([](std::string_view) {});
+  Log("two");
+  SetLogObserver(nullptr);
+  Log("three");
+  SetLogSink(nullptr);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], sunk[0]);
+  EXPECT_EQ(seen[0].substr(20), "one");
+  EXPECT_EQ(seen[1].substr(20), "two");
+}
+
 TEST(LogDeathTest, FatalEndsWithStatusOne) {
   EXPECT_EXIT(Fatal("gamedata: boom"), ::testing::ExitedWithCode(1), "gamedata: boom");
 }
