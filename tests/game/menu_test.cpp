@@ -680,6 +680,44 @@ TEST_F(MenuSavesTest, QuicksaveAndQuickload) {
   EXPECT_EQ(playing().StateChecksum(), saved);
 }
 
+// Options changed on the title screen while the world is paused hold when the player comes
+// back to the title screen from the resumed world; a world built and left before its first
+// tick makes no autosave.
+TEST_F(MenuSavesTest, OptionsChangedWhilePausedHoldAndAnUnplayedWorldIsNotAutosaved) {
+  halvenrook::testing::TempDir saves;
+  Config cfg = config();
+  cfg.SavesDir = saves.Path();
+  start(newMenuScreen(cfg, nullptr));
+  ASSERT_TRUE(clickAt(640, kNewGameY));
+  finishLoading();
+  ASSERT_FALSE(onMenu());
+  frame_.reset();
+  shell_.reset();
+  EXPECT_EQ(halvenrook::testing::NamesIn(saves.Path()), std::vector<std::string>{});
+
+  start(newMenuScreen(cfg, nullptr));
+  ASSERT_TRUE(clickAt(640, kNewGameY));
+  finishLoading();
+  ASSERT_TRUE(tick());
+  ASSERT_TRUE(tick({.held = {platform::Key::Escape}}));
+  ASSERT_TRUE(tick());
+  ASSERT_TRUE(onMenu());
+  ASSERT_TRUE(clickAt(640, kOptionsY));
+  ASSERT_NE(menu().options(), nullptr);
+  menu().options()->Change(-1);  // the music volume, the first item, one step down
+  ASSERT_TRUE(tick({.held = {platform::Key::Escape}}));
+  ASSERT_TRUE(tick());
+  ASSERT_EQ(menu().options(), nullptr);
+  const int64_t volume = menu().config().MusicVolume;
+  EXPECT_EQ(volume, cfg.MusicVolume - 10);
+  ASSERT_TRUE(clickAt(640, kResumeY));
+  ASSERT_FALSE(onMenu());
+  ASSERT_TRUE(tick({.held = {platform::Key::Escape}}));
+  ASSERT_TRUE(tick());
+  ASSERT_TRUE(onMenu());
+  EXPECT_EQ(menu().config().MusicVolume, volume);
+}
+
 // A save that cannot be written says why on the Save Game screen and in the log; the screen
 // stays open and nothing is lost.
 TEST_F(MenuSavesTest, AFailedSaveSaysWhy) {

@@ -45,9 +45,9 @@ class pausedPlay final : public PausedWorld {
     if (!g_) return base::Failf("no world");
     return g_->SaveNow(id);
   }
-  std::unique_ptr<Screen> Resume() override {
+  std::unique_ptr<Screen> Resume(const Config& cfg) override {
     g_->ResumeRegionMusic();
-    return std::make_unique<gameScreen>(std::move(g_), cfg_, music_);
+    return std::make_unique<gameScreen>(std::move(g_), cfg, music_);
   }
 
  private:

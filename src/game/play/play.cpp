@@ -182,6 +182,7 @@ base::Status Play::Update() {
 
   const TickReport report = world_->Tick(a);
   ++ticks_;
+  ++sessionTicks_;
   if (report.PartitionFailed) partitionKeyFailed_[static_cast<size_t>(a.Partition)] = true;
   view_->ForgetStalePictures();
   if (world_->PartitionLoads() != seenLoads_) {

@@ -136,7 +136,9 @@ class Play final : public platform::Game {
   base::Status SaveNow(savefile::SlotId id);
   // Whether this session saves (a saves folder, not a replay).
   bool CanSave() const noexcept { return saves_; }
-  // The autosave to make when the world is left; done once, and only when saving is on.
+  // The autosave to make when the world is left; done once, only when saving is on and the
+  // world was played (a world built and never shown, or loaded and left at once, has nothing
+  // new to keep).
   void AutosaveOnLeave();
 
  private:
@@ -195,6 +197,7 @@ class Play final : public platform::Game {
   std::string gameDir_, savesDir_, heroClass_;
   bool saves_ = false, loads_ = false, toMenu_ = false;
   int64_t ticks_ = 0;
+  int64_t sessionTicks_ = 0;  // ticks played since this object was made
   bool menuAsked_ = false, quickLoadAsked_ = false, leftSaved_ = false;
   // A save asked for in this tick: written once the tick's frame has been drawn (its picture
   // is the thumbnail).

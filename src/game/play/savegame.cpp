@@ -377,7 +377,7 @@ void Play::pollSave(bool wait) {
 }
 
 void Play::AutosaveOnLeave() {
-  if (!saves_ || leftSaved_) return;
+  if (!saves_ || leftSaved_ || sessionTicks_ == 0) return;
   leftSaved_ = true;
   pollSave(true);
   const std::vector<savefile::Entry> entries = savefile::List(savesDir_, gameDir_);

@@ -42,9 +42,11 @@ class PausedWorld {
   virtual bool CanSave() const = 0;
   // Writes it into a slot; the error says why not.
   virtual base::Status Save(savefile::SlotId id) = 0;
-  // The play screen that goes on with it where it stopped, its music playing again. Called
-  // once; the paused world is empty afterwards.
-  virtual std::unique_ptr<Screen> Resume() = 0;
+  // The play screen that goes on with it where it stopped, its music playing again; `cfg` is
+  // the title screen's configuration as the player left it (Options may have changed it),
+  // which the next return to the title screen starts from. Called once; the paused world is
+  // empty afterwards.
+  virtual std::unique_ptr<Screen> Resume(const Config& cfg) = 0;
 };
 
 }  // namespace halvenrook::game

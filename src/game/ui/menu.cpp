@@ -300,7 +300,7 @@ std::unique_ptr<Screen> menuScreen::updateSaves() {
 // Back to the paused world as it was, or on to the last session's newest autosave.
 std::unique_ptr<Screen> menuScreen::resume() {
   if (paused_) {
-    std::unique_ptr<Screen> next = paused_->Resume();
+    std::unique_ptr<Screen> next = paused_->Resume(cfg_);
     paused_.reset();
     return next;
   }
