@@ -555,6 +555,16 @@ class MenuSavesTest : public MenuScreenTest {
     const size_t skip = static_cast<size_t>(b.width) * 4 * 64;
     return {b.rgba.begin() + static_cast<ptrdiff_t>(skip), b.rgba.end()};
   }
+  // The title screen of a session saving into `dir`, then New Game: its world shows.
+  Config newGameIn(const std::string& dir) {
+    Config cfg = config();
+    cfg.SavesDir = dir;
+    start(newMenuScreen(cfg, nullptr));
+    EXPECT_TRUE(clickAt(640, kNewGameY));
+    finishLoading();
+    EXPECT_FALSE(onMenu());
+    return cfg;
+  }
   void clickSlot(savefile::SlotId id) {
     savesScreen* s = menu().saves();
     ASSERT_NE(s, nullptr);
@@ -647,12 +657,7 @@ TEST_F(MenuSavesTest, EscapeResumeSaveQuitAndLoadAgain) {
 // the world as it was when saved; F6 without a quicksave says so and changes nothing.
 TEST_F(MenuSavesTest, QuicksaveAndQuickload) {
   halvenrook::testing::TempDir saves;
-  Config cfg = config();
-  cfg.SavesDir = saves.Path();
-  start(newMenuScreen(cfg, nullptr));
-  ASSERT_TRUE(clickAt(640, kNewGameY));
-  finishLoading();
-  ASSERT_FALSE(onMenu());
+  newGameIn(saves.Path());
   const platform::TickInput at{.cursorX = 640, .cursorY = 600};
   ASSERT_TRUE(tick(at));
   const int64_t ticks = playing().Ticks();
@@ -685,19 +690,12 @@ TEST_F(MenuSavesTest, QuicksaveAndQuickload) {
 // tick makes no autosave.
 TEST_F(MenuSavesTest, OptionsChangedWhilePausedHoldAndAnUnplayedWorldIsNotAutosaved) {
   halvenrook::testing::TempDir saves;
-  Config cfg = config();
-  cfg.SavesDir = saves.Path();
-  start(newMenuScreen(cfg, nullptr));
-  ASSERT_TRUE(clickAt(640, kNewGameY));
-  finishLoading();
-  ASSERT_FALSE(onMenu());
+  const Config cfg = newGameIn(saves.Path());
   frame_.reset();
   shell_.reset();
   EXPECT_EQ(halvenrook::testing::NamesIn(saves.Path()), std::vector<std::string>{});
 
-  start(newMenuScreen(cfg, nullptr));
-  ASSERT_TRUE(clickAt(640, kNewGameY));
-  finishLoading();
+  newGameIn(saves.Path());
   ASSERT_TRUE(tick());
   ASSERT_TRUE(tick({.held = {platform::Key::Escape}}));
   ASSERT_TRUE(tick());
@@ -723,11 +721,7 @@ TEST_F(MenuSavesTest, OptionsChangedWhilePausedHoldAndAnUnplayedWorldIsNotAutosa
 TEST_F(MenuSavesTest, AFailedSaveSaysWhy) {
   halvenrook::testing::TempDir work;
   work.Write("saves", "x");  // a file where the folder should be
-  Config cfg = config();
-  cfg.SavesDir = work.Path() + "/saves";
-  start(newMenuScreen(cfg, nullptr));
-  ASSERT_TRUE(clickAt(640, kNewGameY));
-  finishLoading();
+  newGameIn(work.Path() + "/saves");
   ASSERT_TRUE(tick({.held = {platform::Key::Escape}}));
   ASSERT_TRUE(tick());
   ASSERT_TRUE(clickAt(640, kSaveY));
