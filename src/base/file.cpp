@@ -140,4 +140,27 @@ Status MemoryReaderAt::ReadAt(std::span<uint8_t> dst, int64_t offset) noexcept {
 
 Result<File> File::Open(const std::string& path) { return Open(path, path); }
 
+// Moving a new file hands its handle over; one dropped before Close is discarded.
+NewFile::NewFile(NewFile&& other) noexcept
+    : handle_(other.handle_), path_(std::move(other.path_)), closed_(other.closed_) {
+  other.handle_ = -1;
+  other.closed_ = true;
+}
+
+NewFile& NewFile::operator=(NewFile&& other) noexcept {
+  if (this != &other) {
+    Discard();
+    handle_ = other.handle_;
+    path_ = std::move(other.path_);
+    closed_ = other.closed_;
+    other.handle_ = -1;
+    other.closed_ = true;
+  }
+  return *this;
+}
+
+NewFile::~NewFile() {
+  if (!closed_) Discard();
+}
+
 }  // namespace halvenrook::base

@@ -140,28 +140,6 @@ Result<NewFile> NewFile::CreateBeside(const std::string& path) {
   }
 }
 
-NewFile::NewFile(NewFile&& other) noexcept
-    : handle_(other.handle_), path_(std::move(other.path_)), closed_(other.closed_) {
-  other.handle_ = -1;
-  other.closed_ = true;
-}
-
-NewFile& NewFile::operator=(NewFile&& other) noexcept {
-  if (this != &other) {
-    Discard();
-    handle_ = other.handle_;
-    path_ = std::move(other.path_);
-    closed_ = other.closed_;
-    other.handle_ = -1;
-    other.closed_ = true;
-  }
-  return *this;
-}
-
-NewFile::~NewFile() {
-  if (!closed_) Discard();
-}
-
 Status NewFile::Write(std::span<const uint8_t> data) noexcept {
   return writeAll(static_cast<int>(handle_), data, path_);
 }
