@@ -270,10 +270,13 @@ TEST_F(AppTest, EndingWithOptionsOpenSavesItsChanges) {
   const std::string ini =
       dir_.Write("config/halvenrook/settings.ini", "; mine\nmusic_volume = 70\n");
   // Options on the title screen (its button's centre at 1280 x 720), then one step left.
+  // The window may be made anew while the renderer is chosen (an OpenGL one tried first): the
+  // window driven is the one shown a second after the first appeared.
   const std::string session =
       "SDL_AUDIODRIVER=dummy xvfb-run -a -s \"-screen 0 1600x900x24\" sh -c \"" + kBinary +
       " -gamedata game -w 1280 -h 720 & pid=\\$!; "
-      "w=\\$(xdotool search --sync --name Halvenrook | head -1); sleep 1; "
+      "xdotool search --sync --name Halvenrook >/dev/null; sleep 1; "
+      "w=\\$(xdotool search --sync --onlyvisible --name Halvenrook | tail -1); "
       "xdotool mousemove --window \\$w 640 490 click --window \\$w 1 sleep 0.5 "
       "key --window \\$w Left sleep 0.5; kill -TERM \\$pid; wait \\$pid\"";
   std::string out;

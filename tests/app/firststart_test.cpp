@@ -31,15 +31,16 @@ class FirstStart : public ::testing::Test {
            dir_.Path() + "/config' XDG_CACHE_HOME='" + dir_.Path() + "/cache' ";
   }
   // Runs the engine in a 320 x 240 window under Xvfb; once the window shows, `xdo` (xdotool
-  // commands, $w the window) runs.
+  // commands, $w the window) runs. The window may be made anew while the renderer is chosen:
+  // $w is the one shown a second after the first appeared.
   int RunInWindow(const std::string& args, const std::string& xdo, std::string* out) const {
     return testing::RunCommand(
         env() +
             "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 640x480x24' "
             "sh -c '" +
             kBinary + " " + args +
-            " -w 320 -h 240 & pid=$!; w=$(xdotool search --sync --name Halvenrook | "
-            "head -1); sleep 1; " +
+            " -w 320 -h 240 & pid=$!; xdotool search --sync --name Halvenrook >/dev/null; sleep 1; "
+            "w=$(xdotool search --sync --onlyvisible --name Halvenrook | tail -1); " +
             xdo + " 2>/dev/null; wait $pid'",
         out);
   }

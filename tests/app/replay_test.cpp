@@ -395,7 +395,8 @@ TEST(RecordReplay, InAWindowUnderXvfb) {
   const std::string session =
       "xvfb-run -a -s '-screen 0 640x480x24' sh -c '" + engine +
       " -record ../s.hvr & pid=$!; "
-      "w=$(xdotool search --sync --name Halvenrook | head -1); sleep 1; "
+      "xdotool search --sync --name Halvenrook >/dev/null; sleep 1; "
+      "w=$(xdotool search --sync --onlyvisible --name Halvenrook | tail -1); "
       "xdotool mousemove --window $w 200 120 key --window $w F10 sleep 0.3 "
       "click --window $w 5 sleep 0.3 click --window $w 5 sleep 0.5 key --window $w F12 "
       "sleep 0.5 key --window $w Escape; wait $pid'";

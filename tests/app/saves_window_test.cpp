@@ -93,9 +93,10 @@ class SavesWindow : public ::testing::Test {
                                kDemo + "' -w " + std::to_string(kWidth) + " -h " +
                                std::to_string(kHeight) +
                                " -posy 33060 -dir 2 -walk 0 & pid=$!\n"
+                               "xdotool search --sync --name Halvenrook >/dev/null\n"
+                               "sleep 1\n"
                                "w=$(xdotool search --sync --onlyvisible --name Halvenrook | "
-                               "head -1)\n"
-                               "sleep 1\n" +
+                               "tail -1)\n" +
                                steps + "\n";
     dir_.Write("session.sh", script);
     const std::string& d = dir_.Path();
