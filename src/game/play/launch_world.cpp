@@ -94,14 +94,10 @@ class worldLauncher final : public PlayLauncher {
   }
 
   void Begin(const Config& cfg) override {
-    cfg_ = cfg;
-    replayable_ = !cfg.Record.empty() || !cfg.Replay.empty();
-    building_ = std::async(std::launch::async, [cfg] { return Play::New(cfg); });
+    build(cfg, [cfg] { return Play::New(cfg); });
   }
   void BeginLoad(const Config& cfg, savefile::SlotId id) override {
-    cfg_ = cfg;
-    replayable_ = !cfg.Record.empty() || !cfg.Replay.empty();
-    building_ = std::async(std::launch::async, [cfg, id] { return Play::LoadSlot(cfg, id); });
+    build(cfg, [cfg, id] { return Play::LoadSlot(cfg, id); });
   }
 
   std::optional<base::Result<std::unique_ptr<Screen>>> Poll() override {
@@ -119,6 +115,13 @@ class worldLauncher final : public PlayLauncher {
   }
 
  private:
+  template <typename Make>
+  void build(const Config& cfg, Make make) {
+    cfg_ = cfg;
+    replayable_ = !cfg.Record.empty() || !cfg.Replay.empty();
+    building_ = std::async(std::launch::async, std::move(make));
+  }
+
   audio::MusicManager* music_;
   Config cfg_;
   std::future<base::Result<std::unique_ptr<Play>>> building_;

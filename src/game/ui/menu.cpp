@@ -173,23 +173,26 @@ void menuScreen::Draw(platform::Image& screen) {
   if (loading_) {
     drawLoading(screen);
   } else if (!status_.empty()) {
-    const int px = menu_.VersionSize();
-    const platform::Image& line = mainmenu::detail::textImage(status_, px);
-    mainmenu::detail::drawTinted(screen, line, (w_ - line.Width()) / 2, h_ - line.Height() - px / 2,
-                                 mainmenu::kHoverColor);
+    drawFootLine(screen, status_, status_);
   }
 }
 
-// The line under the buttons, in the version line's size and colour, with one to three dots
-// going round twice a second so that the player sees the program at work.
+// The loading line, with one to three dots going round twice a second so that the player
+// sees the program at work.
 void menuScreen::drawLoading(platform::Image& screen) {
-  const int px = menu_.VersionSize();
   std::string text(kLoadingText);
   text.append(static_cast<size_t>(1 + loadingTicks_ / 10 % 3), '.');
+  drawFootLine(screen, text, std::string(kLoadingText) + "...");
+}
+
+// A line under the buttons in the version line's size and the highlight's colour, placed
+// where `centredAs` would stand centred.
+void menuScreen::drawFootLine(platform::Image& screen, const std::string& text,
+                              const std::string& centredAs) {
+  const int px = menu_.VersionSize();
   const platform::Image& line = mainmenu::detail::textImage(text, px);
-  const platform::Image& widest =
-      mainmenu::detail::textImage(std::string(kLoadingText) + "...", px);
-  mainmenu::detail::drawTinted(screen, line, (w_ - widest.Width()) / 2, h_ - line.Height() - px / 2,
+  const int width = mainmenu::detail::textImage(centredAs, px).Width();
+  mainmenu::detail::drawTinted(screen, line, (w_ - width) / 2, h_ - line.Height() - px / 2,
                                mainmenu::kHoverColor);
 }
 

@@ -66,8 +66,6 @@ class menuScreen final : public Screen {
   bool loading() const noexcept { return loading_; }
   // The world the player left for this screen, if any.
   PausedWorld* paused() noexcept { return paused_.get(); }
-  // The line under the buttons: why a world did not load, or what a save did.
-  const std::string& status() const noexcept { return status_; }
 
  private:
   std::unique_ptr<Screen> newGame();
@@ -79,6 +77,7 @@ class menuScreen final : public Screen {
   void openOptions();
   void closeOptions();
   void drawLoading(platform::Image& screen);
+  void drawFootLine(platform::Image& screen, const std::string& text, const std::string& centredAs);
 
   mainmenu::Menu menu_;
   audio::MusicManager* music_;
