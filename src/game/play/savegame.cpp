@@ -381,9 +381,7 @@ void Play::AutosaveOnLeave() {
   leftSaved_ = true;
   pollSave(true);
   const std::vector<savefile::Entry> entries = savefile::List(savesDir_, gameDir_);
-  if (auto st = SaveNow(savefile::NextAutosave(entries)); !st) {
-    base::Logf("autosave on leaving: {}", st.error().Message());
-  }
+  (void)SaveNow(savefile::NextAutosave(entries));  // SaveNow logs the outcome
 }
 
 void Play::ShowMessage(std::string text) {
