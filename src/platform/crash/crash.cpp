@@ -49,7 +49,57 @@ void SetSetup(const Prepared* setup) { gSetup.store(setup, std::memory_order_rel
 void BeginCrash(Facts& facts) {
   gCrashing.store(true, std::memory_order_seq_cst);
   for (int i = 0; i < kMaxCrashFiles; ++i)
-    facts.files[i] = gFiles[i].load(std::memory_order_seq_cst);
+    facts.files[i] = Take(gFiles[i].load(std::memory_order_seq_cst));
+}
+
+Growing::~Growing() {
+  for (auto& c : chunks) delete[] c.load(std::memory_order_relaxed);
+}
+
+Taken Take(const Published* p) {
+  Taken t;
+  t.file = p;
+  if (p == nullptr || !p->growing) return t;
+  const Growing& g = GrowingAccess::Of(*p->growing);
+  // Retried while an append is publishing; an append that never finishes (its thread is the
+  // one that crashed) leaves the values read last, whose length never passes the bytes
+  // copied.
+  for (int tries = 0; tries < 10000; ++tries) {
+    const uint64_t before = g.seq.load(std::memory_order_acquire);
+    t.length = g.length.load(std::memory_order_relaxed);
+    t.endingLen = std::min<uint32_t>(g.endingLen.load(std::memory_order_relaxed),
+                                     GrowingCrashFile::kMaxEnding);
+    for (size_t w = 0; w < Growing::kEndingWords; ++w) {
+      const uint64_t v = g.ending[w].load(std::memory_order_relaxed);
+      for (size_t b = 0; b < 8; ++b) t.ending[w * 8 + b] = static_cast<uint8_t>(v >> (8 * b));
+    }
+    std::atomic_thread_fence(std::memory_order_acquire);
+    if ((before & 1) == 0 && g.seq.load(std::memory_order_relaxed) == before) break;
+  }
+  return t;
+}
+
+uint64_t Taken::Size() const {
+  if (file == nullptr) return 0;
+  return file->bytes.size() + (file->growing ? length + endingLen : 0);
+}
+
+void WriteTaken(const Taken& t, void (*write)(void* ctx, const char* data, size_t n), void* ctx) {
+  if (t.file == nullptr) return;
+  if (!t.file->bytes.empty()) {
+    write(ctx, reinterpret_cast<const char*>(t.file->bytes.data()), t.file->bytes.size());
+  }
+  if (!t.file->growing) return;
+  const Growing& g = GrowingAccess::Of(*t.file->growing);
+  uint64_t left = t.length;
+  for (size_t c = 0; c < Growing::kChunks && left > 0; ++c) {
+    const uint8_t* chunk = g.chunks[c].load(std::memory_order_acquire);
+    if (chunk == nullptr) break;
+    const size_t n = static_cast<size_t>(std::min<uint64_t>(left, Growing::kChunk));
+    write(ctx, reinterpret_cast<const char*>(chunk), n);
+    left -= n;
+  }
+  if (t.endingLen > 0) write(ctx, reinterpret_cast<const char*>(t.ending), t.endingLen);
 }
 
 const Prepared* Prepare(const CrashSetup& s, std::string home) {
@@ -296,11 +346,11 @@ void WriteTextBody(Out& out, const Facts& f, std::string_view folderShown) {
   out.Raw("\nFiles:\n");
   bool any = false;
   for (int i = 0; i < kMaxCrashFiles; ++i) {
-    if (const Published* p = f.files[i]) {
+    if (const Published* p = f.files[i].file) {
       out.Raw("  ");
       out.Raw(p->name);
       out.Raw(" (");
-      out.Dec(p->bytes.size());
+      out.Dec(f.files[i].Size());
       out.Raw(" bytes)\n");
       any = true;
     }
@@ -352,11 +402,11 @@ void WriteJson(Out& out, const Facts& f) {
   out.Raw("],\"files\":[");
   first = true;
   for (int i = 0; i < kMaxCrashFiles; ++i) {
-    if (const Published* p = f.files[i]) {
+    if (const Published* p = f.files[i].file) {
       out.Raw(first ? "{\"name\":\"" : ",{\"name\":\"");
       out.Text(p->name, true);
       out.Raw("\",\"bytes\":");
-      out.Dec(p->bytes.size());
+      out.Dec(f.files[i].Size());
       out.Raw("}");
       first = false;
     }
@@ -375,13 +425,21 @@ void WriteJson(Out& out, const Facts& f) {
 
 }  // namespace detail
 
-base::Status SetCrashFile(std::string_view name, std::vector<uint8_t> bytes) {
-  using detail::gFiles;
+namespace {
+
+base::Status checkName(std::string_view name) {
   if (name.empty() || name == "." || name == ".." ||
       name.find_first_of("/\\:*?\"<>|") != std::string_view::npos || name == "report.txt" ||
       name == "report.json" || name == "minidump.dmp") {
     return base::Failf("crash file \"{}\": not a plain file name of its own", name);
   }
+  return base::Ok();
+}
+
+// Puts `fresh` (null: nothing) under `name`.
+base::Status publish(std::string_view name, std::unique_ptr<detail::Published> fresh) {
+  using detail::gFiles;
+  HV_TRY(checkName(name));
   std::lock_guard<std::mutex> lock(detail::gFilesMu);
   int slot = -1;
   int empty = -1;
@@ -390,17 +448,85 @@ base::Status SetCrashFile(std::string_view name, std::vector<uint8_t> bytes) {
     if (p != nullptr && p->name == name) slot = i;
     if (p == nullptr && empty < 0) empty = i;
   }
-  if (slot < 0 && bytes.empty()) return base::Ok();
+  if (slot < 0 && !fresh) return base::Ok();
   if (slot < 0) slot = empty;
   if (slot < 0) {
     return base::Failf("crash file \"{}\": already {} files published", name, kMaxCrashFiles);
   }
-  const detail::Published* fresh =
-      bytes.empty() ? nullptr : new detail::Published{std::string(name), std::move(bytes)};
-  const detail::Published* old = gFiles[slot].exchange(fresh, std::memory_order_seq_cst);
+  const detail::Published* old = gFiles[slot].exchange(fresh.release(), std::memory_order_seq_cst);
   // A crash that began before this swap may be reading the old buffer: then keep it.
   if (!detail::gCrashing.load(std::memory_order_seq_cst)) delete old;
   return base::Ok();
+}
+
+}  // namespace
+
+base::Status SetCrashFile(std::string_view name, std::vector<uint8_t> bytes) {
+  if (bytes.empty()) return publish(name, nullptr);
+  return publish(name, std::unique_ptr<detail::Published>(
+                           new detail::Published{std::string(name), std::move(bytes), nullptr}));
+}
+
+GrowingCrashFile::GrowingCrashFile() : g_(new detail::Growing()) {}
+GrowingCrashFile::~GrowingCrashFile() { delete g_; }
+
+size_t GrowingCrashFile::Size() const noexcept { return g_->size; }
+
+bool GrowingCrashFile::Append(std::span<const uint8_t> bytes, std::span<const uint8_t> ending) {
+  detail::Growing& g = *g_;
+  if (ending.size() > kMaxEnding || bytes.size() > kMaxBytes - g.size) return false;
+  size_t at = g.size;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const size_t c = at / detail::Growing::kChunk;
+    const size_t off = at % detail::Growing::kChunk;
+    uint8_t* chunk = g.chunks[c].load(std::memory_order_relaxed);
+    if (chunk == nullptr) {
+      chunk = new uint8_t[detail::Growing::kChunk];
+      g.chunks[c].store(chunk, std::memory_order_release);
+    }
+    const size_t n = std::min(bytes.size() - done, detail::Growing::kChunk - off);
+    std::memcpy(chunk + off, bytes.data() + done, n);
+    done += n;
+    at += n;
+  }
+  g.size = at;
+  uint64_t words[detail::Growing::kEndingWords] = {};
+  for (size_t i = 0; i < ending.size(); ++i) words[i / 8] |= uint64_t{ending[i]} << (8 * (i % 8));
+  g.seq.fetch_add(1, std::memory_order_acq_rel);
+  g.length.store(at, std::memory_order_relaxed);
+  for (size_t w = 0; w < detail::Growing::kEndingWords; ++w) {
+    g.ending[w].store(words[w], std::memory_order_relaxed);
+  }
+  g.endingLen.store(static_cast<uint32_t>(ending.size()), std::memory_order_relaxed);
+  g.seq.fetch_add(1, std::memory_order_release);
+  return true;
+}
+
+base::Result<GrowingCrashFile*> PublishGrowingCrashFile(std::string_view name) {
+  std::unique_ptr<GrowingCrashFile> g(new GrowingCrashFile());
+  GrowingCrashFile* handle = g.get();
+  HV_TRY(publish(name, std::unique_ptr<detail::Published>(
+                           new detail::Published{std::string(name), {}, std::move(g)})));
+  return handle;
+}
+
+std::vector<uint8_t> PublishedCrashFile(std::string_view name) {
+  std::lock_guard<std::mutex> lock(detail::gFilesMu);
+  for (auto& slot : detail::gFiles) {
+    const detail::Published* p = slot.load(std::memory_order_relaxed);
+    if (p == nullptr || p->name != name) continue;
+    std::vector<uint8_t> out;
+    detail::WriteTaken(
+        detail::Take(p),
+        [](void* ctx, const char* data, size_t n) {
+          auto* v = static_cast<std::vector<uint8_t>*>(ctx);
+          v->insert(v->end(), data, data + n);
+        },
+        &out);
+    return out;
+  }
+  return {};
 }
 
 std::string DefaultCrashFolder() {

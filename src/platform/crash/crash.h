@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,6 +49,45 @@ base::Status InstallCrashHandler(const CrashSetup& setup);
 // kMaxCrashFiles names; fails on a bad name or one name too many.
 inline constexpr int kMaxCrashFiles = 8;
 base::Status SetCrashFile(std::string_view name, std::vector<uint8_t> bytes);
+
+// A file for the crash folder that grows while the program runs (the input recorded since a
+// moment): bytes once appended stay, and a short ending written after them (what makes the
+// bytes a whole file) is replaced with every append. One thread appends; the crash path writes
+// the bytes and the ending of the last append that was complete. Made by
+// PublishGrowingCrashFile and owned by the crash handler: valid until its name is published
+// again.
+namespace detail {
+struct Growing;
+struct GrowingAccess;
+}  // namespace detail
+class GrowingCrashFile {
+ public:
+  static constexpr size_t kMaxEnding = 64;
+  // At most this many bytes are kept (appends beyond it fail).
+  static constexpr size_t kMaxBytes = size_t{32} << 20;
+  ~GrowingCrashFile();
+  GrowingCrashFile(const GrowingCrashFile&) = delete;
+  GrowingCrashFile& operator=(const GrowingCrashFile&) = delete;
+  // Appends `bytes` and makes `ending` (at most kMaxEnding bytes) the file's ending. Fails,
+  // changing nothing, with an ending too long or when the bytes would not fit.
+  bool Append(std::span<const uint8_t> bytes, std::span<const uint8_t> ending);
+  // The bytes appended so far.
+  size_t Size() const noexcept;
+
+ private:
+  friend base::Result<GrowingCrashFile*> PublishGrowingCrashFile(std::string_view name);
+  friend struct detail::GrowingAccess;
+  GrowingCrashFile();
+  detail::Growing* g_;  // owned
+};
+
+// Publishes an empty growing file under `name` in place of what was published under it (the
+// names and their limit as for SetCrashFile).
+base::Result<GrowingCrashFile*> PublishGrowingCrashFile(std::string_view name);
+
+// The bytes the crash folder would hold now under `name` (empty when nothing is published
+// under it): for checking what is published.
+std::vector<uint8_t> PublishedCrashFile(std::string_view name);
 
 // How many log lines the report keeps, and how much of each (longer ones are cut).
 inline constexpr int kCrashLogLines = 500;

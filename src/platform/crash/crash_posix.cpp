@@ -222,11 +222,11 @@ void Handler(int sig, siginfo_t* info, void*) {
     out.Flush();
     close(fd);
   }
-  for (const detail::Published* p : facts.files) {
-    if (p == nullptr) continue;
-    fd = OpenIn(dir, p->name);
+  for (const detail::Taken& t : facts.files) {
+    if (t.file == nullptr) continue;
+    fd = OpenIn(dir, t.file->name);
     if (fd < 0) continue;
-    WriteFd(&fd, reinterpret_cast<const char*>(p->bytes.data()), p->bytes.size());
+    detail::WriteTaken(t, WriteFd, &fd);
     close(fd);
   }
   {

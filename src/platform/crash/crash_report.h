@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,11 +28,45 @@ struct Prepared {
 const Prepared* Setup();
 void SetSetup(const Prepared* setup);
 
-// A published file: immutable once published.
+// A growing file's storage: chunks that never move once made, and the length and ending of
+// the last whole append under a sequence count (odd while an append publishes them).
+struct Growing {
+  static constexpr size_t kChunk = size_t{64} << 10;
+  static constexpr size_t kChunks = GrowingCrashFile::kMaxBytes / kChunk;
+  static constexpr size_t kEndingWords = GrowingCrashFile::kMaxEnding / 8;
+  ~Growing();
+  std::atomic<uint8_t*> chunks[kChunks] = {};
+  std::atomic<uint64_t> seq{0};
+  std::atomic<uint64_t> length{0};
+  std::atomic<uint64_t> ending[kEndingWords] = {};
+  std::atomic<uint32_t> endingLen{0};
+  size_t size = 0;  // the appending thread's own count
+};
+
+struct GrowingAccess {
+  static const Growing& Of(const GrowingCrashFile& f) { return *f.g_; }
+};
+
+// A published file: immutable once published, but for a growing file's appends.
 struct Published {
   std::string name;
   std::vector<uint8_t> bytes;
+  std::unique_ptr<GrowingCrashFile> growing;  // none: the bytes are the whole file
 };
+
+// A published file as the crash found it: a growing file's length and ending taken once, so
+// that the size the report gives is the size written.
+struct Taken {
+  const Published* file = nullptr;
+  uint64_t length = 0;
+  uint8_t ending[GrowingCrashFile::kMaxEnding] = {};
+  uint32_t endingLen = 0;
+  uint64_t Size() const;
+};
+// Takes a published file's current state (no allocation, no lock).
+Taken Take(const Published* p);
+// Writes a taken file through `write`.
+void WriteTaken(const Taken& t, void (*write)(void* ctx, const char* data, size_t n), void* ctx);
 // Prepares a setup for SetSetup: the head ending with a line break, the fields escaped, the
 // home folder (as the system names it) to write as "~".
 const Prepared* Prepare(const CrashSetup& setup, std::string home);
@@ -49,7 +84,7 @@ struct Facts {
   int64_t unixSeconds = 0;
   uint64_t thread = 0;
   std::string_view backtrace;  // lines, each ending with '\n'; empty: none
-  const Published* files[kMaxCrashFiles] = {};
+  Taken files[kMaxCrashFiles] = {};
 };
 
 // Marks the crash as begun (from then on no replaced file buffer is freed, so the pointers

@@ -205,11 +205,11 @@ DWORD WINAPI WriteCrash(void*) {
     }
     CloseHandle(h);
   }
-  for (const detail::Published* p : facts.files) {
-    if (p == nullptr) continue;
-    h = CreateIn(p->name);
+  for (const detail::Taken& t : facts.files) {
+    if (t.file == nullptr) continue;
+    h = CreateIn(t.file->name);
     if (h == INVALID_HANDLE_VALUE) continue;
-    WriteHandle(&h, reinterpret_cast<const char*>(p->bytes.data()), p->bytes.size());
+    detail::WriteTaken(t, WriteHandle, &h);
     CloseHandle(h);
   }
   h = CreateIn("minidump.dmp");

@@ -12,6 +12,7 @@
 //   racing   a null write while a second thread keeps publishing replay.rec anew (each
 //            version kCrashChildRacingBytes bytes of one value)
 //   rewrite  a null write, with the handler faulting again while it writes the report
+//   growing  a null write while a second thread keeps appending to a growing input.rec
 #include <fcntl.h>
 #ifdef _WIN32
 #include <io.h>
@@ -114,6 +115,25 @@ int main(int argc, char** argv) {
     while (published.load() < 50) std::this_thread::yield();
     NullWrite();
     publisher.join();
+  }
+  if (kind == "growing") {
+    auto file = platform::crash::PublishGrowingCrashFile("input.rec");
+    if (!file) return 7;
+    std::atomic<size_t> appended{0};
+    std::thread appender([&] {
+      std::vector<uint8_t> piece(1000);
+      for (size_t at = 0;; at += piece.size()) {
+        for (size_t i = 0; i < piece.size(); ++i) piece[i] = testing::CrashChildGrowingByte(at + i);
+        uint8_t ending[8];
+        const uint64_t len = at + piece.size();
+        for (int b = 0; b < 8; ++b) ending[b] = static_cast<uint8_t>(len >> (8 * b));
+        if (!(*file)->Append(piece, ending)) return;
+        appended.store(len);
+      }
+    });
+    while (appended.load() < 300000) std::this_thread::yield();
+    NullWrite();
+    appender.join();
   }
   return 6;
 }

@@ -18,6 +18,12 @@ inline std::vector<uint8_t> CrashChildReplay(size_t n) {
   return b;
 }
 
+// The "growing" child's input.rec: byte i of what is appended, then the length appended so far
+// (8 bytes, little-endian) as the ending.
+inline uint8_t CrashChildGrowingByte(size_t i) {
+  return static_cast<uint8_t>((i * 13 + i / 4099) & 0xff);
+}
+
 // How many lines the child logs before crashing ("line 0" to "line 599").
 inline constexpr int kCrashChildLines = 600;
 

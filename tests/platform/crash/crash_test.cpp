@@ -174,6 +174,37 @@ constexpr const char* kHomeVar = "HOME";
 constexpr char kSep = '/';
 #endif
 
+TEST(CrashFiles, AGrowingFileIsItsAppendsAndTheLastEnding) {
+  auto file = PublishGrowingCrashFile("growing.bin");
+  ASSERT_TRUE(file) << file.error().Message();
+  GrowingCrashFile& g = **file;
+  EXPECT_EQ(PublishedCrashFile("growing.bin"), std::vector<uint8_t>{});
+  // Pieces that fill and cross the storage's chunks, each with its own ending.
+  std::vector<uint8_t> want;
+  for (size_t piece : {size_t{3}, size_t{70000}, size_t{0}, size_t{200000}}) {
+    std::vector<uint8_t> bytes(piece);
+    for (size_t i = 0; i < piece; ++i) bytes[i] = static_cast<uint8_t>(want.size() + i * 31);
+    const std::vector<uint8_t> ending = {static_cast<uint8_t>(piece), 0xee};
+    ASSERT_TRUE(g.Append(bytes, ending));
+    want.insert(want.end(), bytes.begin(), bytes.end());
+    std::vector<uint8_t> whole = want;
+    whole.insert(whole.end(), ending.begin(), ending.end());
+    ASSERT_EQ(PublishedCrashFile("growing.bin"), whole) << "after " << piece;
+  }
+  EXPECT_EQ(g.Size(), want.size());
+  // Too long an ending or too many bytes change nothing.
+  const std::vector<uint8_t> before = PublishedCrashFile("growing.bin");
+  EXPECT_FALSE(g.Append({}, std::vector<uint8_t>(GrowingCrashFile::kMaxEnding + 1)));
+  EXPECT_FALSE(g.Append(std::vector<uint8_t>(GrowingCrashFile::kMaxBytes - want.size() + 1), {}));
+  EXPECT_EQ(PublishedCrashFile("growing.bin"), before);
+  // Published again as plain bytes, then withdrawn.
+  ASSERT_TRUE(SetCrashFile("growing.bin", {7}));
+  EXPECT_EQ(PublishedCrashFile("growing.bin"), std::vector<uint8_t>{7});
+  ASSERT_TRUE(SetCrashFile("growing.bin", {}));
+  EXPECT_EQ(PublishedCrashFile("growing.bin"), std::vector<uint8_t>{});
+  EXPECT_FALSE(PublishGrowingCrashFile("a/b"));
+}
+
 TEST(CrashFolder, DefaultIsTheStateFolder) {
 #ifdef _WIN32
   EnvVar local("LOCALAPPDATA", "C:\\Users\\Zoe\\AppData\\Local");
@@ -371,6 +402,30 @@ TEST(Crash, AFilePublishedDuringTheCrashIsWhole) {
   ASSERT_EQ(replay.size(), testing::kCrashChildRacingBytes);
   EXPECT_NE(replay[0], 0);
   EXPECT_EQ(replay.find_first_not_of(replay[0]), std::string::npos);
+}
+
+// A growing file appended to on another thread at the crash comes out as one whole append:
+// the bytes up to some length, then the ending made for exactly that length.
+TEST(Crash, AGrowingFileComesOutAsOfOneAppend) {
+  testing::TempDir tmp;
+  const std::string home = tmp.Join("home");
+  const std::string folder = home + "/crashes";
+  const ChildRun run = Crash("growing", folder, home, tmp.Join("stderr.txt"));
+  EXPECT_EQ(run.status, kSegv.status);
+  const std::vector<std::string> made = testing::NamesIn(folder);
+  ASSERT_EQ(made.size(), 1u);
+  const std::string dir = folder + "/" + made[0];
+  const std::string rec = ReadAll(dir + "/input.rec");
+  ASSERT_GE(rec.size(), 300008u);
+  uint64_t len = 0;
+  for (int b = 7; b >= 0; --b) len = len << 8 | static_cast<uint8_t>(rec[rec.size() - 8 + b]);
+  ASSERT_EQ(len + 8, rec.size());
+  for (size_t i = 0; i < len; ++i) {
+    ASSERT_EQ(static_cast<uint8_t>(rec[i]), testing::CrashChildGrowingByte(i)) << "at " << i;
+  }
+  EXPECT_NE(
+      ReadAll(dir + "/report.txt").find("  input.rec (" + std::to_string(rec.size()) + " bytes)\n"),
+      std::string::npos);
 }
 
 // The handler faults again after the report's head: the process ends at once (within the
