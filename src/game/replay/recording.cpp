@@ -141,6 +141,13 @@ class in {
     pos_ += n;
     return s;
   }
+  base::Result<std::vector<uint8_t>> Bytes(uint64_t n) {
+    HV_TRY(need(n));
+    std::vector<uint8_t> v(b_.begin() + static_cast<ptrdiff_t>(pos_),
+                           b_.begin() + static_cast<ptrdiff_t>(pos_ + n));
+    pos_ += n;
+    return v;
+  }
   base::Result<std::vector<FileFingerprint>> Files() {
     const uint64_t n = HV_TRY(UV());
     if (n > kMaxFiles || n > Left()) return fail(std::to_string(n) + " game files");
@@ -327,6 +334,12 @@ base::Result<Header> readHeader(in& r) {
   o.MenuMusic = HV_TRY(r.Text());
   h.Seed = HV_TRY(r.U64());
   h.Files = HV_TRY(r.Files());
+  if (h.Version >= 2) {
+    const uint64_t n = HV_TRY(r.UV());
+    if (n == 0 || n > kMaxStartSave)
+      return r.fail("a start save of " + std::to_string(n) + " bytes");
+    h.StartSave = HV_TRY(r.Bytes(n));
+  }
   return h;
 }
 
@@ -335,8 +348,9 @@ base::Result<Header> readHeader(in& r) {
 Writer::Writer(const Header& h) : prev_(firstPrev(h)) {
   out o(out_);
   for (char c : kMagic) o.U8(static_cast<uint8_t>(c));
-  o.U8(static_cast<uint8_t>(h.Version));
-  o.U8(static_cast<uint8_t>(h.Version >> 8));
+  const uint16_t version = h.StartSave.empty() ? 1 : 2;
+  o.U8(static_cast<uint8_t>(version));
+  o.U8(static_cast<uint8_t>(version >> 8));
   o.Text(h.Engine);
   const Options& op = h.Opts;
   o.SV(op.Region);
@@ -353,6 +367,10 @@ Writer::Writer(const Header& h) : prev_(firstPrev(h)) {
   o.Text(op.MenuMusic);
   o.U64(h.Seed);
   o.Files(h.Files);
+  if (version >= 2) {
+    o.UV(h.StartSave.size());
+    out_.insert(out_.end(), h.StartSave.begin(), h.StartSave.end());
+  }
 }
 
 void Writer::flushIdle() {
@@ -420,6 +438,26 @@ void Writer::Finish(const std::vector<FileFingerprint>& lateFiles) {
   seal_.Update(out_);
   o.U64(seal_.Sum());
   finished_ = true;
+}
+
+Writer::Ending Writer::PeekEnding() const {
+  std::vector<uint8_t> tail;
+  out o(tail);
+  if (idle_ > 0) {
+    o.U8(kIdle);
+    o.UV(static_cast<uint64_t>(idle_));
+  }
+  o.U8(kEnd);
+  o.UV(static_cast<uint64_t>(ticks_));
+  o.Files({});
+  Hasher seal = seal_;
+  seal.Update(out_);
+  seal.Update(tail);
+  o.U64(seal.Sum());
+  Ending e;
+  e.Size = tail.size();
+  std::copy(tail.begin(), tail.end(), e.Bytes.begin());
+  return e;
 }
 
 std::vector<uint8_t> Writer::Take() {

@@ -8,6 +8,8 @@
 //   options: sv region, f64 posx, f64 posy, f64 zoom, text class, uv window w, uv window h,
 //            sv dir, sv walk, sv slot, u8 skipmenu, text menu music label,
 //   u64 random seed, files: uv count, per file text name, uv size, u64 hash,
+//   from format version 2: uv length and the bytes of the save file the session starts from
+//   (a session that starts anew is written as version 1, without it),
 //   records until the end record:
 //     0x80|flags  one tick; what changed since the tick before, in the order of the bits:
 //                 0x01 held keys (uv count, the key numbers that went down or up),
@@ -23,6 +25,7 @@
 //                 entries as above), then u64 hash of every byte before it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -34,7 +37,10 @@
 
 namespace halvenrook::game::replay {
 
-inline constexpr uint16_t kFormatVersion = 1;
+// The newest format this engine reads; a session that starts anew is written in version 1.
+inline constexpr uint16_t kFormatVersion = 2;
+// The largest save a recording may start from.
+inline constexpr uint64_t kMaxStartSave = uint64_t{64} << 20;
 // The world's checksum is recorded after every this many ticks (one second).
 inline constexpr int64_t kCheckInterval = 40;
 
@@ -64,11 +70,14 @@ struct Options {
 };
 
 struct Header {
-  uint16_t Version = kFormatVersion;
-  std::string Engine;  // the engine version that recorded it
+  uint16_t Version = 1;  // as read; the writer writes the version its content needs
+  std::string Engine;    // the engine version that recorded it
   Options Opts;
   uint64_t Seed = 0;                   // seeds every random choice of the session
   std::vector<FileFingerprint> Files;  // read before the first tick
+  // The save file whose world the session starts in (its game files are the save's own);
+  // empty: the session starts anew with the options.
+  std::vector<uint8_t> StartSave;
 };
 
 // One tick's input and the window's size during it.
@@ -94,6 +103,14 @@ class Writer {
   void Finish(const std::vector<FileFingerprint>& lateFiles);
   // The bytes written since the last call (after Finish, the rest of the file).
   std::vector<uint8_t> Take();
+  // What Finish without late files would write now, without writing it: the bytes that make
+  // everything written so far (taken or not) a whole recording.
+  static constexpr size_t kMaxEnding = 32;
+  struct Ending {
+    std::array<uint8_t, kMaxEnding> Bytes{};
+    size_t Size = 0;
+  };
+  Ending PeekEnding() const;
   int64_t Ticks() const noexcept { return ticks_; }
 
  private:

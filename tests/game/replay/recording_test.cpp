@@ -114,7 +114,9 @@ TEST(Recording, GivesBackWhatWasWritten) {
   const std::vector<FileFingerprint> late = {{"global/region.004", 77, 5}};
   auto rec = Decode(write(h, ticks, late));
   ASSERT_TRUE(rec) << rec.error().Message();
-  EXPECT_EQ(rec->Head.Version, kFormatVersion);
+  // A session that starts anew keeps the first version's layout, which every engine reads.
+  EXPECT_EQ(rec->Head.Version, 1);
+  EXPECT_EQ(rec->Head.StartSave, std::vector<uint8_t>{});
   EXPECT_EQ(rec->Head.Engine, h.Engine);
   EXPECT_EQ(rec->Head.Opts, h.Opts);
   EXPECT_EQ(rec->Head.Seed, h.Seed);
@@ -133,6 +135,58 @@ TEST(Recording, GivesBackWhatWasWritten) {
     expectSameTick(got, ticks[i], i);
   }
   EXPECT_FALSE(r.Next(got));
+}
+
+TEST(Recording, StartsFromASaveInTheSecondVersion) {
+  Header h = sampleHeader();
+  h.StartSave.resize(70000);
+  for (size_t i = 0; i < h.StartSave.size(); ++i) h.StartSave[i] = static_cast<uint8_t>(i * 7);
+  const std::vector<Tick> ticks = sampleTicks();
+  auto rec = Decode(write(h, ticks));
+  ASSERT_TRUE(rec) << rec.error().Message();
+  EXPECT_EQ(rec->Head.Version, 2);
+  EXPECT_EQ(rec->Head.StartSave, h.StartSave);
+  EXPECT_EQ(rec->Head.Opts, h.Opts);
+  EXPECT_EQ(rec->Ticks, static_cast<int64_t>(ticks.size()));
+  TickReader r(*rec);
+  Tick got;
+  for (size_t i = 0; i < ticks.size(); ++i) {
+    ASSERT_TRUE(r.Next(got)) << "tick " << i;
+    expectSameTick(got, ticks[i], i);
+  }
+}
+
+// The ending peeked at any tick makes the bytes so far a recording of exactly those ticks,
+// idle stretches included, and peeking changes nothing of what is written later.
+TEST(Recording, APeekedEndingMakesAWholeRecordingAtEveryTick) {
+  const std::vector<Tick> ticks = sampleTicks();
+  Writer w(sampleHeader());
+  std::vector<uint8_t> bytes;
+  for (size_t i = 0; i < ticks.size(); ++i) {
+    w.Add(ticks[i]);
+    if (w.Ticks() % kCheckInterval == 0) w.AddCheck(w.Ticks(), 1000 + i);
+    const auto piece = w.Take();
+    bytes.insert(bytes.end(), piece.begin(), piece.end());
+    const Writer::Ending e = w.PeekEnding();
+    std::vector<uint8_t> whole = bytes;
+    whole.insert(whole.end(), e.Bytes.begin(), e.Bytes.begin() + static_cast<ptrdiff_t>(e.Size));
+    auto rec = Decode(whole);
+    ASSERT_TRUE(rec) << "tick " << i << ": " << rec.error().Message();
+    ASSERT_EQ(rec->Ticks, static_cast<int64_t>(i + 1));
+    TickReader r(*rec);
+    Tick got;
+    for (size_t j = 0; j <= i; ++j) {
+      ASSERT_TRUE(r.Next(got));
+      expectSameTick(got, ticks[j], j);
+    }
+    EXPECT_FALSE(r.Next(got));
+  }
+  w.AddCheck(w.Ticks(), 42);
+  w.Finish({});
+  const auto rest = w.Take();
+  bytes.insert(bytes.end(), rest.begin(), rest.end());
+  std::vector<uint8_t> plain = write(sampleHeader(), ticks);
+  EXPECT_EQ(bytes, plain);
 }
 
 TEST(Recording, AnHourOfBusyPlayStaysWellUnderAMegabyte) {
@@ -174,7 +228,7 @@ TEST(Recording, RefusesBadFilesWithAClearMessage) {
   cases.push_back({"a PNG", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}, "not a recording"});
   std::vector<uint8_t> newer = good;
   newer[8] = static_cast<uint8_t>(kFormatVersion + 1);
-  cases.push_back({"newer", newer, "format version 2 is newer than this engine reads (1)"});
+  cases.push_back({"newer", newer, "format version 3 is newer than this engine reads (2)"});
   std::vector<uint8_t> flipped = good;
   flipped[11] ^= 0x10;  // a character of the engine version
   cases.push_back({"one bit flipped", flipped, "damaged (its seal does not match)"});
@@ -212,8 +266,7 @@ TEST(Recording, RefusesValuesAndNamesTheRecorderNeverWrites) {
        "position nan -2.25"},
       {"infinite y", [](Header& h, auto&, auto&, double, double i) { h.Opts.PosY = -i; },
        "position 16000.5 -inf"},
-      {"NaN zoom", [](Header& h, auto&, auto&, double n, double) { h.Opts.Zoom = n; },
-       "zoom nan"},
+      {"NaN zoom", [](Header& h, auto&, auto&, double n, double) { h.Opts.Zoom = n; }, "zoom nan"},
       {"infinite zoom", [](Header& h, auto&, auto&, double, double i) { h.Opts.Zoom = i; },
        "zoom inf"},
       {"zoom 0", [](Header& h, auto&, auto&, double, double) { h.Opts.Zoom = 0; }, "zoom 0"},
@@ -246,7 +299,9 @@ TEST(Recording, RefusesValuesAndNamesTheRecorderNeverWrites) {
        [](Header& h, auto&, auto&, double, double) { h.Files[0].Name = ".. /x"; },
        "the game file .. /x leads outside the game folder"},
       {"late file climbing out",
-       [](Header&, auto&, auto& late, double, double) { late = {{"static/../../x", 1, 2}}; },
+       [](Header&, auto&, auto& late, double, double) {
+         late = {{"static/../../x", 1, 2}};
+       },
        "the game file static/../../x leads outside the game folder"},
       // Names that go up and come back stay inside, like the engine's own.
       {"file that stays inside",
