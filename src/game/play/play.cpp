@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
+#include "base/testcrash.h"
 #include "game/play/screenshot.h"
 #include "game/ui/padnav.h"
 #include "platform/headless.h"
@@ -135,6 +136,7 @@ bool Play::TakeMenuRequest() noexcept { return std::exchange(menuAsked_, false);
 bool Play::TakeQuickLoadRequest() noexcept { return std::exchange(quickLoadAsked_, false); }
 
 base::Status Play::Update() {
+  base::TestCrashPoint(base::CrashPlace::kWorld, ticks_ + 1);
   const platform::InputState& in = platform::CurrentInput();
   pollSave(false);
   if (messageTicks_ > 0 && --messageTicks_ == 0) message_.clear();

@@ -13,6 +13,7 @@
 #include "base/format.h"
 #include "base/gamefile.h"
 #include "base/log.h"
+#include "base/testcrash.h"
 #include "game/gamedata/files.h"
 #include "game/mainmenu/text.h"
 #include "game/session/preferences.h"
@@ -197,6 +198,7 @@ void menuScreen::drawFootLine(platform::Image& screen, const std::string& text,
 }
 
 base::Result<std::unique_ptr<Screen>> menuScreen::Update() {
+  base::TestCrashPoint(base::CrashPlace::kMenu, ++shownTicks_);
   if (loading_) {
     ++loadingTicks_;
     return newGame();

@@ -93,7 +93,8 @@ class menuScreen final : public Screen {
   std::string status_;
   bool loading_ = false;
   int loadingTicks_ = 0;
-  int w_ = 0, h_ = 0;  // the last layout's size
+  int64_t shownTicks_ = 0;  // the ticks since the screen was shown
+  int w_ = 0, h_ = 0;       // the last layout's size
   padNavigator pad_;
 };
 

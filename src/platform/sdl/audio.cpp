@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "base/testcrash.h"
 #include "platform/audio/mixer.h"
 
 namespace halvenrook::platform {
@@ -68,6 +69,7 @@ class SdlAudio final : public AudioContext {
  private:
   static void callback(void* userdata, Uint8* stream, int len) {
     auto* self = static_cast<SdlAudio*>(userdata);
+    base::TestCrashPoint(base::CrashPlace::kAudio, ++self->calls_);
     const bool hungry = self->mixer_->Mix(std::span<float>(
         reinterpret_cast<float*>(stream), static_cast<size_t>(len) / sizeof(float)));
     if (hungry) self->feeder_->Wake();
@@ -77,6 +79,7 @@ class SdlAudio final : public AudioContext {
   std::shared_ptr<detail::Feeder> feeder_;
   bool subsystem_ = false;
   SDL_AudioDeviceID device_ = 0;
+  int64_t calls_ = 0;  // of the callback, on the audio thread
 };
 
 }  // namespace
