@@ -6,6 +6,7 @@
 #include "app/run.h"
 #include "base/file.h"
 #include "base/log.h"
+#include "game/play/crashkeep.h"
 #include "game/play/launch_world.h"
 #include "game/savefile/savefile.h"
 #include "game/session/preferences.h"
@@ -49,6 +50,7 @@ const base::Error& ErrNoGameChosen() {
 
 base::Status RunFirstStart(Config cfg, FirstStart start) {
   platform::SetTPS(40);
+  detail::installCrashReport(cfg, "not open yet");
   const platform::RunOptions opts = detail::windowOptions(cfg);
 
   // The music starts with the game that is opened; until then the window is silent.
@@ -77,7 +79,8 @@ base::Status RunFirstStart(Config cfg, FirstStart start) {
 
   shell s(std::make_unique<noGameScreen>(std::move(setup)), nullptr);
   running = &s;
-  HV_TRY(platform::RunGame(s, opts));
+  std::unique_ptr<crashKeeper> keeper = detail::keepForCrashes(cfg, s);
+  HV_TRY(platform::RunGame(*keeper, opts));
   if (!opened) return base::Fail(ErrNoGameChosen());
   return base::Ok();
 }

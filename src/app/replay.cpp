@@ -9,6 +9,7 @@
 #include "app/run.h"
 #include "base/log.h"
 #include "game/audio/region_music.h"
+#include "game/play/crashkeep.h"
 #include "game/play/launch_world.h"
 #include "game/play/screenshot.h"
 #include "game/session/session.h"
@@ -22,15 +23,25 @@ namespace halvenrook::game {
 
 namespace {
 
+// The recording's first screen: the world of the save it starts from, or the start of cfg.
+base::Result<std::unique_ptr<Screen>> replayStart(const Config& cfg, const replay::Recording& rec,
+                                                  audio::MusicManager* music) {
+  if (rec.Head.StartSave.empty()) return firstScreen(cfg, music);
+  auto first = SavedPlayScreen(cfg, rec.Head.StartSave, music);
+  if (!first) return base::Failf("replay: the save it starts from: {}", first.error().Message());
+  return first;
+}
+
 // In a window: at normal speed, or every tick drawn as fast as possible for the timedemo.
 base::Status replayWindow(const Config& cfg, const replay::Recording& rec) {
   platform::RunOptions opts = detail::windowOptions(cfg);
   opts.unpaced = cfg.Timedemo;
   std::unique_ptr<audio::MusicManager> music = detail::startMusic(cfg.GamedataDir);
   detail::musicCloser closeMusic{music};
-  auto first = HV_TRY(firstScreen(cfg, music.get()));
+  auto first = HV_TRY(replayStart(cfg, rec, music.get()));
   shell s(std::move(first), music.get());
-  sessionPlayer player(rec, s, PlayingStamp(s));
+  std::unique_ptr<crashKeeper> keeper = detail::keepForCrashes(cfg, s);
+  sessionPlayer player(rec, *keeper, PlayingStamp(s));
   if (cfg.Timedemo) player.MeasureFrames();
   HV_TRY(platform::RunGame(player, opts));
   if (!player.Complete() && player.TicksDone() < rec.Ticks) {
@@ -53,9 +64,10 @@ base::Status replayWindow(const Config& cfg, const replay::Recording& rec) {
 base::Status replayHeadless(const Config& cfg, const replay::Recording& rec) {
   Config world = cfg;
   world.Screenshot.clear();
-  auto first = HV_TRY(firstScreen(world, nullptr));
+  auto first = HV_TRY(replayStart(world, rec, nullptr));
   shell s(std::move(first), nullptr);
-  sessionPlayer player(rec, s, PlayingStamp(s));
+  std::unique_ptr<crashKeeper> keeper = detail::keepForCrashes(world, s);
+  sessionPlayer player(rec, *keeper, PlayingStamp(s));
   auto frame = HV_TRY(platform::Headless::New(player, static_cast<int>(rec.Head.Opts.WindowW),
                                               static_cast<int>(rec.Head.Opts.WindowH)));
   // Exactly the recorded ticks: the input of the last one stays current for the frame drawn

@@ -6,6 +6,7 @@
 #include "base/file.h"
 #include "base/log.h"
 #include "game/audio/music.h"
+#include "game/play/crashkeep.h"
 #include "game/play/launch_world.h"
 #include "game/play/play.h"
 #include "game/savefile/savefile.h"
@@ -54,6 +55,8 @@ std::unique_ptr<audio::MusicManager> startMusic(const std::string& gameDir) {
 
 base::Status Run(Config cfg) {
   platform::SetTPS(40);
+  // From here on a crash leaves a report; its head learns of the window when it opens.
+  detail::installCrashReport(cfg, "not open yet");
 
   if (!cfg.Replay.empty()) return runReplay(cfg);
   if (cfg.Timedemo) return base::Failf("timedemo: needs -replay FILE");
@@ -85,12 +88,20 @@ base::Status Run(Config cfg) {
   cfg.SavesDir = savefile::SavesDir();
   if (cfg.SavesDir.empty()) base::Log("saves: no folder for saves (saving is off)");
 
+  // A crash report the player has not seen yet: the title screen says where it is.
+  const std::string crash = detail::unseenCrash(!cfg.SkipMenu);
+  if (!crash.empty() && !cfg.SkipMenu) {
+    cfg.CrashNotice =
+        "The last session ended with a crash; a report was saved in " + detail::homeAsTilde(crash);
+  }
+
   auto first = firstScreen(cfg, music.get());
   if (!first) return base::Fail(first.error());
   shell s(std::move(*first), music.get());
-  if (!recorder) return platform::RunGame(s, opts);
+  std::unique_ptr<crashKeeper> keeper = detail::keepForCrashes(cfg, s);
+  if (!recorder) return platform::RunGame(*keeper, opts);
 
-  recorder->Attach(s, PlayingStamp(s));
+  recorder->Attach(*keeper, PlayingStamp(s));
   base::Status st = platform::RunGame(*recorder, opts);
   base::Status fin = recorder->Finish();
   return st ? fin : st;

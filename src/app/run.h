@@ -33,7 +33,27 @@ struct FirstStart {
 base::Status RunFirstStart(Config cfg, FirstStart start);
 const base::Error& ErrNoGameChosen();
 
+class crashKeeper;
+class shell;
+
 namespace detail {
+
+// Installs the crash handler for the run (a failure is logged): the report's head tells the
+// program and its build, the system, `window` (the renderer and the display, once open), the
+// game data and the options in force.
+void installCrashReport(const Config& cfg, const std::string& window);
+// The renderer, the display and the window as they are now, for the report.
+std::string windowLine();
+// The crash folder of a session the player has not been told of (the newest, by its name),
+// logged; empty when there is none. `told`: the title screen will show it, so it counts as
+// seen from now on (a marker file beside the crash folders keeps its name).
+inline constexpr const char* kCrashSeenFile = "last-seen";
+std::string unseenCrash(bool told);
+// A path inside the home folder written with "~" in its place.
+std::string homeAsTilde(const std::string& path);
+// The keeper of the last minutes of play around the shell; its first tick installs the
+// report's head again with the window's facts.
+std::unique_ptr<crashKeeper> keepForCrashes(const Config& cfg, shell& s);
 
 // The program's window: the configured size, the title, resizable, the icon.
 platform::RunOptions windowOptions(const Config& cfg);

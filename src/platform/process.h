@@ -17,6 +17,11 @@ int64_t PeakResidentBytes() noexcept;
 // The full path of the running program's executable; empty where the system does not tell.
 std::string ExecutablePath();
 
+// The operating system as a line for reports: its name, version and processor
+// ("Linux 6.1.0-18-amd64 x86_64 (Debian GNU/Linux 12 (bookworm))", "Windows 10.0.19045
+// x86_64", "... under Wine 8.0").
+std::string SystemName();
+
 // A program started by this one. Its standard output comes through a pipe, line by line; its
 // standard input reads nothing and its standard error is this program's. No shell is involved
 // and the program is not looked up on the PATH: what it receives is exactly the arguments.

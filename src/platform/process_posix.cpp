@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/types.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,25 @@
 extern char** environ;
 
 namespace halvenrook::platform {
+
+std::string SystemName() {
+  utsname u{};
+  std::string out = uname(&u) == 0 ? std::string(u.sysname) + " " + u.release + " " + u.machine
+                                   : std::string("unknown system");
+  // The distribution, where it says its name.
+  if (auto text = base::ReadFile("/etc/os-release")) {
+    const std::string s(text->begin(), text->end());
+    const size_t at = s.find("PRETTY_NAME=");
+    if (at != std::string::npos && (at == 0 || s[at - 1] == '\n')) {
+      std::string name = s.substr(at + 12, s.find('\n', at) - at - 12);
+      if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
+        name = name.substr(1, name.size() - 2);
+      }
+      if (!name.empty()) out += " (" + name + ")";
+    }
+  }
+  return out;
+}
 
 std::string ExecutablePath() {
   char buf[PATH_MAX];

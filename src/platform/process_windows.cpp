@@ -49,6 +49,37 @@ base::Error startError(const std::string& path, DWORD err) {
 
 }  // namespace
 
+std::string SystemName() {
+  // RtlGetVersion tells the true version (GetVersionEx answers what the manifest allows).
+  using getVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+  using wineVersion = const char*(CDECL*)();
+  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  OSVERSIONINFOW v{};
+  v.dwOSVersionInfoSize = sizeof(v);
+  std::string out = "Windows";
+  if (ntdll != nullptr) {
+    if (auto get = reinterpret_cast<getVersion>(
+            reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")));
+        get != nullptr && get(&v) == 0) {
+      out += " " + std::to_string(v.dwMajorVersion) + "." + std::to_string(v.dwMinorVersion) + "." +
+             std::to_string(v.dwBuildNumber);
+    }
+  }
+  SYSTEM_INFO si{};
+  GetNativeSystemInfo(&si);
+  out += si.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_AMD64   ? " x86_64"
+         : si.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_ARM64 ? " arm64"
+                                                                     : " x86";
+  if (ntdll != nullptr) {
+    if (auto wine = reinterpret_cast<wineVersion>(
+            reinterpret_cast<void*>(GetProcAddress(ntdll, "wine_get_version")));
+        wine != nullptr) {
+      out += std::string(" under Wine ") + wine();
+    }
+  }
+  return out;
+}
+
 std::string ExecutablePath() {
   std::wstring buf(MAX_PATH, L'\0');
   while (true) {

@@ -144,7 +144,7 @@ TEST(RecordReplay, BadRecordingsAreRefusedWithStatusOne) {
   auto good = base::ReadFile(kGolden + "village.hvr");
   ASSERT_TRUE(good);
   std::vector<uint8_t> newer = *good;
-  newer[8] = 2;
+  newer[8] = 3;
   const uint64_t seal = game::replay::Hash64(std::span(newer).first(newer.size() - 8));
   for (int i = 0; i < 8; ++i) newer[newer.size() - 8 + i] = static_cast<uint8_t>(seal >> (8 * i));
   std::vector<uint8_t> damaged = *good;
@@ -167,8 +167,8 @@ TEST(RecordReplay, BadRecordingsAreRefusedWithStatusOne) {
   };
   const Case cases[] = {
       {"-replay newer.hvr",
-       "replay: newer.hvr: format version 2 is newer than this engine "
-       "reads (1)"},
+       "replay: newer.hvr: format version 3 is newer than this engine "
+       "reads (2)"},
       {"-replay damaged.hvr", "replay: damaged.hvr: damaged (its seal does not match)"},
       {"-replay cut.hvr", "replay: cut.hvr: truncated"},
       {"-replay picture.hvr", "replay: picture.hvr: not a recording"},

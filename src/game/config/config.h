@@ -4,10 +4,20 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/flags.h"
 
 namespace halvenrook::game {
+
+// An option as the run got it, for reports: its name (as on the command line, without the
+// dash), its value, and where it came from ("command line", "settings file", "environment",
+// "game's start", "found" or "default").
+struct OptionInForce {
+  std::string Name;
+  std::string Value;
+  std::string From;
+};
 
 struct Config {
   std::string GamedataDir;  // the resolved game directory; never changes during a run
@@ -36,6 +46,11 @@ struct Config {
   // Where the player's saves are, as the program's start found the folder (not an option);
   // empty: the session neither saves nor loads.
   std::string SavesDir;
+  // The options as the start found them, for the crash report; empty where not known.
+  std::vector<OptionInForce> InForce;
+  // A line for the foot of the first title screen (a crash report the player has not been
+  // told of); empty: none.
+  std::string CrashNotice;
 };
 
 // The window sides the options accept, in pixels: the screen image of the largest is 1 GiB.

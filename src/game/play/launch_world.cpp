@@ -29,6 +29,7 @@ class gameScreen final : public Screen {
   void Draw(platform::Image& screen) override { g_->Draw(screen); }
   platform::Size Layout(int w, int h) override { return g_->Layout(w, h); }
   const Play* Playing() const override { return g_.get(); }
+  Play* Playing() override { return g_.get(); }
 
  private:
   std::unique_ptr<Play> g_;
@@ -140,6 +141,15 @@ base::Result<std::unique_ptr<Screen>> NewPlayScreen(const Config& cfg, audio::Mu
   return play(std::move(*g), cfg, music);
 }
 
+base::Result<std::unique_ptr<Screen>> SavedPlayScreen(const Config& cfg,
+                                                      std::span<const uint8_t> save,
+                                                      audio::MusicManager* music) {
+  savefile::File f = HV_TRY(savefile::Decode(save));
+  HV_TRY(savefile::CheckGameData(f.Head, cfg.GamedataDir));
+  auto g = HV_TRY(Play::Load(cfg, f.Body));
+  return play(std::move(g), cfg, music);
+}
+
 std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music) {
   return newMenuScreen(cfg, music, NewWorldLauncher(music));
 }
@@ -147,6 +157,10 @@ std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* mu
 base::Result<std::unique_ptr<Screen>> firstScreen(const Config& cfg, audio::MusicManager* music) {
   if (!cfg.SkipMenu) return newMenuScreen(cfg, music);
   return NewPlayScreen(cfg, music);
+}
+
+std::function<Play*()> PlayingWorld(shell& s) {
+  return [&s] { return s.Current().Playing(); };
 }
 
 worldOf PlayingStamp(const shell& s) {

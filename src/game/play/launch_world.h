@@ -3,7 +3,9 @@
 // (PlayLauncher).
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
 
 #include "base/error.h"
 #include "game/audio/music.h"
@@ -26,6 +28,13 @@ std::unique_ptr<PlayLauncher> NewWorldLauncher(audio::MusicManager* music);
 // started (music may be null); the error New gives when the world cannot be built.
 base::Result<std::unique_ptr<Screen>> NewPlayScreen(const Config& cfg, audio::MusicManager* music);
 
+// The play screen of the world a save file holds, checked whole and against cfg's game files
+// (the refusal's words when it cannot be loaded), its region music started (music may be
+// null).
+base::Result<std::unique_ptr<Screen>> SavedPlayScreen(const Config& cfg,
+                                                      std::span<const uint8_t> save,
+                                                      audio::MusicManager* music);
+
 // The program's title screen: the menu with the world's launcher (NewWorldLauncher(music)).
 std::unique_ptr<Screen> newMenuScreen(const Config& cfg, audio::MusicManager* music);
 
@@ -35,5 +44,7 @@ base::Result<std::unique_ptr<Screen>> firstScreen(const Config& cfg, audio::Musi
 
 // The stamp of the world the shell's current screen plays, for recordings and replays.
 worldOf PlayingStamp(const shell& s);
+// The world the shell's current screen plays, if any.
+std::function<Play*()> PlayingWorld(shell& s);
 
 }  // namespace halvenrook::game

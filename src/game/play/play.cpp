@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <utility>
 
 #include <fmt/format.h>
@@ -78,6 +79,11 @@ constexpr platform::Color kCursorEdge{0, 0, 0, 255};
 // The named region table that holds the music zones.
 constexpr int64_t kMusicRegionTable = 1;
 
+uint64_t nextSerial() {
+  static std::atomic<uint64_t> made{0};
+  return ++made;
+}
+
 }  // namespace
 
 std::span<const KeyBinding> KeyBindings() noexcept { return kKeyBindings; }
@@ -93,6 +99,7 @@ Play::Play(std::unique_ptr<World> world, const Config& cfg)
       saves_(!cfg.SavesDir.empty() && cfg.Replay.empty() && cfg.Screenshot.empty()),
       loads_(saves_ && cfg.Record.empty()),
       toMenu_(!cfg.SkipMenu && cfg.Screenshot.empty()),
+      serial_(nextSerial()),
       seenLoads_(world_->PartitionLoads()) {}
 
 Play::~Play() {

@@ -116,6 +116,8 @@ class Play final : public platform::Game {
 
   // The ticks this world has been played, across saves.
   int64_t Ticks() const noexcept { return ticks_; }
+  // A number no other world of this process has (made, loaded or replaced).
+  uint64_t Serial() const noexcept { return serial_; }
   // Whether the player asked for the title screen (the frame of that tick has been drawn);
   // the request is taken. The world is not ticked meanwhile.
   bool TakeMenuRequest() noexcept;
@@ -197,6 +199,7 @@ class Play final : public platform::Game {
   std::string gameDir_, savesDir_, heroClass_;
   bool saves_ = false, loads_ = false, toMenu_ = false;
   int64_t ticks_ = 0;
+  uint64_t serial_;
   int64_t sessionTicks_ = 0;  // ticks played since this object was made
   bool menuAsked_ = false, quickLoadAsked_ = false, leftSaved_ = false;
   // A save asked for in this tick: written once the tick's frame has been drawn (its picture

@@ -112,6 +112,8 @@ class Writer {
   };
   Ending PeekEnding() const;
   int64_t Ticks() const noexcept { return ticks_; }
+  // The bytes written and not yet taken.
+  size_t Pending() const noexcept { return out_.size(); }
 
  private:
   void flushIdle();

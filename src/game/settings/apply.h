@@ -18,7 +18,8 @@ namespace halvenrook::game::settings {
 std::string GamedataChoice(const File& file, const std::string& commandLine);
 
 // Fills cfg from the file wherever the command line (parsed by fs) left the option unset,
-// and records where the file lives so that the Options screen saves there.
+// records where the file lives so that the Options screen saves there, and lists the options
+// in force with where each came from (cfg.InForce).
 void Apply(const File& file, const base::FlagSet& fs, Config& cfg);
 
 }  // namespace halvenrook::game::settings

@@ -123,6 +123,8 @@ menuScreen::menuScreen(mainmenu::Menu menu, audio::MusicManager* music, Config c
       cfg_(std::move(cfg)),
       launcher_(std::move(launcher)),
       paused_(std::move(paused)) {
+  // Shown on this screen only: the screens after it get the configuration without it.
+  status_ = std::exchange(cfg_.CrashNotice, {});
   if (!paused_ && SlotScreensAllowed(cfg_)) resumeSlot_ = newestAutosave(cfg_.SavesDir);
   enableButtons();
 }

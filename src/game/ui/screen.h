@@ -28,6 +28,7 @@ class Screen {
   virtual platform::Size Layout(int outsideWidth, int outsideHeight) = 0;
   // The world this screen runs, if it runs one.
   virtual const Play* Playing() const { return nullptr; }
+  virtual Play* Playing() { return nullptr; }
 };
 
 // Returned as the next screen, it ends the program without an error. It never becomes the

@@ -23,6 +23,8 @@ std::atomic<const Published*> gFiles[kMaxCrashFiles];
 // Sequentially consistent on both sides: a writer that reads false after its swap knows
 // the crash path will read the new pointer, so the old one is no longer reachable.
 std::atomic<bool> gCrashing{false};
+// SetCrashNote's line, replaced under gFilesMu like a file.
+std::atomic<const std::string*> gNote{nullptr};
 
 // The ring of the last log lines: written under the logger's lock (one writer at a time),
 // read by the crash path without a lock. A line being written at the very moment of the
@@ -50,6 +52,7 @@ void BeginCrash(Facts& facts) {
   gCrashing.store(true, std::memory_order_seq_cst);
   for (int i = 0; i < kMaxCrashFiles; ++i)
     facts.files[i] = Take(gFiles[i].load(std::memory_order_seq_cst));
+  facts.note = gNote.load(std::memory_order_seq_cst);
 }
 
 Growing::~Growing() {
@@ -325,6 +328,10 @@ void WriteTextBody(Out& out, const Facts& f, std::string_view folderShown) {
   WriteTime(out, f.unixSeconds, false);
   out.Raw("\nThread: ");
   out.Dec(f.thread);
+  if (f.note != nullptr) {
+    out.Raw("\n");
+    out.Text(*f.note, false);
+  }
   if (!folderShown.empty()) {
     out.Raw("\nFolder: ");
     out.Text(folderShown, false);
@@ -381,6 +388,11 @@ void WriteJson(Out& out, const Facts& f) {
   if (f.hasAddress) {
     out.Raw(",\"address\":\"0x");
     out.Hex(f.address, 16);
+    out.Raw("\"");
+  }
+  if (f.note != nullptr) {
+    out.Raw(",\"note\":\"");
+    out.Text(*f.note, true);
     out.Raw("\"");
   }
   out.Raw(",\"time\":\"");
@@ -465,6 +477,13 @@ base::Status SetCrashFile(std::string_view name, std::vector<uint8_t> bytes) {
   if (bytes.empty()) return publish(name, nullptr);
   return publish(name, std::unique_ptr<detail::Published>(
                            new detail::Published{std::string(name), std::move(bytes), nullptr}));
+}
+
+void SetCrashNote(std::string_view line) {
+  const std::string* fresh = line.empty() ? nullptr : new std::string(line);
+  std::lock_guard<std::mutex> lock(detail::gFilesMu);
+  const std::string* old = detail::gNote.exchange(fresh, std::memory_order_seq_cst);
+  if (!detail::gCrashing.load(std::memory_order_seq_cst)) delete old;
 }
 
 GrowingCrashFile::GrowingCrashFile() : g_(new detail::Growing()) {}

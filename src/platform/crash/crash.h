@@ -89,6 +89,10 @@ base::Result<GrowingCrashFile*> PublishGrowingCrashFile(std::string_view name);
 // under it): for checking what is published.
 std::vector<uint8_t> PublishedCrashFile(std::string_view name);
 
+// A line of the program's own for report.txt, written after where the crash happened (and as
+// "note" in report.json), replacing the one set before; empty: none. Any thread.
+void SetCrashNote(std::string_view line);
+
 // How many log lines the report keeps, and how much of each (longer ones are cut).
 inline constexpr int kCrashLogLines = 500;
 inline constexpr int kCrashLogLineBytes = 240;

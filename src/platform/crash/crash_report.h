@@ -85,6 +85,7 @@ struct Facts {
   uint64_t thread = 0;
   std::string_view backtrace;  // lines, each ending with '\n'; empty: none
   Taken files[kMaxCrashFiles] = {};
+  const std::string* note = nullptr;  // SetCrashNote's line, if any
 };
 
 // Marks the crash as begun (from then on no replaced file buffer is freed, so the pointers

@@ -83,6 +83,8 @@ int main(int argc, char** argv) {
       !platform::crash::SetCrashFile("notes.txt", {'o', 'k', '\n'})) {
     return 5;
   }
+  platform::crash::SetCrashNote("Replay: first");
+  platform::crash::SetCrashNote(std::string("Replay: none in ") + (home ? home : "") + "/x");
   // The lines reach the crash report whatever the sink does with them.
   base::SetLogSink([](std::string_view) {});
   for (int i = 0; i < testing::kCrashChildLines; ++i) base::Logf("line {}", i);

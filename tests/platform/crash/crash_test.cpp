@@ -322,7 +322,7 @@ TEST_P(CrashKinds, LeaveAFolderAndEndWithTheirStatus) {
   EXPECT_NE(report.find("\nCrash: " + std::string(k.crash) + (k.address ? " (address 0x" : "\n")),
             std::string::npos)
       << report;
-  EXPECT_NE(report.find("\nFolder: " + shown + "\n"), std::string::npos);
+  EXPECT_NE(report.find("\nReplay: none in ~/x\nFolder: " + shown + "\n"), std::string::npos);
   // A backtrace line (a module and an address) or the word that there is none.
   EXPECT_TRUE(
       std::regex_search(report, std::regex(R"(\nBacktrace:\n(  none\n|  \S+.*\[0x[0-9a-f]+\]\n))")))
@@ -345,6 +345,7 @@ TEST_P(CrashKinds, LeaveAFolderAndEndWithTheirStatus) {
       json.find(R"("files":[{"name":"replay.rec","bytes":100000},{"name":"notes.txt","bytes":3}])"),
       std::string::npos);
   EXPECT_NE(json.find(R"( saves in ~/saves"]})"), std::string::npos);
+  EXPECT_NE(json.find(R"("note":"Replay: none in ~/x","time":")"), std::string::npos);
   EXPECT_EQ(json.find(home), std::string::npos);
 
   const std::vector<uint8_t> want = testing::CrashChildReplay(100000);
