@@ -11,6 +11,7 @@
 #include "game/audio/region_music.h"
 #include "game/play/crashkeep.h"
 #include "game/play/launch_world.h"
+#include "game/play/play.h"
 #include "game/play/screenshot.h"
 #include "game/session/session.h"
 #include "game/ui/screen.h"
@@ -32,6 +33,19 @@ base::Result<std::unique_ptr<Screen>> replayStart(const Config& cfg, const repla
   return first;
 }
 
+// Where a recording that starts from a save (a crash's) brought the world: the tick it
+// arrived at and its checksum there, to set beside the session it came from.
+void logArrival(const replay::Recording& rec, shell& s) {
+  if (rec.Head.StartSave.empty()) return;
+  const Play* p = s.Current().Playing();
+  if (p == nullptr) {
+    base::Log("replay: ended on the title screen");
+    return;
+  }
+  base::Logf("replay: the world arrived at tick {} with checksum {:016x}", p->Ticks(),
+             p->StateChecksum());
+}
+
 // In a window: at normal speed, or every tick drawn as fast as possible for the timedemo.
 base::Status replayWindow(const Config& cfg, const replay::Recording& rec) {
   platform::RunOptions opts = detail::windowOptions(cfg);
@@ -49,6 +63,7 @@ base::Status replayWindow(const Config& cfg, const replay::Recording& rec) {
     return base::Ok();
   }
   HV_TRY(replayDone(player, rec));
+  logArrival(rec, s);
   if (cfg.Timedemo) {
     base::Logf("{}", timedemoDetail(player.Times()));
     std::printf("%s\n", timedemoLine(player.Times(), platform::PeakResidentBytes(),
@@ -80,6 +95,7 @@ base::Status replayHeadless(const Config& cfg, const replay::Recording& rec) {
     }
   }
   HV_TRY(replayDone(player, rec));
+  logArrival(rec, s);
   frame->DrawFrame();
   HV_TRY(saveScreenshot(frame->Screen().ReadPixels(), cfg.Screenshot, cfg.GamedataDir));
   base::Logf("screenshot: {}", cfg.Screenshot);

@@ -57,6 +57,13 @@ base::Status Run(Config cfg) {
   platform::SetTPS(40);
   // From here on a crash leaves a report; its head learns of the window when it opens.
   detail::installCrashReport(cfg, "not open yet");
+  // A crash report the player has not been told of: the log says where it is, and so does
+  // the foot of the title screen when this start shows it.
+  const bool titleShown = cfg.Replay.empty() && cfg.Screenshot.empty() && !cfg.SkipMenu;
+  if (const std::string crash = detail::unseenCrash(titleShown); !crash.empty() && titleShown) {
+    cfg.CrashNotice =
+        "The last session ended with a crash; a report was saved in " + detail::homeAsTilde(crash);
+  }
 
   if (!cfg.Replay.empty()) return runReplay(cfg);
   if (cfg.Timedemo) return base::Failf("timedemo: needs -replay FILE");

@@ -189,13 +189,25 @@ void menuScreen::drawLoading(platform::Image& screen) {
 }
 
 // A line under the buttons in the version line's size and the highlight's colour, placed
-// where `centredAs` would stand centred.
+// where `centredAs` would stand centred. A line too long for that (a crash report's folder)
+// stands clear of the version line, made smaller where it does not fit beside it.
 void menuScreen::drawFootLine(platform::Image& screen, const std::string& text,
                               const std::string& centredAs) {
-  const int px = menu_.VersionSize();
+  const int vpx = menu_.VersionSize();
+  const int right = w_ - mainmenu::detail::textImage(menu_.VersionLine, vpx).Width() - vpx;
+  int px = vpx;
+  int width = mainmenu::detail::textImage(centredAs, px).Width();
+  int x = (w_ - width) / 2;
+  if (x + width > right) {
+    const int room = right - vpx / 2;
+    if (width > room && room > 0) {
+      px = std::max(8, px * room / width);
+      width = mainmenu::detail::textImage(centredAs, px).Width();
+    }
+    x = std::max(vpx / 2, vpx / 2 + (room - width) / 2);
+  }
   const platform::Image& line = mainmenu::detail::textImage(text, px);
-  const int width = mainmenu::detail::textImage(centredAs, px).Width();
-  mainmenu::detail::drawTinted(screen, line, (w_ - width) / 2, h_ - line.Height() - px / 2,
+  mainmenu::detail::drawTinted(screen, line, x, h_ - line.Height() - vpx / 2,
                                mainmenu::kHoverColor);
 }
 
