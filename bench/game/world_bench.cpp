@@ -16,6 +16,7 @@
 
 #include "base/log.h"
 #include "bench/game/window.h"
+#include "game/play/crashkeep.h"
 #include "game/play/play.h"
 #include "platform/backend.h"
 #include "platform/frame.h"
@@ -407,6 +408,53 @@ void BM_SaveGame(benchmark::State& state) {
   std::filesystem::remove_all(saves);
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// What keeping the last minutes of play for a crash report costs a tick, over five minutes of
+// busy input (the mouse moving every tick, a key every second): the input recorded twice and
+// published, a checksum every second, a snapshot every minute; the world itself is not ticked.
+// The memory counter is what the keeper holds at the end (snapshots, recordings, published
+// copies).
+void BM_CrashKeeperTick(benchmark::State& state) {
+  const std::string demo = demoDir();
+  const std::string dir = demo.empty() ? denseWorld("demo", 20000) : demo;
+  base::SetLogSink([](std::string_view) {});
+  Config cfg;
+  cfg.GamedataDir = dir;
+  auto g = Play::New(cfg);
+  if (!g) {
+    base::SetLogSink(nullptr);
+    state.SkipWithError(g.error().Message().c_str());
+    return;
+  }
+  struct idle final : platform::Game {
+    base::Status Update() override { return base::Ok(); }
+    void Draw(platform::Image&) override {}
+    platform::Size Layout(int w, int h) override { return {w, h}; }
+  } inner;
+  constexpr int64_t kTicks = 40 * 60 * 5;
+  size_t kept = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    crashKeeper keeper(cfg, inner, [&g] { return g->get(); });
+    for (int64_t i = 0; i < kTicks; ++i) {
+      platform::InputState in;
+      in.cursorX = 640 + static_cast<int>(i % 300);
+      in.cursorY = 360 + static_cast<int>(i % 170);
+      if ((i / 40) % 2 == 0) in.held.set(static_cast<size_t>(platform::Key::D));
+      platform::SetCurrentInput(in);
+      (void)keeper.Update();
+    }
+    kept = keeper.KeptBytes();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["per_tick_us"] =
+      1e6 * seconds / (static_cast<double>(kTicks) * static_cast<double>(state.iterations()));
+  state.counters["kept_bytes"] = static_cast<double>(kept);
+  g->reset();
+  base::SetLogSink(nullptr);
+}
+BENCHMARK(BM_CrashKeeperTick)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Load Game on the demo (or the demo-sized partition) to its first frame in the window: the
 // save read and checked, the world built from it, one tick, one frame; beside
