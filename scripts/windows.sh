@@ -372,7 +372,7 @@ wine_suites=(
   game_sort_test game_prescale_test game_world_test game_play_test game_pad_test game_use_test
   game_menu_test game_options_test game_regions_test game_music_test game_icon_test
   game_session_test game_partition_test game_firststart_test game_savefile_test game_saves_test
-  game_savegame_test
+  game_savegame_test game_crashkeep_test
   mkdemo_generate mkdemo_generate_again mkdemo_test assets_tool_test
 )
 
@@ -419,6 +419,8 @@ if [ "$mode" = test ]; then
   if check replays; then
     stage "golden runs under Wine"
     replays "$demo"
+    stage "a crash under Wine"
+    crash_report "$demo"
   fi
   if check assets; then
     stage "halvenrook-assets under Wine"

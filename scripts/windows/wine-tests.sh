@@ -124,6 +124,39 @@ replays() {
   ok "golden runs village, tour and overlays: same checksums and last frame"
 }
 
+# --- A crash on purpose: the unhandled-exception filter's crash folder ------------------------
+
+crash_report() {
+  local demo=$1 out=$wine_dir/crash golden=$root/tests/golden/replay
+  local crashes=$wine_dir/prefix/drive_c/users
+  rm -rf "$out" && mkdir -p "$out"
+  find "$crashes" -path '*/Halvenrook/crashes' -type d -prune -exec rm -rf {} + 2>/dev/null || true
+  if w env HALVENROOK_TEST_CRASH=320:null wine build-windows/halvenrook.exe -gamedata "$demo" \
+    -replay "$golden/tour.hvr" -screenshot "$out/shot.png" >"$out/crash.log" 2>&1; then
+    fail "crash under Wine: the program did not crash"
+  fi
+  local folder
+  folder=$(find "$crashes" -path '*/Halvenrook/crashes/halvenrook-crash-*' -type d | head -n 1)
+  [ -n "$folder" ] || fail "crash under Wine: no crash folder ($(tr -d '\r' <"$out/crash.log" | tail -n 2))"
+  local f
+  for f in minidump.dmp replay.rec report.json report.txt snapshot.hvsave; do
+    [ -s "$folder/$f" ] || fail "crash under Wine: no $f in $folder"
+  done
+  grep -q "^Crash: exception EXCEPTION_ACCESS_VIOLATION" "$folder/report.txt" ||
+    fail "crash under Wine: report.txt does not name the exception"
+  # Its replay, under Wine and on Linux, arrives where the tour was at the crash.
+  cp "$folder/replay.rec" "$out/replay.rec"
+  w wine build-windows/halvenrook.exe -gamedata "$demo" -replay "$out/replay.rec" \
+    -screenshot "$out/again.png" >"$out/replay.log" 2>&1 ||
+    fail "crash under Wine: its replay ($(tr -d '\r' <"$out/replay.log" | tail -n 2))"
+  local arrived
+  arrived=$(tr -d '\r' <"$out/replay.log" | grep -o 'the world arrived at tick 320 with checksum [0-9a-f]*') ||
+    fail "crash under Wine: the replay did not arrive at tick 320"
+  build/halvenrook -gamedata "$demo" -replay "$out/replay.rec" -screenshot "$out/linux.png" 2>&1 |
+    grep -qF "$arrived" || fail "crash under Wine: the replay arrives elsewhere on Linux"
+  ok "a crash under Wine: report, minidump, snapshot and a replay to the crash"
+}
+
 # --- halvenrook-assets check and list -------------------------------------------------------------
 
 assets_tool() {
