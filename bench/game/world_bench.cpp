@@ -411,15 +411,18 @@ BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // What keeping the last minutes of play for a crash report costs a tick, over five minutes of
 // busy input (the mouse moving every tick, a key every second): the input recorded twice and
-// published, a checksum every second, a snapshot every minute; the world itself is not ticked.
-// The memory counter is what the keeper holds at the end (snapshots, recordings, published
-// copies).
+// published, a checksum every second, a snapshot (with its picture) every minute; the world
+// itself is not ticked. The slowest tick is a snapshot's (the first one also fingerprints the
+// game files); the memory counter is what the keeper holds at the end (snapshots, recordings,
+// published copies).
 void BM_CrashKeeperTick(benchmark::State& state) {
   const std::string demo = demoDir();
   const std::string dir = demo.empty() ? denseWorld("demo", 20000) : demo;
   base::SetLogSink([](std::string_view) {});
   Config cfg;
   cfg.GamedataDir = dir;
+  // A session that saves takes pictures for its saves (this one is never ticked: it writes none).
+  cfg.SavesDir = (std::filesystem::temp_directory_path() / "hv-bench-keeper").string();
   auto g = Play::New(cfg);
   if (!g) {
     base::SetLogSink(nullptr);
@@ -431,9 +434,12 @@ void BM_CrashKeeperTick(benchmark::State& state) {
     void Draw(platform::Image&) override {}
     platform::Size Layout(int w, int h) override { return {w, h}; }
   } inner;
+  platform::Image screen(1280, 720);
+  platform::SetCurrentInput({});
+  (*g)->Draw(screen);  // the snapshots' picture
   constexpr int64_t kTicks = 40 * 60 * 5;
   size_t kept = 0;
-  double seconds = 0;
+  double seconds = 0, worst = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     crashKeeper keeper(cfg, inner, [&g] { return g->get(); });
@@ -443,7 +449,11 @@ void BM_CrashKeeperTick(benchmark::State& state) {
       in.cursorY = 360 + static_cast<int>(i % 170);
       if ((i / 40) % 2 == 0) in.held.set(static_cast<size_t>(platform::Key::D));
       platform::SetCurrentInput(in);
+      const auto t0 = std::chrono::steady_clock::now();
       (void)keeper.Update();
+      worst = std::max(
+          worst,
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     kept = keeper.KeptBytes();
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -451,6 +461,7 @@ void BM_CrashKeeperTick(benchmark::State& state) {
   state.counters["per_tick_us"] =
       1e6 * seconds / (static_cast<double>(kTicks) * static_cast<double>(state.iterations()));
   state.counters["kept_bytes"] = static_cast<double>(kept);
+  state.counters["worst_tick_ms"] = worst;
   g->reset();
   base::SetLogSink(nullptr);
 }
