@@ -391,15 +391,23 @@ TEST(Crash, NoFolderPutsTheReportOnStandardError) {
 
 // A file being published anew on another thread at the crash comes out whole: one version,
 // not a buffer freed or half replaced.
-TEST(Crash, AFilePublishedDuringTheCrashIsWhole) {
-  testing::TempDir tmp;
+// Runs the child of `kind`, which ends with a memory fault; the one crash folder it made, or ""
+// (a failure).
+std::string FaultedFolder(const std::string& kind, const testing::TempDir& tmp) {
   const std::string home = tmp.Join("home");
   const std::string folder = home + "/crashes";
-  const ChildRun run = Crash("racing", folder, home, tmp.Join("stderr.txt"));
+  const ChildRun run = Crash(kind, folder, home, tmp.Join("stderr.txt"));
   EXPECT_EQ(run.status, kSegv.status);
   const std::vector<std::string> made = testing::NamesIn(folder);
-  ASSERT_EQ(made.size(), 1u);
-  const std::string replay = ReadAll(folder + "/" + made[0] + "/replay.rec");
+  EXPECT_EQ(made.size(), 1u);
+  return made.size() == 1 ? folder + "/" + made[0] : "";
+}
+
+TEST(Crash, AFilePublishedDuringTheCrashIsWhole) {
+  testing::TempDir tmp;
+  const std::string dir = FaultedFolder("racing", tmp);
+  ASSERT_FALSE(dir.empty());
+  const std::string replay = ReadAll(dir + "/replay.rec");
   ASSERT_EQ(replay.size(), testing::kCrashChildRacingBytes);
   EXPECT_NE(replay[0], 0);
   EXPECT_EQ(replay.find_first_not_of(replay[0]), std::string::npos);
@@ -409,13 +417,8 @@ TEST(Crash, AFilePublishedDuringTheCrashIsWhole) {
 // the bytes up to some length, then the ending made for exactly that length.
 TEST(Crash, AGrowingFileComesOutAsOfOneAppend) {
   testing::TempDir tmp;
-  const std::string home = tmp.Join("home");
-  const std::string folder = home + "/crashes";
-  const ChildRun run = Crash("growing", folder, home, tmp.Join("stderr.txt"));
-  EXPECT_EQ(run.status, kSegv.status);
-  const std::vector<std::string> made = testing::NamesIn(folder);
-  ASSERT_EQ(made.size(), 1u);
-  const std::string dir = folder + "/" + made[0];
+  const std::string dir = FaultedFolder("growing", tmp);
+  ASSERT_FALSE(dir.empty());
   const std::string rec = ReadAll(dir + "/input.rec");
   ASSERT_GE(rec.size(), 300008u);
   uint64_t len = 0;
