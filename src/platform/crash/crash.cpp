@@ -45,8 +45,13 @@ void KeepLine(std::string_view line) {
 
 }  // namespace
 
-const Prepared* Setup() { return gSetup.load(std::memory_order_acquire); }
-void SetSetup(const Prepared* setup) { gSetup.store(setup, std::memory_order_release); }
+// Sequentially consistent, as the published files: an install that finds no crash begun after
+// its swap knows the crash path will read the new setup, and frees the old one.
+const Prepared* Setup() { return gSetup.load(std::memory_order_seq_cst); }
+void SetSetup(const Prepared* setup) {
+  const Prepared* old = gSetup.exchange(setup, std::memory_order_seq_cst);
+  if (!gCrashing.load(std::memory_order_seq_cst)) delete old;
+}
 
 void BeginCrash(Facts& facts) {
   gCrashing.store(true, std::memory_order_seq_cst);

@@ -16,8 +16,8 @@
 
 namespace halvenrook::platform::crash::detail {
 
-// What InstallCrashHandler prepared; replaced whole by a later install (the old one is kept
-// alive, since a crash may be reading it).
+// What InstallCrashHandler prepared; replaced whole by a later install (the old one is freed
+// unless a crash has begun, which may be reading it).
 struct Prepared {
   std::string folder;
   std::string head;        // ends with a line break
