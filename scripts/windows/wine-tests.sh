@@ -152,8 +152,9 @@ crash_report() {
   local arrived
   arrived=$(tr -d '\r' <"$out/replay.log" | grep -o 'the world arrived at tick 320 with checksum [0-9a-f]*') ||
     fail "crash under Wine: the replay did not arrive at tick 320"
-  build/halvenrook -gamedata "$demo" -replay "$out/replay.rec" -screenshot "$out/linux.png" 2>&1 |
-    grep -qF "$arrived" || fail "crash under Wine: the replay arrives elsewhere on Linux"
+  build/halvenrook -gamedata "$demo" -replay "$out/replay.rec" -screenshot "$out/linux.png" \
+    >"$out/linux.log" 2>&1 || fail "crash under Wine: its replay on Linux"
+  grep -qF "$arrived" "$out/linux.log" || fail "crash under Wine: the replay arrives elsewhere on Linux"
   ok "a crash under Wine: report, minidump, snapshot and a replay to the crash"
 }
 
