@@ -169,22 +169,61 @@ std::optional<std::string> resolve(const std::string& gameDir, std::string_view 
 
 }  // namespace
 
-std::string GamePath(const std::string& gameDir, std::string_view rel) {
-  std::string asked = Asked(gameDir, rel);
+namespace {
+
+// The file rel as found below dir (as named or ignoring case), or none.
+std::optional<std::string> findBelow(const std::string& dir, std::string_view rel) {
+  std::string asked = Asked(dir, rel);
   std::vector<std::string> keys;
   if (StatErrno(asked) == 0) {
     // Found as named; the walk through the listings only tells of twins in other cases.
-    (void)resolve(gameDir, rel, keys);
+    (void)resolve(dir, rel, keys);
     return asked;
   }
-  auto found = resolve(gameDir, rel, keys);
-  if (!found) return asked;
+  auto found = resolve(dir, rel, keys);
+  if (!found) return std::nullopt;
   if (StatErrno(*found) == 0) return *found;
   // Something on the way was renamed or removed since it was listed: list again.
   for (const std::string& k : keys) Cache().Forget(k);
   keys.clear();
-  return resolve(gameDir, rel, keys).value_or(asked);
+  found = resolve(dir, rel, keys);
+  if (found && StatErrno(*found) == 0) return found;
+  return std::nullopt;
 }
+
+std::mutex gModsMu;
+std::vector<std::string>& mods() {
+  static std::vector<std::string>* m = new std::vector<std::string>;
+  return *m;
+}
+
+// The mod folder's file that stands for rel, the last folder first; none when no mod has it.
+std::optional<std::string> fromMods(std::string_view rel) {
+  const std::vector<std::string> folders = ModFolders();
+  for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
+    if (auto found = findBelow(*it, rel)) return found;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void SetModFolders(std::vector<std::string> folders) {
+  std::lock_guard lock(gModsMu);
+  mods() = std::move(folders);
+}
+
+std::vector<std::string> ModFolders() {
+  std::lock_guard lock(gModsMu);
+  return mods();
+}
+
+std::string GamePath(const std::string& gameDir, std::string_view rel) {
+  if (auto mod = fromMods(rel)) return *mod;
+  return findBelow(gameDir, rel).value_or(Asked(gameDir, rel));
+}
+
+std::optional<std::string> ModPath(std::string_view rel) { return fromMods(rel); }
 
 namespace {
 std::function<void(const std::string&, std::string_view)>& observer() {
@@ -197,13 +236,16 @@ void SetGameFileObserver(std::function<void(const std::string& gameDir, std::str
   observer() = std::move(f);
 }
 
+// A file read from a mod is named as it is there, so that a modder sees which file is meant.
 Result<File> OpenGameFile(const std::string& gameDir, std::string_view rel) {
   if (observer()) observer()(gameDir, rel);
+  if (auto mod = fromMods(rel)) return File::Open(*mod, *mod);
   return File::Open(GamePath(gameDir, rel), Asked(gameDir, rel));
 }
 
 Result<std::vector<uint8_t>> ReadGameFile(const std::string& gameDir, std::string_view rel) {
   if (observer()) observer()(gameDir, rel);
+  if (auto mod = fromMods(rel)) return ReadFile(*mod, *mod);
   return ReadFile(GamePath(gameDir, rel), Asked(gameDir, rel));
 }
 

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +26,21 @@
 
 namespace halvenrook::base {
 
-// The path at which the game file rel is found below gameDir, or gameDir/rel (joined and
-// cleaned) when nothing matches.
+// Mod folders: folders of replacement files laid out as the game folder is. A game file that a
+// mod folder holds (found as every game file is, letter case ignored) is read from there
+// instead of the game folder; of several, the later folder wins. Process-wide: set when the
+// program starts (the list is kept as given; an empty one ends the mods).
+void SetModFolders(std::vector<std::string> folders);
+std::vector<std::string> ModFolders();
+// The path in a mod folder that stands for the game file rel, or none.
+std::optional<std::string> ModPath(std::string_view rel);
+
+// The path at which the game file rel is found: in a mod folder, else below gameDir, else
+// gameDir/rel (joined and cleaned) when nothing matches.
 std::string GamePath(const std::string& gameDir, std::string_view rel);
 
-// File::Open of the game file rel; the file is named gameDir/rel in messages.
+// File::Open of the game file rel; the file is named gameDir/rel in messages (a mod's file by
+// its own path).
 Result<File> OpenGameFile(const std::string& gameDir, std::string_view rel);
 
 // ReadFile of the game file rel; messages name gameDir/rel.

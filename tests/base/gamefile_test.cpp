@@ -298,3 +298,51 @@ TEST(ReadFile, RefusesFilesAboveTheLimit) {
 
 }  // namespace
 }  // namespace halvenrook::base
+
+namespace halvenrook::base {
+namespace {
+
+// Mod folders stand in front of the game folder: the last one holding a file wins, letter case
+// ignored in either, and what no mod holds comes from the game.
+TEST(ModFolders, TheLastFolderHoldingAFileIsRead) {
+  testing::TempDir tmp;
+  const std::string game = tmp.Join("game");
+  tmp.Write("game/static/a.txt", std::string_view("game a"));
+  tmp.Write("game/static/b.txt", std::string_view("game b"));
+  tmp.Write("mod1/STATIC/A.TXT", std::string_view("mod1 a"));
+  tmp.Write("mod1/STATIC/C.txt", std::string_view("mod1 c"));
+  tmp.Write("mod2/static/a.txt", std::string_view("mod2 a"));
+  struct Case {
+    std::vector<std::string> mods;
+    const char* rel;
+    std::string want;
+  } cases[] = {
+      {{}, "static/a.txt", "game a"},
+      {{tmp.Join("mod1")}, "static/a.txt", "mod1 a"},
+      {{tmp.Join("mod1"), tmp.Join("mod2")}, "static/a.txt", "mod2 a"},
+      {{tmp.Join("mod2"), tmp.Join("mod1")}, "static/a.txt", "mod1 a"},
+      {{tmp.Join("mod1"), tmp.Join("mod2")}, "static/b.txt", "game b"},
+      // A file only a mod has is read too (a game without it would miss it).
+      {{tmp.Join("mod1")}, "static/c.txt", "mod1 c"},
+      {{tmp.Join("missing")}, "static/a.txt", "game a"},
+  };
+  for (const Case& c : cases) {
+    SetModFolders(c.mods);
+    EXPECT_EQ(Text(ReadGameFile(game, c.rel)), c.want) << c.rel << " with " << c.mods.size();
+    auto f = OpenGameFile(game, c.rel);
+    ASSERT_TRUE(f) << c.rel;
+  }
+  // Errors name the file as asked below the game folder, as without mods.
+  SetModFolders({tmp.Join("mod1")});
+  auto missing = ReadGameFile(game, "static/none.txt");
+  ASSERT_FALSE(missing);
+  EXPECT_NE(missing.error().Message().find(CleanPath(game + "/static/none.txt")), std::string::npos)
+      << missing.error().Message();
+  EXPECT_EQ(ModPath("static/b.txt"), std::nullopt);
+  ASSERT_TRUE(ModPath("static/a.txt"));
+  SetModFolders({});
+  EXPECT_EQ(ModFolders(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace halvenrook::base
