@@ -74,11 +74,15 @@ std::string gameDataLine(const std::string& dir) {
 }  // namespace
 
 void installCrashReport(const Config& cfg, const std::string& window) {
+  // The listings are taken once per game (and mods): the first tick installs again.
   static std::string gameData;
-  static std::string gameDataDir;
-  if (gameData.empty() || gameDataDir != cfg.GamedataDir) {
+  static std::vector<std::string> listed;
+  std::vector<std::string> folders = {cfg.GamedataDir};
+  folders.insert(folders.end(), cfg.Mods.begin(), cfg.Mods.end());
+  if (gameData.empty() || listed != folders) {
     gameData = gameDataLine(cfg.GamedataDir);
-    gameDataDir = cfg.GamedataDir;
+    for (const std::string& m : cfg.Mods) gameData += "\nMod: " + gameDataLine(m);
+    listed = folders;
   }
   platform::crash::CrashSetup setup;
   setup.Folder = platform::crash::DefaultCrashFolder();

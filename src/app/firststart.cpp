@@ -68,6 +68,7 @@ base::Status RunFirstStart(Config cfg, FirstStart start) {
   setup.Open = [&](const std::string& dir) -> base::Result<std::unique_ptr<Screen>> {
     Config game = start.ConfigFor(dir);
     game.SavesDir = savefile::SavesDir();
+    if (auto st = detail::useMods(game); !st) return base::Fail(st.error());
     if (music) (void)music->Close();
     music = detail::startMusic(dir);
     SetMusicVolume(music.get(), game.MusicVolume);

@@ -4,6 +4,7 @@
 
 #include "app/replay.h"
 #include "base/file.h"
+#include "base/gamefile.h"
 #include "base/log.h"
 #include "game/audio/music.h"
 #include "game/play/crashkeep.h"
@@ -51,10 +52,27 @@ std::unique_ptr<audio::MusicManager> startMusic(const std::string& gameDir) {
   return std::move(*m);
 }
 
+base::Status useMods(const Config& cfg) {
+  for (const std::string& m : cfg.Mods) {
+    if (!base::IsDir(m)) return base::Failf("mod: {}: not a folder", m);
+    if (!cfg.GamedataDir.empty() && base::InsideDir(m, cfg.GamedataDir)) {
+      return base::Failf("mod: {} is inside the game directory", m);
+    }
+  }
+  base::SetModFolders(cfg.Mods);
+  if (!cfg.Mods.empty()) {
+    std::string list;
+    for (const std::string& m : cfg.Mods) list += (list.empty() ? "" : ", ") + m;
+    base::Logf("mods: {} (the later ones win)", list);
+  }
+  return base::Ok();
+}
+
 }  // namespace detail
 
 base::Status Run(Config cfg) {
   platform::SetTPS(40);
+  HV_TRY(detail::useMods(cfg));
   // From here on a crash leaves a report; its head learns of the window when it opens.
   detail::installCrashReport(cfg, "not open yet");
   // A crash report the player has not been told of: the log says where it is, and so does

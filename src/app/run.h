@@ -38,6 +38,10 @@ class shell;
 
 namespace detail {
 
+// Reads the game's files through cfg's mod folders from now on (logged); fails with "mod:
+// DIR: not a folder" (or one inside the game directory) before anything is read.
+base::Status useMods(const Config& cfg);
+
 // Installs the crash handler for the run (a failure is logged): the report's head tells the
 // program and its build, the system, `window` (the renderer and the display, once open), the
 // game data and the options in force.

@@ -192,6 +192,11 @@ void FlagSet::String(std::string* target, std::string name, std::string def, std
   Define(Kind::kString, target, std::move(name), std::move(def), std::move(usage));
 }
 
+void FlagSet::Strings(std::vector<std::string>* target, std::string name, std::string usage) {
+  target->clear();
+  Define(Kind::kStrings, target, std::move(name), "", std::move(usage));
+}
+
 void FlagSet::Int(int64_t* target, std::string name, int64_t def, std::string usage,
                   IntCheck check) {
   *target = def;
@@ -226,6 +231,7 @@ std::string FlagSet::Usage() const {
     const char* kind = nullptr;
     switch (f.kind) {
       case Kind::kString:
+      case Kind::kStrings:
         kind = "string";
         break;
       case Kind::kInt:
@@ -250,6 +256,7 @@ std::string FlagSet::Usage() const {
     bool zero = false;
     switch (f.kind) {
       case Kind::kString:
+      case Kind::kStrings:
         zero = f.def_value.empty();
         break;
       case Kind::kInt:
@@ -283,6 +290,9 @@ Status FlagSet::SetValue(const Flag& f, const std::string& value) {
   switch (f.kind) {
     case Kind::kString:
       *static_cast<std::string*>(f.target) = value;
+      return Ok();
+    case Kind::kStrings:
+      static_cast<std::vector<std::string>*>(f.target)->push_back(value);
       return Ok();
     case Kind::kInt: {
       auto v = ParseInt(value);

@@ -28,6 +28,8 @@ class FlagSet {
   FlagSet(std::string name, Mode mode);
 
   void String(std::string* target, std::string name, std::string def, std::string usage);
+  // An option that may be given several times; each value is added, in order (none: empty).
+  void Strings(std::vector<std::string>* target, std::string name, std::string usage);
   void Int(int64_t* target, std::string name, int64_t def, std::string usage,
            IntCheck check = nullptr);
   void Float(double* target, std::string name, double def, std::string usage,
@@ -55,7 +57,7 @@ class FlagSet {
   static const Error& ErrHelp();
 
  private:
-  enum class Kind { kString, kInt, kFloat, kBool };
+  enum class Kind { kString, kStrings, kInt, kFloat, kBool };
   struct Flag {
     Kind kind;
     std::string name;

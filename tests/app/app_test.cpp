@@ -38,6 +38,9 @@ const char kListing[] =
     "Steam/GOG paths) (default \"game\")\n"
     "  -h int\n"
     "    \twindow height (default 720)\n"
+    "  -mod string\n"
+    "    \ta mod folder: its files are read instead of the game's at the same path (repeatable; "
+    "the later folder wins)\n"
     "  -posx float\n"
     "    \tinitial player X in world pixels (default 20000)\n"
     "  -posy float\n"
@@ -62,6 +65,8 @@ const char kListing[] =
     "    \twindow width (default 1280)\n"
     "  -walk int\n"
     "    \tforce walk anim (slot 1) at AnimIdx N (debug; -1 = no override) (default -1)\n"
+    "  -watch\n"
+    "    \twatch the game's and the mods' folders and reload what changes while the game runs\n"
     "  -zoom float\n"
     "    \tinitial zoom (1.0 = native 1:1) (default 1.5)\n";
 

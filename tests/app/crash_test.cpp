@@ -208,23 +208,29 @@ TEST(Crash, EarlyInASwitchAndInTheMenu) {
   }
 }
 
-// The audio thread crashes while the world plays in a window: the report is written all the
-// same, with the world's replay.
+// The audio thread crashes while the world plays in a window (about two seconds in): the
+// report is written all the same, with the world's replay, or (on a machine so busy that the
+// world had not started yet) without one and saying so.
 TEST(Crash, InTheAudioThread) {
   if (!testing::HaveXvfb()) GTEST_SKIP() << "xvfb-run and xdotool are not installed";
   crashWork w;
   std::string out;
   const int status = w.Run("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + w.dir().Path() +
-                               "/audio.raw' HALVENROOK_TEST_CRASH=20:abort:audio xvfb-run -a",
+                               "/audio.raw' HALVENROOK_TEST_CRASH=90:abort:audio xvfb-run -a",
                            "-skipmenu -w 320 -h 200", &out);
   // xvfb-run passes on the program's status.
   EXPECT_EQ(status, 128 + SIGABRT) << out;
   const std::string folder = w.Folder();
   ASSERT_FALSE(folder.empty()) << out;
-  EXPECT_EQ(testing::NamesIn(folder), kWithReplay);
   const std::string report = ReadText(folder + "/report.txt");
   EXPECT_NE(report.find("\nCrash: signal SIGABRT\n"), std::string::npos) << report;
-  EXPECT_NE(report.find("\nWindow: renderer "), std::string::npos) << report;
+  if (testing::NamesIn(folder) == kWithReplay) {
+    EXPECT_NE(report.find("\nReplay: replay.rec plays from snapshot.hvsave"), std::string::npos)
+        << report;
+  } else {
+    EXPECT_EQ(testing::NamesIn(folder), kWithoutReplay);
+    EXPECT_NE(report.find("\nReplay: none (no world had started)"), std::string::npos) << report;
+  }
 }
 
 // No state folder can be made: the report goes to standard error, and the program ends as

@@ -75,6 +75,28 @@ TEST(FlagSet, Syntaxes) {
   EXPECT_EQ(h.o.zoom, 10.5);
 }
 
+// A repeatable option gathers every value in order; its listing reads as a string's.
+TEST(FlagSet, RepeatedOptionGathersItsValues) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> want;
+  } cases[] = {
+      {{}, {}},
+      {{"-mod", "a"}, {"a"}},
+      {{"-mod", "a", "--mod=b", "-mod", ""}, {"a", "b", ""}},
+  };
+  for (const Case& c : cases) {
+    FlagSet fs("p", FlagSet::Mode::kContinueOnError);
+    fs.SetOutput(nullptr);
+    std::vector<std::string> mods = {"stale"};
+    fs.Strings(&mods, "mod", "a mod folder");
+    ASSERT_TRUE(fs.Parse(c.args));
+    EXPECT_EQ(mods, c.want);
+    EXPECT_EQ(fs.IsSet("mod"), !c.want.empty());
+    EXPECT_EQ(fs.Usage(), "Usage of p:\n  -mod string\n    \ta mod folder\n");
+  }
+}
+
 TEST(FlagSet, Errors) {
   struct Case {
     std::vector<std::string> args;

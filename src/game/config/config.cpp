@@ -51,6 +51,11 @@ void DefineOptions(base::FlagSet& fs, Config& cfg, const SpawnDefaults& spawn,
             "possible, saving the last frame)");
   fs.Bool(&cfg.Timedemo, "timedemo", false,
           "with -replay: draw every tick's frame as fast as possible and print the frame rate");
+  fs.Strings(&cfg.Mods, "mod",
+             "a mod folder: its files are read instead of the game's at the same path "
+             "(repeatable; the later folder wins)");
+  fs.Bool(&cfg.Watch, "watch", false,
+          "watch the game's and the mods' folders and reload what changes while the game runs");
   fs.Bool(&cfg.FirstStart, "firststart", false,
           "started from a desktop menu: when no game is found, show a window that offers the "
           "demo world instead of ending unseen");

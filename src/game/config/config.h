@@ -38,11 +38,15 @@ struct Config {
   bool Fullscreen = false;
   int64_t MusicVolume = 100;      // percent of the music manager's output
   std::string Renderer = "auto";  // auto, software or gpu; read when the window opens
-  std::string SettingsPath;       // where the Options screen saves; empty: nowhere
-  std::string Record;             // when set: write the session's input to this file
-  std::string Replay;             // when set: play back this recording instead of the user's input
-  bool Timedemo = false;    // with Replay: every tick's frame as fast as possible, then figures
-  bool FirstStart = false;  // no terminal to speak to: without a game, show the no-game window
+  // Mod folders, read in front of the game folder (the later ones win); -watch reloads the
+  // game's and the mods' files as they change.
+  std::vector<std::string> Mods;
+  bool Watch = false;
+  std::string SettingsPath;  // where the Options screen saves; empty: nowhere
+  std::string Record;        // when set: write the session's input to this file
+  std::string Replay;        // when set: play back this recording instead of the user's input
+  bool Timedemo = false;     // with Replay: every tick's frame as fast as possible, then figures
+  bool FirstStart = false;   // no terminal to speak to: without a game, show the no-game window
   // Where the player's saves are, as the program's start found the folder (not an option);
   // empty: the session neither saves nor loads.
   std::string SavesDir;

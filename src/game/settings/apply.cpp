@@ -33,6 +33,7 @@ void Apply(const File& file, const base::FlagSet& fs, Config& cfg) {
   if (v.Fullscreen) cfg.Fullscreen = *v.Fullscreen;
   if (v.MusicVolume) cfg.MusicVolume = *v.MusicVolume;
   if (v.Renderer) cfg.Renderer = *v.Renderer;
+  if (v.Mods && !fs.IsSet("mod")) cfg.Mods = *v.Mods;
   cfg.SettingsPath = file.Path;
 
   // Where each option came from: the command line, else the file where it holds the key,
@@ -55,6 +56,10 @@ void Apply(const File& file, const base::FlagSet& fs, Config& cfg) {
   add("fullscreen", cfg.Fullscreen ? "on" : "off", v.Fullscreen.has_value(), "default");
   add("music volume", fmt::format("{}", cfg.MusicVolume), v.MusicVolume.has_value(), "default");
   add("renderer", cfg.Renderer, v.Renderer.has_value(), "default");
+  std::string mods;
+  for (const std::string& m : cfg.Mods) mods += (mods.empty() ? "" : ", ") + m;
+  add("mod", mods, v.Mods.has_value(), "default");
+  add("watch", cfg.Watch ? "on" : "off", false, "default");
   add("region", fmt::format("{}", cfg.Region), false, "game's start");
   add("posx", fmt::format("{}", cfg.PosX), false, "game's start");
   add("posy", fmt::format("{}", cfg.PosY), false, "game's start");

@@ -153,8 +153,9 @@ struct parseState {
 // value stored changed gets a note of why.
 using checker = std::optional<std::string> (*)(Values&, std::string_view, std::string& note);
 
-std::optional<std::string> parseGamedata(Values& v, std::string_view s, std::string&) {
-  std::string path(s);
+// An absolute folder path as the file writes it (a leading ~/ is the home folder), or why not.
+std::optional<std::string> absoluteFolder(std::string_view s, std::string& path) {
+  path = std::string(s);
   if (path.rfind("~/", 0) == 0) {
     const auto home = base::Getenv("HOME");
     if (!home || home->empty()) return "~ used, but there is no home folder";
@@ -163,7 +164,31 @@ std::optional<std::string> parseGamedata(Values& v, std::string_view s, std::str
   if (path.empty() || !std::filesystem::path(path).is_absolute()) {
     return base::Quote(s) + " is not an absolute path";
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> parseGamedata(Values& v, std::string_view s, std::string&) {
+  std::string path;
+  if (auto bad = absoluteFolder(s, path)) return bad;
   v.Gamedata = path;
+  return std::nullopt;
+}
+
+std::optional<std::string> parseMods(Values& v, std::string_view s, std::string&) {
+  std::vector<std::string> mods;
+  size_t at = 0;
+  while (at <= s.size()) {
+    size_t comma = s.find(',', at);
+    if (comma == std::string_view::npos) comma = s.size();
+    const std::string_view item = trim(s.substr(at, comma - at));
+    at = comma + 1;
+    if (item.empty()) continue;
+    std::string path;
+    if (auto bad = absoluteFolder(item, path)) return bad;
+    mods.push_back(std::move(path));
+  }
+  if (mods.empty()) return base::Quote(s) + " names no folder";
+  v.Mods = std::move(mods);
   return std::nullopt;
 }
 
@@ -247,6 +272,7 @@ constexpr keyInfo kKeys[] = {
     {kFullscreen, parseFullscreen, "using false"},
     {kMusicVolume, parseVolume, "using 100"},
     {kRenderer, parseRenderer, "using auto"},
+    {kMods, parseMods, "using no mods"},
 };
 
 const keyInfo* findKey(std::string_view name) {

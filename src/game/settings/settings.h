@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/error.h"
 
@@ -23,6 +24,9 @@ inline constexpr std::string_view kWindowSize = "window_size";
 inline constexpr std::string_view kFullscreen = "fullscreen";
 inline constexpr std::string_view kMusicVolume = "music_volume";
 inline constexpr std::string_view kRenderer = "renderer";
+// Mod folders, separated by commas, the later ones winning (only read; Options never writes
+// it).
+inline constexpr std::string_view kMods = "mods";
 
 // The hero classes a player can pick, in the order the Options screen lists them.
 inline constexpr std::string_view kClasses[] = {"surm", "surf", "warm", "warf", "wizm", "wizf"};
@@ -42,8 +46,9 @@ struct Values {
   std::optional<double> Zoom;           // kMinZoom to kMaxZoom
   std::optional<WindowSize> Window;     // each side 1 to kMaxWindowSide
   std::optional<bool> Fullscreen;
-  std::optional<int64_t> MusicVolume;   // percent, 0 to 100
-  std::optional<std::string> Renderer;  // one of kRenderers
+  std::optional<int64_t> MusicVolume;            // percent, 0 to 100
+  std::optional<std::string> Renderer;           // one of kRenderers
+  std::optional<std::vector<std::string>> Mods;  // absolute paths (a leading ~/ is the home)
 
   friend bool operator==(const Values&, const Values&) = default;
 };

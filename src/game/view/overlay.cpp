@@ -7,6 +7,7 @@
 
 #include "assets/world/world.h"
 #include "base/format.h"
+#include "base/gamefile.h"
 #include "base/numeric.h"
 #include "game/view/view.h"
 #include "platform/frame.h"
@@ -151,6 +152,18 @@ std::string WorldView::HudText(int cursorX, int cursorY) const {
                   FormatFixed(zoom_, 2), FormatFixed(platform::ActualFPS(), 1));
   if (layers_.Colliders) text += "  colliders[F10]";
   text += "  regions[F11]  quicksave[F5]  quickload[F6]";
+  // The mods in use, by their folders' names.
+  if (const std::vector<std::string> mods = base::ModFolders(); !mods.empty()) {
+    text += "\nmods:";
+    for (const std::string& m : mods) {
+      std::string_view name = m;
+      while (name.size() > 1 && (name.back() == '/' || name.back() == '\\')) name.remove_suffix(1);
+      if (const size_t slash = name.find_last_of("/\\"); slash != std::string_view::npos) {
+        name.remove_prefix(slash + 1);
+      }
+      fmt::format_to(std::back_inserter(text), " {}", name);
+    }
+  }
 
   const auto [wx, wy] = ScreenToWorld(cursorX, cursorY);
   fmt::format_to(std::back_inserter(text), "\nhover  world ({}, {})  cell ({}, {})",

@@ -58,7 +58,9 @@ TEST(SettingsTest, ReadsEveryKey) {
           "window_size = 1024 x 768\n"
           "fullscreen = yes\n"
           "music_volume = 35 ; quiet\n"
-          "renderer = Software\n",
+          "renderer = Software\n"
+          "mods = " +
+          games + "/mods/red doors , " + games + "/mods/music\n",
       "s.ini");
   EXPECT_TRUE(log.lines.empty()) << log.lines[0];
   const Values& v = f.Settings;
@@ -69,6 +71,7 @@ TEST(SettingsTest, ReadsEveryKey) {
   EXPECT_EQ(v.Fullscreen, true);
   EXPECT_EQ(v.MusicVolume, 35);
   EXPECT_EQ(v.Renderer, "software");
+  EXPECT_EQ(v.Mods, (std::vector<std::string>{games + "/mods/red doors", games + "/mods/music"}));
   EXPECT_EQ(f.Lines.at("gamedata"), 2);
   EXPECT_EQ(f.Lines.at("renderer"), 8);
 }
@@ -108,6 +111,9 @@ TEST(SettingsTest, BadValuesKeepTheirDefaults) {
       {"gamedata = games/thalor",
        "settings: s.ini:2: gamedata: \"games/thalor\" is not an absolute path (the game is "
        "looked for as without it)"},
+      {"mods = /mods/a, mods/b",
+       "settings: s.ini:2: mods: \"mods/b\" is not an absolute path (using no mods)"},
+      {"mods = , ,", "settings: s.ini:2: mods: \", ,\" names no folder (using no mods)"},
       {"volume = 3", "settings: s.ini:2: volume: unknown key; kept, not used"},
       {"this line is damaged",
        "settings: s.ini:2: not a \"key = value\" line or a [section]; ignored"},
