@@ -11,6 +11,7 @@
 #include "base/log.h"
 
 #include "game/play/play.h"
+#include "game/play/reload.h"
 #include "game/ui/menu.h"
 
 namespace halvenrook::game {
@@ -32,7 +33,9 @@ class gameScreen final : public Screen {
   Play* Playing() override { return g_.get(); }
 
  private:
+  void reloadIfChanged();
   std::unique_ptr<Play> g_;
+  std::string lastReloadError_;
   Config cfg_;  // the title screen's, for going back to it
   audio::MusicManager* music_;
 };
@@ -57,7 +60,34 @@ class pausedPlay final : public PausedWorld {
   audio::MusicManager* music_;
 };
 
+// The world built anew from files changed since (-watch); the old one stays when they do not
+// load, which is said once per reason.
+void gameScreen::reloadIfChanged() {
+  settledChanges* watch = GameFileWatch();
+  if (watch == nullptr) return;
+  const std::vector<std::string> changed = watch->Take(std::chrono::steady_clock::now());
+  if (changed.empty() || !WorldReadsAny(changed, g_->WorldState().Partition())) return;
+  std::string names;
+  for (const std::string& c : changed) names += (names.empty() ? "" : ", ") + (c.empty() ? "*" : c);
+  const auto start = std::chrono::steady_clock::now();
+  auto next = Reloaded(cfg_, *g_);
+  if (!next) {
+    const std::string why = next.error().Message();
+    if (why != lastReloadError_) {
+      base::Logf("watch: {} changed, not reloaded: {} (the world stays as it was)", names, why);
+      lastReloadError_ = why;
+    }
+    return;
+  }
+  lastReloadError_.clear();
+  g_ = std::move(*next);
+  g_->StartRegionMusic(music_);
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  base::Logf("watch: {} changed, reloaded in {:.1f} ms", names, took.count());
+}
+
 base::Result<std::unique_ptr<Screen>> gameScreen::Update() {
+  reloadIfChanged();
   if (g_->TakeMenuRequest()) {
     return newMenuScreen(cfg_, music_, NewWorldLauncher(music_),
                          std::make_unique<pausedPlay>(std::move(g_), cfg_, music_));

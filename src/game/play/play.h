@@ -83,7 +83,9 @@ class Play final : public platform::Game {
   // Builds the world a save's body holds, with cfg's game and window (the hero class is the
   // save's). Fails with savefile::ErrDamaged when the body does not read, or with why the
   // world cannot be built as saved.
-  static base::Result<std::unique_ptr<Play>> Load(const Config& cfg, std::span<const uint8_t> body);
+  static base::Result<std::unique_ptr<Play>> Load(
+      const Config& cfg, std::span<const uint8_t> body,
+      World::RestoreMode mode = World::RestoreMode::kExact);
   // Reads the save in a slot of cfg.SavesDir, checks it against the game files and builds its
   // world: the refusal's words ("damaged", "made with other game data: ...") when it cannot.
   static base::Result<std::unique_ptr<Play>> LoadSlot(const Config& cfg, savefile::SlotId id);
@@ -144,6 +146,7 @@ class Play final : public platform::Game {
   void AutosaveOnLeave();
 
  private:
+  friend base::Result<std::unique_ptr<Play>> Reloaded(const Config& cfg, Play& from);
   Play(std::unique_ptr<World> world, const Config& cfg);
 
   bool keyHeld(const platform::InputState& in, Command c) const;

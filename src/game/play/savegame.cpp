@@ -15,6 +15,7 @@
 #include "base/log.h"
 #include "game/gamedata/files.h"
 #include "game/play/play.h"
+#include "game/play/reload.h"
 #include "game/replay/fingerprint.h"
 
 namespace halvenrook::game {
@@ -251,12 +252,13 @@ std::vector<uint8_t> Play::saveBody() const {
   return w.Take();
 }
 
-base::Result<std::unique_ptr<Play>> Play::Load(const Config& cfg, std::span<const uint8_t> bytes) {
+base::Result<std::unique_ptr<Play>> Play::Load(const Config& cfg, std::span<const uint8_t> bytes,
+                                               World::RestoreMode mode) {
   body b = HV_TRY(readBody(bytes));
   Config c = cfg;
   c.Class = b.heroClass;
   c.Region = b.world.Partition;
-  auto w = World::New(c, &b.world);
+  auto w = World::New(c, &b.world, mode);
   if (!w) return base::Fail(w.error());
   std::unique_ptr<Play> p(new Play(std::move(*w), c));
   p->ticks_ = b.ticks;
@@ -274,6 +276,29 @@ base::Result<std::unique_ptr<Play>> Play::Load(const Config& cfg, std::span<cons
   p->mouseY_ = b.mouseY;
   p->savedMusic_ = std::move(b.music);
   p->savedRng_ = std::move(b.rng);
+  return p;
+}
+
+base::Result<std::unique_ptr<Play>> Reloaded(const Config& cfg, Play& from) {
+  from.pollSave(true);
+  auto p = HV_TRY(Play::Load(cfg, from.saveBody(), World::RestoreMode::kAsFilesAllow));
+  // A world file that passes over more than it did is taken for one still being written.
+  const assets::world::Skipped& was = from.world_->WorldFileSkipped();
+  const assets::world::Skipped& now = p->world_->WorldFileSkipped();
+  if (now.sectorsPastEnd > was.sectorsPastEnd || now.sectorsShort > was.sectorsShort ||
+      now.cellsCut > was.cellsCut) {
+    return base::Failf(
+        "world.x{} looks cut short ({} sectors past its end, {} too short, {} "
+        "cells cut)",
+        p->world_->Partition(), now.sectorsPastEnd, now.sectorsShort, now.cellsCut);
+  }
+  p->ticks_ = from.ticks_;
+  p->thumb_ = from.thumb_;
+  p->thumbTick_ = from.thumbTick_;
+  p->message_ = from.message_;
+  p->messageTicks_ = from.messageTicks_;
+  // The world lives on in the new one: leaving the old makes no autosave.
+  from.leftSaved_ = true;
   return p;
 }
 

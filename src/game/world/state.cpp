@@ -7,8 +7,10 @@
 
 #include "assets/height/height.h"
 #include "assets/world/world.h"
+#include "base/format.h"
 #include "base/gamefile.h"
 #include "base/log.h"
+#include "base/numeric.h"
 #include "game/gamedata/files.h"
 
 namespace halvenrook::game {
@@ -31,6 +33,7 @@ struct World::partition {
   std::vector<Collider> colliders;
   std::shared_ptr<collision::Grid> grid;
   collision::HeightCounts heights;  // what the height map marked, for the log
+  assets::world::Skipped skipped;   // what the walk of the world file passed over
 };
 
 World::World() = default;
@@ -48,10 +51,13 @@ base::Result<assets::cpacked::Reader> openImagelist(const std::string& gameDir, 
   return assets::cpacked::NewReader(*index, *blob, *size);
 }
 
-base::Result<std::unique_ptr<World>> World::New(const Config& cfg, const WorldSnapshot* from) {
+base::Result<std::unique_ptr<World>> World::New(const Config& cfg, const WorldSnapshot* from,
+                                                RestoreMode mode) {
   std::unique_ptr<World> w(new World());
   w->gameDir_ = cfg.GamedataDir;
   w->region_ = cfg.Region;
+  w->startX_ = cfg.PosX;
+  w->startY_ = cfg.PosY;
 
   auto floors = openImagelist(w->gameDir_, 2, w->floorBlob_);
   if (!floors) return base::Failf("imagelist {}: {}", 2, floors.error());
@@ -106,7 +112,7 @@ base::Result<std::unique_ptr<World>> World::New(const Config& cfg, const WorldSn
   if (cfg.Slot >= 0) player.ForceSlot = cfg.Slot;
 
   if (from != nullptr) {
-    HV_TRY(w->Restore(*from));
+    HV_TRY(w->Restore(*from, mode));
   } else {
     HV_TRY(w->loadRegion(cfg.Region));
   }
@@ -163,6 +169,7 @@ void World::takePartition(int64_t p, partition&& next) {
   insts_ = std::move(next.insts);
   colliders_ = std::move(next.colliders);
   walkGrid_ = std::move(next.grid);
+  worldSkipped_ = next.skipped;
   mover_.emplace(
       mover::New(player_.X, player_.Y, kWalkSpeed, walkGrid_.get(), collision::kMoverMask));
   animatedStale_ = true;
@@ -242,7 +249,7 @@ base::Result<World::partition> World::buildPartition(int64_t p) const {
   };
   base::Status walked = base::Ok();
   try {
-    walked = assets::world::Walk(*data, visit);
+    walked = assets::world::Walk(*data, visit, &part.skipped);
   } catch (const std::bad_alloc&) {
     // The lists grow with the file; running out of memory there is the file's fault.
     walked = base::Failf("out of memory");
@@ -363,15 +370,20 @@ WorldSnapshot World::Snapshot() const {
   return s;
 }
 
-base::Status World::Restore(const WorldSnapshot& s) {
+base::Status World::Restore(const WorldSnapshot& s, RestoreMode mode) {
   auto built = buildPartition(s.Partition);
   if (!built) return base::Failf("partition {}: {}", s.Partition, built.error());
   partition& next = *built;
-  if (next.insts.size() != s.Objects.size()) {
+  const bool objects = next.insts.size() == s.Objects.size();
+  if (!objects && mode == RestoreMode::kExact) {
     return base::Failf("partition {} has {} objects, the save {}", s.Partition, next.insts.size(),
                        s.Objects.size());
   }
-  for (size_t i = 0; i < next.insts.size(); ++i) {
+  if (!objects) {
+    base::Logf("partition {} now has {} objects, before {}: they start closed", s.Partition,
+               next.insts.size(), s.Objects.size());
+  }
+  for (size_t i = 0; objects && i < next.insts.size(); ++i) {
     ObjectInst& in = next.insts[i];
     const ObjectState& o = s.Objects[i];
     in.AnimationFrame = o.AnimationFrame;
@@ -400,6 +412,19 @@ base::Status World::Restore(const WorldSnapshot& s) {
     loadRegionTables();
   } else {
     regionTablesTried_ = s.RegionTablesTried;  // the tables loaded stay in their slots
+  }
+  if (mode == RestoreMode::kAsFilesAllow) {
+    const auto [cell, inside] =
+        collision::CellIndex(base::TruncInt64(player_.X), base::TruncInt64(player_.Y));
+    if (!inside || (walkGrid_->FlagsAt(cell) & collision::kMoverMask) != 0) {
+      base::Logf(
+          "partition {}: the hero's cell at ({}, {}) is blocked in the files now; back to "
+          "the start ({}, {})",
+          s.Partition, base::FormatFixed(player_.X, 0), base::FormatFixed(player_.Y, 0),
+          base::FormatFixed(startX_, 0), base::FormatFixed(startY_, 0));
+      player_.Moving = false;
+      PlaceHero(startX_, startY_);
+    }
   }
   return base::Ok();
 }

@@ -20,6 +20,7 @@
 #include "assets/objects/objects.h"
 #include "assets/region/edges.h"
 #include "assets/region/region.h"
+#include "assets/world/world.h"
 #include "base/error.h"
 #include "base/file.h"
 #include "game/character/character.h"
@@ -153,8 +154,14 @@ class World final {
 
   // Builds the world: image lists, catalogue, animations, colliders, hero, then the
   // configured partition, or with a snapshot the snapshot's state (Restore).
+  // How a snapshot is made the world's: exactly (a save: the partition must hold the
+  // snapshot's objects), or as far as the game's files, changed since, allow (a reload while
+  // the game runs: objects keep their states only where the partition has as many as before,
+  // and a hero whose cell is blocked now goes to the start, at rest).
+  enum class RestoreMode : uint8_t { kExact, kAsFilesAllow };
   static base::Result<std::unique_ptr<World>> New(const Config& cfg,
-                                                  const WorldSnapshot* from = nullptr);
+                                                  const WorldSnapshot* from = nullptr,
+                                                  RestoreMode mode = RestoreMode::kExact);
 
   // One tick: the object animations, then the actions in the order Actions lists them.
   TickReport Tick(const Actions& a);
@@ -168,7 +175,11 @@ class World final {
   // Makes the snapshot's state the world's: its partition is loaded anew and the hero,
   // mover, destination and objects set as the snapshot has them. Fails, leaving the world as
   // it was, when the partition does not load or no longer holds the snapshot's objects.
-  base::Status Restore(const WorldSnapshot& s);
+  base::Status Restore(const WorldSnapshot& s, RestoreMode mode = RestoreMode::kExact);
+
+  // What the walk of the current partition's world file passed over (a file cut short shows
+  // there).
+  const assets::world::Skipped& WorldFileSkipped() const noexcept { return worldSkipped_; }
 
   // Table i, 0 to 7, into its slot unless it is there already.
   base::Status LoadRegionTable(int64_t i);
@@ -251,6 +262,8 @@ class World final {
 
   std::string gameDir_;
   int64_t region_ = 0;
+  double startX_ = 0, startY_ = 0;  // the configured start, where a blocked hero goes
+  assets::world::Skipped worldSkipped_;
   uint64_t loads_ = 0;
   std::unique_ptr<base::File> floorBlob_;  // kept open for floorReader_
   std::optional<assets::cpacked::Reader> floorReader_;
