@@ -368,7 +368,7 @@ wine_suites=(
   collide_test heroes_test agentclass_test musicdat_test soundcmp_test tga_test
   gamedata_test collision_test mover_test character_test game_audio_test game_mainmenu_test
   game_settings_test game_replay_test platform_test platform_audio_test
-  platform_crash_test
+  platform_crash_test platform_watch_test
   game_sort_test game_prescale_test game_world_test game_play_test game_pad_test game_use_test
   game_menu_test game_options_test game_regions_test game_music_test game_icon_test
   game_session_test game_partition_test game_firststart_test game_savefile_test game_saves_test
