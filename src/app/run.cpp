@@ -73,6 +73,7 @@ base::Status useMods(const Config& cfg) {
 base::Status Run(Config cfg) {
   platform::SetTPS(40);
   HV_TRY(detail::useMods(cfg));
+  std::unique_ptr<detail::gameFileWatch> watch = HV_TRY(detail::watchGameFiles(cfg));
   // From here on a crash leaves a report; its head learns of the window when it opens.
   detail::installCrashReport(cfg, "not open yet");
   // A crash report the player has not been told of: the log says where it is, and so does

@@ -38,6 +38,15 @@ class shell;
 
 namespace detail {
 
+// The watch of the game's and the mods' folders that -watch asks for (none without it), in
+// force while it lives; fails with "watch FOLDER: reason", or when the session is recorded or
+// replayed.
+class gameFileWatch {
+ public:
+  virtual ~gameFileWatch() = default;
+};
+base::Result<std::unique_ptr<gameFileWatch>> watchGameFiles(const Config& cfg);
+
 // Reads the game's files through cfg's mod folders from now on (logged); fails with "mod:
 // DIR: not a folder" (or one inside the game directory) before anything is read.
 base::Status useMods(const Config& cfg);
