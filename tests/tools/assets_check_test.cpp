@@ -40,6 +40,7 @@ TEST(AssetsTool, HelpForTheProgramAndEveryCommand) {
       {{"list", "-h"}, "usage: halvenrook-assets list FILE [-json]"},
       {{"export", "--help"}, "usage: halvenrook-assets export [-gamedata DIR] -o OUTDIR"},
       {{"map", "-help"}, "usage: halvenrook-assets map [-gamedata DIR] -region N -o FILE.png"},
+      {{"pack", "-help"}, "usage: halvenrook-assets pack [-gamedata DIR] -i EXPORTDIR -o MODDIR"},
   };
   for (const Case& c : cases) {
     const ToolRun run = RunTool(c.args);
@@ -91,6 +92,15 @@ TEST(AssetsTool, UsageErrorsExitWithStatusTwo) {
       {{"map", "-gamedata", demo, "-o", tmp.Join("m.png"), "-scale", "1e300"},
        "halvenrook-assets map: -scale: scale 1e+300 gives a picture far larger than 67108864 "
        "pixels"},
+      {{"pack", "-gamedata", demo, "-o", tmp.Join("m")},
+       "halvenrook-assets pack: no export directory (-i)"},
+      {{"pack", "-gamedata", demo, "-i", tmp.Path()}, "halvenrook-assets pack: no mod folder (-o)"},
+      {{"pack", "-gamedata", demo, "-i", tmp.Path(), "-o", tmp.Join("m"), "sprites"},
+       "halvenrook-assets pack: unknown kind sprites"},
+      {{"pack", "-gamedata", demo, "-i", tmp.Path(), "-o", demo + "/mod"},
+       fmt::format("halvenrook-assets pack: {}/mod lies inside the game directory {}; nothing "
+                   "is ever written there",
+                   demo, demo)},
       {{"check", "-gamedata", demo, "-mod"},
        "halvenrook-assets check: flag needs an argument: -mod"},
       {{"map", "-gamedata", demo, "-o", demo + "/map.png"},
@@ -107,6 +117,7 @@ TEST(AssetsTool, UsageErrorsExitWithStatusTwo) {
   // Nothing was made for the refused output paths.
   EXPECT_FALSE(base::Stat(demo + "/static/out"));
   EXPECT_FALSE(base::Stat(demo + "/map.png"));
+  EXPECT_FALSE(base::Stat(demo + "/mod"));
 }
 
 TEST(AssetsTool, FailuresExitWithStatusOne) {
