@@ -8,9 +8,11 @@
 #include <functional>
 
 #include "assets/cpacked/cpacked.h"
+#include "assets/cpacked/writer.h"
 #include "assets/heroes/heroes.h"
 #include "assets/objects/objects.h"
 #include "assets/soundcmp/soundcmp.h"
+#include "assets/soundcmp/writer.h"
 #include "assets/tga/tga.h"
 #include "base/bytes.h"
 #include "base/file.h"
@@ -434,6 +436,122 @@ TEST_F(AssetsPack, LossyRoundsToTheNearestColour) {
   ASSERT_TRUE(floors);
   EXPECT_EQ(DecodeImage(*(*floors)->reader, kFloorList, t)->At(3, 7),
             (platform::Color{0xff, 0x00, 0xff, 255}));
+}
+
+}  // namespace
+}  // namespace halvenrook::tools::assets::testing
+
+namespace halvenrook::tools::assets::testing {
+namespace {
+
+// Layouts the demo does not have, made with the writers: an image list with bytes before its
+// first record and between two, and an entry export cannot decode; a sound archive whose data
+// lies out of index order behind a gap. Edits are packed around them, and every byte that
+// belongs to an unedited entry stays where it was.
+TEST(AssetsPackHeldOut, StoredBytesOfUneditedEntriesStayAsTheyAre) {
+  TempDir tmp;
+  const auto cell = [](uint32_t w, uint32_t h, uint16_t colour) {
+    auto img = as::cpacked::SpanCell(w, h, std::vector<uint16_t>(size_t{w} * h, colour));
+    EXPECT_TRUE(img);
+    img->AnchorX = 3;
+    img->HotspotY = 2;
+    return *img;
+  };
+  as::cpacked::Image special = cell(4, 4, 0x07E0);
+  special.Flags |= as::cpacked::kFlagSpecial;
+  const std::vector<as::cpacked::Image> images = {cell(8, 4, 0xF800), special, cell(6, 6, 0x07E0)};
+  auto archive = as::cpacked::WriteArchive(images);
+  ASSERT_TRUE(archive);
+  // Three bytes before the first record and five after it.
+  std::vector<uint8_t> blob = {'H', 'V', '!'};
+  base::MemoryReaderAt plain(archive->Blob);
+  auto reader =
+      as::cpacked::NewReader(archive->Index, plain, static_cast<int64_t>(archive->Blob.size()));
+  ASSERT_TRUE(reader);
+  base::ByteWriter index;
+  for (int64_t i = 0; i < 3; ++i) {
+    as::cpacked::Entry e = *reader->Entry(i);
+    const uint32_t end =
+        i < 2 ? reader->Entry(i + 1)->BlobOffset : static_cast<uint32_t>(archive->Blob.size());
+    const uint32_t start = e.BlobOffset;
+    e.BlobOffset = static_cast<uint32_t>(blob.size());
+    index.Bytes(as::cpacked::EncodeEntry(e));
+    blob.insert(blob.end(), archive->Blob.begin() + start, archive->Blob.begin() + end);
+    if (i == 0) blob.insert(blob.end(), 5, 0xEE);
+  }
+  const std::vector<uint8_t> objectIndex = index.Take();
+
+  // Two music files and a sound, their data in the order two, one, sound after a gap.
+  const std::map<std::string, std::vector<uint8_t>> music = Decoded(DemoDir(), "music");
+  const std::vector<uint8_t> one = music.begin()->second, two = music.rbegin()->second;
+  const std::vector<uint8_t> sound(300, 0x42);
+  std::vector<as::soundcmp::Entry> entries = {
+      {"wav\\music\\one.ogg", 0, static_cast<int64_t>(one.size()), 0},
+      {"wav\\music\\two.ogg", 0, static_cast<int64_t>(two.size()), 1},
+      {"wav\\sfx\\hit.wav", 0, static_cast<int64_t>(sound.size()), 2}};
+  const auto indexSize = static_cast<int64_t>(as::soundcmp::EncodeIndex(entries).size());
+  entries[1].Offset = indexSize + 7;
+  entries[0].Offset = entries[1].Offset + entries[1].Size;
+  entries[2].Offset = entries[0].Offset + entries[0].Size;
+  std::vector<uint8_t> cmp = as::soundcmp::EncodeIndex(entries);
+  cmp.insert(cmp.end(), 7, 0);
+  for (const auto* data : {&two, &one, &sound}) cmp.insert(cmp.end(), data->begin(), data->end());
+
+  const std::string game = MirrorDemo(tmp, {{"static/imagelists/CPackedi.0c", objectIndex},
+                                            {"static/imagelists/CPackedb.0c", blob},
+                                            {"dat/sound.cmp", cmp}});
+  const std::string in = tmp.Join("in");
+  const ToolRun exported = RunTool({"export", "-gamedata", game, "-o", in, "objects", "music"});
+  EXPECT_EQ(exported.status, kExitFailure);  // the special entry does not decode
+  platform::Bitmap bm = ReadPNG(in + "/objects/list0-0002.png");
+  ASSERT_EQ(bm.width, 6);
+  for (size_t i = 0; i < bm.rgba.size(); i += 4) bm.rgba[i + 1] = 0, bm.rgba[i + 2] = 255;
+  tmp.Write("in/objects/list0-0002.png", AsPNG(bm));
+  tmp.Write("in/music/one.ogg", two);
+
+  const ToolRun run = RunTool({"pack", "-gamedata", game, "-i", in, "-o", tmp.Join("mod")});
+  ASSERT_EQ(run.status, kExitOK) << run.err;
+  EXPECT_EQ(run.out,
+            "static/imagelists/CPackedi.0c, static/imagelists/CPackedb.0c: 1 packed, 2 kept\n"
+            "dat/sound.cmp: 1 packed, 2 kept\n"
+            "sound/music.dat: 0 packed, 1 kept (nothing edited: written as the game's bytes)\n");
+
+  // The list: everything up to the edited record as it was, its index entry with it.
+  const std::vector<uint8_t> newIndex =
+      *base::ReadFile(tmp.Join("mod/static/imagelists/CPackedi.0c"));
+  const std::vector<uint8_t> newBlob =
+      *base::ReadFile(tmp.Join("mod/static/imagelists/CPackedb.0c"));
+  ASSERT_EQ(newIndex.size(), objectIndex.size());
+  EXPECT_TRUE(std::equal(objectIndex.begin(), objectIndex.begin() + 2 * as::cpacked::kEntrySize,
+                         newIndex.begin()));
+  base::MemoryReaderAt packed(newBlob);
+  auto got = as::cpacked::NewReader(newIndex, packed, static_cast<int64_t>(newBlob.size()));
+  ASSERT_TRUE(got);
+  const uint32_t edited = got->Entry(2)->BlobOffset;
+  ASSERT_LE(edited, newBlob.size());
+  EXPECT_EQ(edited, base::LoadU32(objectIndex.data() + 2 * as::cpacked::kEntrySize));
+  EXPECT_TRUE(std::equal(blob.begin(), blob.begin() + edited, newBlob.begin()));
+  auto decoded = got->DecodeCell(2);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->Width, 6);
+  EXPECT_EQ(decoded->AnchorX, 3);
+  EXPECT_EQ(decoded->HotspotY, 2);
+  ASSERT_EQ(decoded->RGB565.size(), 6u * 6 * 2);
+  for (size_t px = 0; px < 36; ++px) {
+    EXPECT_EQ(as::cpacked::RGB565At(decoded->RGB565, 2 * px), 0x001F) << "pixel " << px;
+  }
+
+  // The archive: the old data where it was, the new file's after it.
+  const std::vector<uint8_t> newCmp = *base::ReadFile(tmp.Join("mod/dat/sound.cmp"));
+  ASSERT_EQ(newCmp.size(), cmp.size() + two.size());
+  EXPECT_TRUE(std::equal(cmp.begin() + indexSize, cmp.end(), newCmp.begin() + indexSize));
+  base::MemoryReaderAt cmpReader(newCmp);
+  auto sounds = as::soundcmp::Archive::Open(cmpReader, static_cast<int64_t>(newCmp.size()));
+  ASSERT_TRUE(sounds);
+  EXPECT_TRUE(*sounds->Read("wav\\music\\one.ogg") == two);
+  EXPECT_TRUE(*sounds->Read("wav\\music\\two.ogg") == two);
+  EXPECT_TRUE(*sounds->Read("wav\\sfx\\hit.wav") == sound);
+  EXPECT_EQ(sounds->Entries()[2].Offset, entries[2].Offset);
 }
 
 }  // namespace

@@ -251,6 +251,18 @@ class packer {
 
   std::string GamePathOf(std::string_view rel) const { return GamePath(game_, rel); }
 
+  // Whether the game file holds every entry the sidecar has of it (`found` of them were met).
+  bool AllKnown(const kindExport& k, const std::string& file, size_t found) {
+    auto it = k.byFile.find(file);
+    const size_t exported = it == k.byFile.end() ? 0 : it->second.size();
+    if (found == exported) return true;
+    Problem(
+        fmt::format("{}: the export has {} entries of it that the game's file lacks; "
+                    "export again",
+                    file, exported - found));
+    return false;
+  }
+
   // A PNG file of an edit, decoded; a problem when it is not one.
   std::optional<platform::DecodedPNG> DecodeEdit(const edit& e) {
     auto png = platform::DecodePNG(e.bytes);
@@ -345,13 +357,15 @@ void packImageList(packer& p, const kindExport& k, int list) {
   std::vector<as::cpacked::Entry> entries;
   std::map<int64_t, encodedImage> encoded;
   bool ok = true;
+  size_t known = 0;
   for (int64_t i = 0; i < count; ++i) {
     entries.push_back(*reader->Entry(i));
     const SidecarEntry* se = k.Find(indexRel, fmt::format("{}", i));
     if (se == nullptr) continue;
+    ++known;
     if (!p.SameAsExported(*se, ImageFields(entries.back()), fmt::format("entry {}", i))) {
       ok = false;
-      continue;
+      break;  // one says it: the export is of another game
     }
     const edit* e = k.EditOf(se);
     if (e == nullptr) continue;
@@ -362,6 +376,7 @@ void packImageList(packer& p, const kindExport& k, int list) {
     }
     encoded.emplace(i, std::move(*img));
   }
+  ok = ok && p.AllKnown(k, indexRel, known);
   if (!ok) return p.Problem(fmt::format("{}: not written", what));
 
   // The records lie back to back in entry order (an entry's record ends where the next one
@@ -438,6 +453,7 @@ void packHeroLayer(packer& p, const kindExport& k, std::string_view cls, std::st
   // The edited frames, encoded.
   std::map<int64_t, std::vector<uint8_t>> frames;
   bool ok = true;
+  size_t known = 0;
   for (size_t f = 0; f < records.size(); ++f) {
     const SidecarEntry* se = k.Find(bicRel, fmt::format("{}", f));
     if (se == nullptr) continue;
@@ -448,9 +464,10 @@ void packHeroLayer(packer& p, const kindExport& k, std::string_view cls, std::st
         break;
       }
     }
+    ++known;
     if (!p.SameAsExported(*se, HeroFrameFields(group, records[f]), fmt::format("frame {}", f))) {
       ok = false;
-      continue;
+      break;
     }
     const edit* e = k.EditOf(se);
     if (e == nullptr) continue;
@@ -481,6 +498,7 @@ void packHeroLayer(packer& p, const kindExport& k, std::string_view cls, std::st
     frames[static_cast<int64_t>(f)] = as::heroes::EncodeFrame(
         as::heroes::FrameFromPixels(records[f].Width, records[f].Height, *pixels));
   }
+  ok = ok && p.AllKnown(k, bicRel, known);
   if (!ok) return p.Problem(fmt::format("{}: not written", what));
 
   // Each group is one block; a block without edits is copied as stored, the others are
@@ -573,57 +591,58 @@ void packHeroes(packer& p, const kindExport& k, const std::string& gameDir) {
 
 // ---- backdrops ----
 
+// Packs one backdrop; false when it could not be.
+bool packBackdrop(packer& p, const kindExport& k, const std::string& rel) {
+  const SidecarEntry* se = k.Find(rel, "");
+  auto stored = base::ReadFile(p.GamePathOf(rel));
+  if (!stored) {
+    p.Problem(fmt::format("{}: {}", rel, stored.error().Message()));
+    return false;
+  }
+  base::MemoryReaderAt r(*stored);
+  auto layout = as::tga::ReadLayout(r, static_cast<int64_t>(stored->size()));
+  if (!layout) {
+    p.Problem(fmt::format("{}: {}", rel, layout.error().Message()));
+    return false;
+  }
+  if (!p.SameAsExported(*se, BackdropFields(layout->Width, layout->Height), "the picture")) {
+    return false;
+  }
+  const edit* e = k.EditOf(se);
+  if (e == nullptr) {
+    if (p.Write(rel, *stored)) p.Report(rel, 0, 1);
+    return true;
+  }
+  auto png = p.DecodeEdit(*e);
+  if (!png) return false;
+  for (size_t i = 3; i < png->rgba.size(); i += 4) {
+    if (png->rgba[i] != 255) {
+      const size_t px = i / 4, w = static_cast<size_t>(png->width);
+      p.Problem(fmt::format("{}: pixel ({}, {}) has alpha {}, but a backdrop has no transparency",
+                            se->path, px % w, px / w, png->rgba[i]));
+      return false;
+    }
+  }
+  // The new picture keeps the stored one's row order and image ID.
+  as::tga::EncodeOptions options;
+  options.TopFirst = layout->TopFirst;
+  const size_t idLength = (*stored)[0];
+  options.ID.assign(stored->begin() + as::tga::kHeaderSize,
+                    stored->begin() + static_cast<ptrdiff_t>(as::tga::kHeaderSize + idLength));
+  auto tga = as::tga::Encode({png->width, png->height, std::move(png->rgba)}, options);
+  if (!tga) {
+    p.Problem(fmt::format("{}: {}", se->path, tga.error().Message()));
+    return false;
+  }
+  if (p.Write(rel, *tga)) p.Report(rel, 1, 0);
+  return true;
+}
+
 void packBackdrops(packer& p, const kindExport& k) {
   for (std::string_view name : kBackdrops) {
     const std::string rel = BackdropPath(name);
-    const SidecarEntry* se = k.Find(rel, "");
-    if (se == nullptr) continue;  // not exported: not packed
-    auto stored = base::ReadFile(p.GamePathOf(rel));
-    if (!stored) {
-      p.Problem(fmt::format("{}: {}", rel, stored.error().Message()));
-      continue;
-    }
-    base::MemoryReaderAt r(*stored);
-    auto layout = as::tga::ReadLayout(r, static_cast<int64_t>(stored->size()));
-    if (!layout) {
-      p.Problem(fmt::format("{}: {}", rel, layout.error().Message()));
-      continue;
-    }
-    if (!p.SameAsExported(*se, BackdropFields(layout->Width, layout->Height), "the picture")) {
-      continue;
-    }
-    const edit* e = k.EditOf(se);
-    if (e == nullptr) {
-      if (p.Write(rel, *stored)) p.Report(rel, 0, 1);
-      continue;
-    }
-    auto png = p.DecodeEdit(*e);
-    if (!png) continue;
-    bool opaque = true;
-    for (size_t i = 3; i < png->rgba.size() && opaque; i += 4) {
-      if (png->rgba[i] != 255) {
-        const size_t px = i / 4;
-        p.Problem(
-            fmt::format("{}: pixel ({}, {}) has alpha {}, but a backdrop has no "
-                        "transparency",
-                        se->path, px % static_cast<size_t>(png->width),
-                        px / static_cast<size_t>(png->width), png->rgba[i]));
-        opaque = false;
-      }
-    }
-    if (!opaque) continue;
-    // The new picture keeps the stored one's row order and image ID.
-    as::tga::EncodeOptions options;
-    options.TopFirst = layout->TopFirst;
-    const size_t idLength = (*stored)[0];
-    options.ID.assign(stored->begin() + as::tga::kHeaderSize,
-                      stored->begin() + static_cast<ptrdiff_t>(as::tga::kHeaderSize + idLength));
-    auto tga = as::tga::Encode({png->width, png->height, std::move(png->rgba)}, options);
-    if (!tga) {
-      p.Problem(fmt::format("{}: {}", se->path, tga.error().Message()));
-      continue;
-    }
-    if (p.Write(rel, *tga)) p.Report(rel, 1, 0);
+    if (k.Find(rel, "") == nullptr) continue;  // not exported: not packed
+    if (!packBackdrop(p, k, rel)) p.Problem(fmt::format("{}: not written", rel));
   }
 }
 
@@ -646,7 +665,7 @@ void packMusic(packer& p, const kindExport& k) {
     if (se == nullptr || !checked.insert(e.Name).second) continue;
     if (!p.SameAsExported(*se, MusicFields(e), fmt::format("entry {}", e.Name))) {
       ok = false;
-      continue;
+      break;
     }
     const edit* ed = k.EditOf(se);
     if (ed == nullptr) continue;
@@ -658,6 +677,7 @@ void packMusic(packer& p, const kindExport& k) {
     }
     edits[as::soundcmp::detail::normalize(e.Name)] = ed;
   }
+  ok = ok && p.AllKnown(k, rel, checked.size());
   if (!ok) return p.Problem(fmt::format("{}: not written", rel));
 
   std::vector<as::soundcmp::Entry> entries = archive->Entries();
