@@ -422,17 +422,29 @@ void packImageList(packer& p, const kindExport& k, int list) {
 
 // ---- hero sets ----
 
-// The decompressed bytes of one LZO block of a hero archive.
-base::Result<std::vector<uint8_t>> inflateBlock(std::span<const uint8_t> block) {
-  constexpr uint64_t kMaxBlock = uint64_t{64} << 20;
-  const auto limit =
-      static_cast<size_t>(std::min(kMaxBlock, platform::Lzo1xMaxDecompressedSize(block.size())));
-  std::vector<uint8_t> out(limit);
-  auto n = platform::Lzo1xDecompress(block, out);
-  if (!n) return base::Fail(n.error());
-  out.resize(*n);
-  return out;
-}
+// Decompresses the LZO blocks of a hero archive into scratch memory that grows as needed and
+// is never cleared (the decompressor writes every byte it reports).
+class inflater {
+ public:
+  // The block's bytes, valid until the next call.
+  base::Result<std::span<const uint8_t>> Block(std::span<const uint8_t> packed) {
+    constexpr uint64_t kMaxBlock = uint64_t{64} << 20;
+    const auto limit =
+        static_cast<size_t>(std::min(kMaxBlock, platform::Lzo1xMaxDecompressedSize(packed.size())));
+    if (size_ < limit) {
+      buf_.reset();
+      buf_ = std::make_unique_for_overwrite<uint8_t[]>(limit);
+      size_ = limit;
+    }
+    auto n = platform::Lzo1xDecompress(packed, std::span<uint8_t>(buf_.get(), limit));
+    if (!n) return base::Fail(n.error());
+    return std::span<const uint8_t>(buf_.get(), *n);
+  }
+
+ private:
+  std::unique_ptr<uint8_t[]> buf_;
+  size_t size_ = 0;
+};
 
 void packHeroLayer(packer& p, const kindExport& k, std::string_view cls, std::string_view letter,
                    const as::heroes::Key& classKey) {
@@ -508,6 +520,7 @@ void packHeroLayer(packer& p, const kindExport& k, std::string_view cls, std::st
   size_t off = 0;
   int64_t oldCum = 0, newCum = 0;
   std::vector<as::heroes::IDCRecord> newRecords = records;
+  inflater scratch;
   for (const as::heroes::Group& g : key.Groups) {
     if (bic->size() - off < 4) {
       return p.Problem(fmt::format("{}: the archive ends before group {}", what, g.Name));
@@ -517,7 +530,7 @@ void packHeroLayer(packer& p, const kindExport& k, std::string_view cls, std::st
       return p.Problem(fmt::format("{}: group {}'s block is cut short", what, g.Name));
     }
     const std::span<const uint8_t> stored = std::span<const uint8_t>(*bic).subspan(off, 4 + csize);
-    auto block = inflateBlock(stored.subspan(4));
+    auto block = scratch.Block(stored.subspan(4));
     if (!block) {
       return p.Problem(fmt::format("{}: group {}: {}", what, g.Name, block.error().Message()));
     }
