@@ -18,6 +18,7 @@
 #include "base/bytes.h"
 #include "base/file.h"
 #include "base/format.h"
+#include "base/gamefile.h"
 #include "tests/fixtures/env.h"
 #include "tests/tools/assetsfix.h"
 #include "tools/assets/app.h"
@@ -39,6 +40,7 @@ TEST(AssetsTool, HelpForTheProgramAndEveryCommand) {
       {{"list", "-h"}, "usage: halvenrook-assets list FILE [-json]"},
       {{"export", "--help"}, "usage: halvenrook-assets export [-gamedata DIR] -o OUTDIR"},
       {{"map", "-help"}, "usage: halvenrook-assets map [-gamedata DIR] -region N -o FILE.png"},
+      {{"pack", "-help"}, "usage: halvenrook-assets pack [-gamedata DIR] -i EXPORTDIR -o MODDIR"},
   };
   for (const Case& c : cases) {
     const ToolRun run = RunTool(c.args);
@@ -90,6 +92,17 @@ TEST(AssetsTool, UsageErrorsExitWithStatusTwo) {
       {{"map", "-gamedata", demo, "-o", tmp.Join("m.png"), "-scale", "1e300"},
        "halvenrook-assets map: -scale: scale 1e+300 gives a picture far larger than 67108864 "
        "pixels"},
+      {{"pack", "-gamedata", demo, "-o", tmp.Join("m")},
+       "halvenrook-assets pack: no export directory (-i)"},
+      {{"pack", "-gamedata", demo, "-i", tmp.Path()}, "halvenrook-assets pack: no mod folder (-o)"},
+      {{"pack", "-gamedata", demo, "-i", tmp.Path(), "-o", tmp.Join("m"), "sprites"},
+       "halvenrook-assets pack: unknown kind sprites"},
+      {{"pack", "-gamedata", demo, "-i", tmp.Path(), "-o", demo + "/mod"},
+       fmt::format("halvenrook-assets pack: {}/mod lies inside the game directory {}; nothing "
+                   "is ever written there",
+                   demo, demo)},
+      {{"check", "-gamedata", demo, "-mod"},
+       "halvenrook-assets check: flag needs an argument: -mod"},
       {{"map", "-gamedata", demo, "-o", demo + "/map.png"},
        fmt::format("halvenrook-assets map: {}/map.png lies inside the game directory {}; nothing "
                    "is ever written there",
@@ -104,6 +117,7 @@ TEST(AssetsTool, UsageErrorsExitWithStatusTwo) {
   // Nothing was made for the refused output paths.
   EXPECT_FALSE(base::Stat(demo + "/static/out"));
   EXPECT_FALSE(base::Stat(demo + "/map.png"));
+  EXPECT_FALSE(base::Stat(demo + "/mod"));
 }
 
 TEST(AssetsTool, FailuresExitWithStatusOne) {
@@ -138,6 +152,37 @@ TEST(AssetsCheck, FindsTheGameTheSettingsFileNames) {
   EXPECT_TRUE(run.out.starts_with("checking " + DemoDir() + "\n")) << run.out;
   EXPECT_EQ(Lines(run.out).back(),
             fmt::format("check: {} files, all ok", Lines(run.out).size() - 2));
+}
+
+// With -mod a file that a mod folder holds is checked in place of the game's (letter case
+// ignored, the last folder first), and the line names the mod's file.
+TEST(AssetsCheck, ModFoldersStandInForTheGamesFiles) {
+  TempDir tmp;
+  const std::vector<uint8_t> index = ReadDemo("static/imagelists/CPackedi.0c");
+  tmp.Write("broken/static/imagelists/cpackedi.0c",
+            std::vector<uint8_t>(index.begin(), index.begin() + 100));
+  tmp.Write("fixed/static/imagelists/CPackedi.0c", index);
+  const std::string name = "static/imagelists/CPackedi.0c";
+
+  const ToolRun broken = RunTool({"check", "-gamedata", DemoDir(), "-mod", tmp.Join("broken")});
+  EXPECT_EQ(broken.status, kExitFailure);
+  EXPECT_EQ(Lines(broken.out).at(1), "with mod folder " + tmp.Join("broken"));
+  EXPECT_EQ(LineStartingWith(broken.out, "FAIL  " + name),
+            fmt::format("FAIL  {:<34}  cpacked: index size is not a multiple of 56: 100 bytes "
+                        "(from {})",
+                        name, tmp.Join("broken/static/imagelists/cpackedi.0c")));
+
+  const ToolRun both = RunTool(
+      {"check", "-gamedata", DemoDir(), "-mod", tmp.Join("broken"), "-mod=" + tmp.Join("fixed")});
+  EXPECT_EQ(both.status, kExitOK) << both.out;
+  EXPECT_TRUE(LineStartingWith(both.out, "ok    " + name)
+                  .ends_with(fmt::format(" (from {})", tmp.Join("fixed/" + name))));
+
+  // The mod folders last as long as the run.
+  EXPECT_TRUE(base::ModFolders().empty());
+  const ToolRun plain = RunTool({"check", "-gamedata", DemoDir()});
+  EXPECT_EQ(plain.status, kExitOK);
+  EXPECT_EQ(plain.out.find("(from "), std::string::npos);
 }
 
 TEST(AssetsCheck, TheDemoDirectoryPasses) {

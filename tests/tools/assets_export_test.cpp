@@ -16,6 +16,7 @@
 #include "tests/tools/assetsfix.h"
 #include "tools/assets/app.h"
 #include "tools/assets/gamefiles.h"
+#include "tools/assets/sidecar.h"
 
 namespace halvenrook::tools::assets::testing {
 namespace {
@@ -24,11 +25,13 @@ namespace as = halvenrook::assets;
 namespace fs = std::filesystem;
 using halvenrook::testing::TempDir;
 
-// Files below each folder of the output directory.
+// Files below each folder of the output directory, the sidecars left out.
 std::map<std::string, size_t> FilesPerFolder(const std::string& dir) {
   std::map<std::string, size_t> n;
   for (const auto& e : fs::recursive_directory_iterator(dir)) {
-    if (e.is_regular_file()) ++n[fs::relative(e.path(), dir).begin()->string()];
+    if (e.is_regular_file() && e.path().filename() != kSidecarName) {
+      ++n[fs::relative(e.path(), dir).begin()->string()];
+    }
   }
   return n;
 }
@@ -121,6 +124,57 @@ TEST_F(AssetsExport, PicturesReadBackAsTheDecodedPixels) {
   ASSERT_TRUE(tga);
   ExpectSamePixels(ReadPNG(Out() + "/backdrops/backs.png"), {tga->Width, tga->Height, tga->Pix},
                    "backs");
+}
+
+// Every file written is in its kind's sidecar with the hash of its bytes and the entry it
+// came from; the animation strips, which cannot be packed, have none.
+TEST_F(AssetsExport, SidecarsNameTheSourceAndHashOfEveryFile) {
+  EXPECT_FALSE(fs::exists(Out() + "/animations/" + std::string(kSidecarName)));
+  auto objects = OpenImageList(DemoDir(), kObjectList);
+  ASSERT_TRUE(objects);
+  struct Case {
+    std::string kind;
+    std::string path;   // one file of the kind
+    SidecarEntry want;  // without path and hash
+  };
+  as::cpacked::Entry e3 = *(*objects)->reader->Entry(3);
+  auto set = OpenHeroSet(DemoDir(), "warf");
+  ASSERT_TRUE(set);
+  const as::heroes::Group* group = set->layers[1].GroupOf(40);
+  ASSERT_NE(group, nullptr);
+  auto f = base::File::Open(DemoDir() + "/static/backs.tga");
+  ASSERT_TRUE(f);
+  auto backs = as::tga::Decode(*f);
+  ASSERT_TRUE(backs);
+  const Case cases[] = {
+      {"objects",
+       "objects/list0-0003.png",
+       {"", "static/imagelists/CPackedi.0c", "3", "", ImageFields(e3)}},
+      {"heroes",
+       fmt::format("heroes/warf/B/{}/{:03d}.png", group->Name, 40 - group->Start),
+       {"", "static/heroes/warfB.bic", "40", "",
+        HeroFrameFields(group->Name, set->layers[1].records[40])}},
+      {"backdrops",
+       "backdrops/backs.png",
+       {"", "static/backs.tga", "", "", BackdropFields(backs->Width, backs->Height)}},
+  };
+  for (const Case& c : cases) {
+    auto text = base::ReadFile(fmt::format("{}/{}/{}", Out(), c.kind, kSidecarName));
+    ASSERT_TRUE(text) << c.kind;
+    auto sidecar = DecodeSidecar(std::string(text->begin(), text->end()));
+    ASSERT_TRUE(sidecar) << sidecar.error().Message();
+    EXPECT_EQ(sidecar->kind, c.kind);
+    EXPECT_EQ(sidecar->entries.size(), FilesPerFolder(Out()).at(c.kind));
+    const auto it = std::find_if(sidecar->entries.begin(), sidecar->entries.end(),
+                                 [&](const SidecarEntry& e) { return e.path == c.path; });
+    ASSERT_NE(it, sidecar->entries.end()) << c.path;
+    EXPECT_EQ(it->file, c.want.file);
+    EXPECT_EQ(it->entry, c.want.entry);
+    EXPECT_EQ(it->fields, c.want.fields);
+    EXPECT_EQ(it->sha256, Sha256Hex(*base::ReadFile(Out() + "/" + c.path)));
+    // The text reads back as it was written.
+    EXPECT_EQ(EncodeSidecar(*sidecar), std::string(text->begin(), text->end()));
+  }
 }
 
 TEST_F(AssetsExport, AnimationStripsLineTheFramesUpAtTheirOffsets) {

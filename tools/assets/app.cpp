@@ -6,6 +6,7 @@
 #include "tools/assets/export.h"
 #include "tools/assets/list.h"
 #include "tools/assets/map.h"
+#include "tools/assets/pack.h"
 
 namespace halvenrook::tools::assets {
 
@@ -23,6 +24,8 @@ constexpr std::string_view kHelp =
     "  export [-gamedata DIR] -o OUTDIR [KIND...]   writes pictures as PNG and music as Ogg\n"
     "  map [-gamedata DIR] -region N -o FILE.png [-scale S]\n"
     "                                               draws a whole partition into one picture\n"
+    "  pack [-gamedata DIR] -i EXPORTDIR -o MODDIR [--lossy] [KIND...]\n"
+    "                                               packs edited exports into a mod folder\n"
     "\n"
     "\"halvenrook-assets COMMAND -help\" describes a command and its options.\n"
     "Exit status: 0 success, 1 a file failed, 2 a usage error.\n";
@@ -45,6 +48,7 @@ int Run(const std::vector<std::string>& args, const Io& io) {
   if (cmd == "list") return RunList(rest, io);
   if (cmd == "export") return RunExport(rest, io);
   if (cmd == "map") return RunMap(rest, io);
+  if (cmd == "pack") return RunPack(rest, io);
   io.err(fmt::format("halvenrook-assets: unknown command {}\n", cmd));
   io.err(kHelp);
   return kExitUsage;

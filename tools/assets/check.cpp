@@ -17,6 +17,7 @@
 #include "base/bytes.h"
 #include "base/file.h"
 #include "base/format.h"
+#include "base/gamefile.h"
 #include "game/session/gamecheck.h"
 #include "tools/assets/common.h"
 #include "tools/assets/gamefiles.h"
@@ -31,7 +32,7 @@ namespace gamedata = halvenrook::game::gamedata;
 
 constexpr Command kCheck{
     "check",
-    "usage: halvenrook-assets check [-gamedata DIR]\n"
+    "usage: halvenrook-assets check [-gamedata DIR] [-mod DIR]...\n"
     "\n"
     "Opens every file the engine reads and decodes every entry: the image lists, the object\n"
     "catalogue, the five world, height and collider files, the animation tables, the hero\n"
@@ -42,7 +43,40 @@ constexpr Command kCheck{
     "too, with its count and first place.\n"
     "Prints one line per file (ok with counts, or the reader's error) and a summary. Exits\n"
     "with status 1 when a file the engine cannot run without fails; the other files are\n"
-    "optional (the engine runs without them) and only warned about.\n"};
+    "optional (the engine runs without them) and only warned about.\n"
+    "With -mod (repeatable) the game is checked as the engine reads it with those mod\n"
+    "folders: a file a mod folder holds is read from there, the last folder first.\n"};
+
+// The values of every "-mod DIR" (or "-mod=DIR", with one or two dashes) before "--",
+// taken out of args.
+std::vector<std::string> takeMods(std::vector<std::string>& args) {
+  std::vector<std::string> mods, rest;
+  bool options = true;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--") options = false;
+    if (options && (a == "-mod" || a == "--mod") && i + 1 < args.size()) {
+      mods.push_back(args[++i]);
+      continue;
+    }
+    if (options && (a.starts_with("-mod=") || a.starts_with("--mod="))) {
+      mods.push_back(a.substr(a.find('=') + 1));
+      continue;
+    }
+    rest.push_back(a);
+  }
+  args = std::move(rest);
+  return mods;
+}
+
+// Sets the mod folders for as long as it lives.
+class modScope {
+ public:
+  explicit modScope(std::vector<std::string> mods) { base::SetModFolders(std::move(mods)); }
+  ~modScope() { base::SetModFolders({}); }
+  modScope(const modScope&) = delete;
+  modScope& operator=(const modScope&) = delete;
+};
 
 // What a failing file means for the engine.
 enum class need { kRequired, kOptional };
@@ -87,7 +121,11 @@ class checker {
 
  private:
   void print(std::string_view status, std::string_view name, std::string_view text) const {
-    io_.out(fmt::format("{:<4}  {:<34}  {}\n", status, name, text));
+    // A file that a mod folder stands in for is named with the mod's path.
+    const std::optional<std::string> mod =
+        base::ModFolders().empty() ? std::nullopt : base::ModPath(name);
+    io_.out(fmt::format("{:<4}  {:<34}  {}{}\n", status, name, text,
+                        mod ? fmt::format(" (from {})", *mod) : ""));
   }
 
   std::string dir_;
@@ -292,18 +330,30 @@ void checkAll(checker& c, const std::string& dir) {
 
 int RunCheck(const std::vector<std::string>& args, const Io& io) {
   base::FlagSet fs("check", base::FlagSet::Mode::kContinueOnError);
-  std::string gamedata;
+  std::string gamedata, mod;
   fs.String(&gamedata, "gamedata", "",
             "the game directory (default: the one the engine finds: $HALVENROOK_GAMEDATA,\n"
             "the settings file's gamedata, ./gamedata, then the usual install folders)");
-  const Parsed p = ParseArgs(fs, kCheck, args, io);
+  // Listed for -help; every -mod is taken out before parsing, as a flag keeps one value.
+  fs.String(&mod, "mod", "", "a mod folder whose files stand in for the game's (repeatable)");
+  std::vector<std::string> rest = args;
+  const std::vector<std::string> mods = takeMods(rest);
+  const Parsed p = ParseArgs(fs, kCheck, rest, io);
   if (!p.ok) return p.status;
   if (!p.positional.empty()) {
     return UsageError(fs, kCheck, "unexpected argument " + p.positional.front(), io);
   }
   auto dir = GameDir(gamedata);
   if (!dir) return Complain(io, "check", dir.error().Message(), kExitFailure);
+  for (const std::string& m : mods) {
+    if (!base::IsDir(m)) {
+      return Complain(io, "check", fmt::format("mod folder {} is not a directory", m),
+                      kExitFailure);
+    }
+  }
+  const modScope scope(mods);
   io.out(fmt::format("checking {}\n", *dir));
+  for (const std::string& m : mods) io.out(fmt::format("with mod folder {}\n", m));
   checker c(*dir, io);
   checkAll(c, *dir);
   return c.Summary();

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -22,6 +23,7 @@
 #include "platform/codecs/png.h"
 #include "tools/assets/common.h"
 #include "tools/assets/gamefiles.h"
+#include "tools/assets/sidecar.h"
 
 namespace halvenrook::tools::assets {
 
@@ -42,7 +44,10 @@ constexpr Command kExport{
     "  animations  object animations, one strip of frames each: animations/NNNN.png\n"
     "  backdrops   menu backdrops:    backdrops/NAME.png\n"
     "  music       music files:       music/NAME.ogg\n"
-    "Without KIND everything is exported. On a terminal a progress line shows how far it got.\n"};
+    "Without KIND everything is exported. On a terminal a progress line shows how far it got.\n"
+    "Each kind but the animations gets a sidecar.json beside its files: the game file and\n"
+    "entry each file came from, the entry's stored fields and the SHA-256 of the file as\n"
+    "written, which pack uses to find the edited files and put them back.\n"};
 
 // One unit of work: the files it accounts for and what makes them.
 struct job {
@@ -54,36 +59,47 @@ class exporter {
  public:
   explicit exporter(std::string out) : out_(std::move(out)) {}
 
-  void Write(const std::string& rel, std::span<const uint8_t> data) {
+  // Each writer gives the hex SHA-256 of the bytes it wrote, or "" when it wrote nothing.
+  std::string Write(const std::string& rel, std::span<const uint8_t> data) {
     const std::string path = base::JoinPath({out_, rel});
     const size_t slash = path.rfind('/');
     base::Status st = base::Ok();
     if (slash != std::string::npos) st = base::MkdirAll(path.substr(0, slash));
     if (st) st = base::WriteFile(path, data);
-    if (!st) return Fail(rel, st.error());
+    if (!st) {
+      Fail(rel, st.error());
+      return "";
+    }
     ++written_;
     ++done_;
+    return Sha256Hex(data);
   }
   // Writes a picture that `fill` gives row by row (opaque pixels), as its rows are
   // converted: neither the picture nor the PNG file is held whole.
-  void WritePNGRows(const std::string& rel, int width, int height,
-                    const platform::RowFiller& fill) {
+  std::string WritePNGRows(const std::string& rel, int width, int height,
+                           const platform::RowFiller& fill) {
     if (width <= 0 || height <= 0) {
       ++empty_;
       ++done_;
-      return;
+      return "";
     }
     const std::string path = base::JoinPath({out_, rel});
     const size_t slash = path.rfind('/');
     if (slash != std::string::npos) {
-      if (auto st = base::MkdirAll(path.substr(0, slash)); !st) return Fail(rel, st.error());
+      if (auto st = base::MkdirAll(path.substr(0, slash)); !st) {
+        Fail(rel, st.error());
+        return "";
+      }
     }
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) {
-      return Fail(rel, base::Error::New(fmt::format("open {}: {}", path, base::ErrnoText(errno))));
+      Fail(rel, base::Error::New(fmt::format("open {}: {}", path, base::ErrnoText(errno))));
+      return "";
     }
+    base::Sha256 hash;
     auto st = platform::WritePNGRows(
         width, height, true, fill, [&](std::span<const uint8_t> bytes) -> base::Status {
+          hash.Update(bytes);
           if (std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size()) {
             return base::Ok();
           }
@@ -92,20 +108,47 @@ class exporter {
     if (std::fclose(f) != 0 && st) st = base::Failf("close {}: {}", path, base::ErrnoText(errno));
     if (!st) {
       std::remove(path.c_str());
-      return Fail(rel, st.error());
+      Fail(rel, st.error());
+      return "";
     }
     ++written_;
     ++done_;
+    return DigestHex(hash.Sum());
   }
-  void WritePNG(const std::string& rel, const platform::Bitmap& bm) {
+  std::string WritePNG(const std::string& rel, const platform::Bitmap& bm) {
     if (bm.width <= 0 || bm.height <= 0) {
       ++empty_;
       ++done_;
-      return;
+      return "";
     }
     auto png = platform::EncodePNG(bm.width, bm.height, bm.rgba);
-    if (!png) return Fail(rel, png.error());
-    Write(rel, *png);
+    if (!png) {
+      Fail(rel, png.error());
+      return "";
+    }
+    return Write(rel, *png);
+  }
+  // Keeps what the sidecar of `kind` says about one exported entry.
+  void Note(std::string_view kind, SidecarEntry e) {
+    std::lock_guard lock(mu_);
+    notes_[std::string(kind)].push_back(std::move(e));
+  }
+  // Writes the sidecar of every kind that noted an entry.
+  void WriteSidecars() {
+    for (auto& [kind, entries] : notes_) {
+      std::sort(entries.begin(), entries.end(),
+                [](const SidecarEntry& a, const SidecarEntry& b) { return a.path < b.path; });
+      const std::string text = EncodeSidecar({kind, entries});
+      const std::string rel = fmt::format("{}/{}", kind, kSidecarName);
+      const std::string dir = base::JoinPath({out_, kind});
+      base::Status st = base::MkdirAll(dir);
+      if (st) {
+        st = base::ReplaceFileAtomically(
+            base::JoinPath({dir, std::string(kSidecarName)}),
+            std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+      }
+      if (!st) Fail(rel, st.error());
+    }
   }
   void Fail(const std::string& rel, const base::Error& e, int64_t files = 1) {
     {
@@ -129,6 +172,7 @@ class exporter {
   std::atomic<int64_t> done_{0}, written_{0}, empty_{0}, failed_{0};
   std::mutex mu_;
   std::vector<std::string> errors_;
+  std::map<std::string, std::vector<SidecarEntry>> notes_;
 };
 
 std::string imageName(std::string_view folder, int list, int64_t i) {
@@ -146,9 +190,12 @@ void planImageList(std::vector<job>& jobs, exporter& ex, const std::string& dir,
   for (int64_t i = 0; i < l->reader->Count(); ++i) {
     jobs.push_back({1, [&ex, l, list, i, folder] {
                       const std::string rel = imageName(folder, list, i);
+                      auto entry = l->reader->Entry(i);
+                      if (!entry) return ex.Fail(rel, entry.error());
                       auto bm = DecodeImage(*l->reader, list, i);
                       if (!bm) return ex.Fail(rel, bm.error());
-                      ex.WritePNG(rel, *bm);
+                      ex.Note(folder, {rel, ImageListIndexPath(list), fmt::format("{}", i),
+                                       ex.WritePNG(rel, *bm), ImageFields(*entry)});
                     }});
   }
 }
@@ -187,7 +234,11 @@ void planHeroes(std::vector<job>& jobs, exporter& ex, const std::string& dir) {
                             ex.Fail(rel, img.error());
                             continue;
                           }
-                          ex.WritePNG(rel, {img->Width, img->Height, std::move(img->Pix)});
+                          const std::string hash =
+                              ex.WritePNG(rel, {img->Width, img->Height, std::move(img->Pix)});
+                          ex.Note("heroes", {rel, HeroPath(cls, fmt::format("{}.bic", letter)),
+                                             fmt::format("{}", f), hash,
+                                             HeroFrameFields(g ? g->Name : "", layer->records[f])});
                         }
                       }});
     }
@@ -276,10 +327,12 @@ void planBackdrops(std::vector<job>& jobs, exporter& ex, const std::string& dir)
                       if (!layout) return ex.Fail(rel, layout.error());
                       // A backdrop can be hundreds of megabytes: a row at a time.
                       std::vector<uint8_t> stored;
-                      ex.WritePNGRows(rel, layout->Width, layout->Height,
-                                      [&](int y, std::span<uint8_t> rgba) {
-                                        return as::tga::ReadRow(*f, *layout, y, rgba, stored);
-                                      });
+                      const std::string hash = ex.WritePNGRows(
+                          rel, layout->Width, layout->Height, [&](int y, std::span<uint8_t> rgba) {
+                            return as::tga::ReadRow(*f, *layout, y, rgba, stored);
+                          });
+                      ex.Note("backdrops", {rel, BackdropPath(name), "", hash,
+                                            BackdropFields(layout->Width, layout->Height)});
                     }});
   }
 }
@@ -294,10 +347,11 @@ void planMusic(std::vector<job>& jobs, exporter& ex, const std::string& dir) {
     const std::string key = as::soundcmp::detail::normalize(e.Name);
     if (!key.starts_with(folder) || !seen.insert(key).second) continue;
     const std::string rel = "music/" + SafeName(BaseName(e.Name));
-    jobs.push_back({1, [&ex, archive, name = e.Name, rel] {
-                      auto data = archive->archive->Read(name);
+    jobs.push_back({1, [&ex, archive, e, rel] {
+                      auto data = archive->archive->Read(e.Name);
                       if (!data) return ex.Fail(rel, data.error());
-                      ex.Write(rel, *data);
+                      ex.Note("music", {rel, std::string(game::gamedata::kSoundArchivePath), e.Name,
+                                        ex.Write(rel, *data), MusicFields(e)});
                     }});
   }
 }
@@ -365,6 +419,7 @@ base::Result<ExportSummary> Export(const ExportOptions& options, const Io& io) {
     io.err("\n");
   }
   for (std::thread& w : workers) w.join();
+  ex.WriteSidecars();
   for (const std::string& e : ex.Errors()) io.err(fmt::format("halvenrook-assets export: {}\n", e));
   return ex.Summary();
 }
