@@ -18,6 +18,7 @@
 #include "bench/game/window.h"
 #include "game/play/crashkeep.h"
 #include "game/play/play.h"
+#include "game/play/reload.h"
 #include "platform/backend.h"
 #include "platform/frame.h"
 #include "platform/input.h"
@@ -466,6 +467,36 @@ void BM_CrashKeeperTick(benchmark::State& state) {
   base::SetLogSink(nullptr);
 }
 BENCHMARK(BM_CrashKeeperTick)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// -watch's reload on the demo (or the demo-sized partition): the world built anew from the
+// files and its state carried over, as a changed sprite list or partition file makes it (both
+// rebuild the whole world, so that none is ever half loaded).
+void BM_WatchReload(benchmark::State& state) {
+  const std::string demo = demoDir();
+  const std::string dir = demo.empty() ? denseWorld("demo", 20000) : demo;
+  base::SetLogSink([](std::string_view) {});
+  Config cfg;
+  cfg.GamedataDir = dir;
+  auto g = Play::New(cfg);
+  if (!g) {
+    base::SetLogSink(nullptr);
+    state.SkipWithError(g.error().Message().c_str());
+    return;
+  }
+  platform::SetCurrentInput({});
+  (void)(*g)->Update();
+  for (auto _ : state) {
+    auto next = Reloaded(cfg, **g);
+    if (!next) {
+      state.SkipWithError(next.error().Message().c_str());
+      break;
+    }
+    *g = std::move(*next);
+  }
+  g->reset();
+  base::SetLogSink(nullptr);
+}
+BENCHMARK(BM_WatchReload)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Load Game on the demo (or the demo-sized partition) to its first frame in the window: the
 // save read and checked, the world built from it, one tick, one frame; beside
