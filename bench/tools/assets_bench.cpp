@@ -1,5 +1,6 @@
 // halvenrook-assets export: every picture of the demo directory written as PNG, in images
-// per second, on one worker and on every core.
+// per second, on one worker and on every core; and pack, the way back, of that export with
+// one sprite edited.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -8,6 +9,8 @@
 #include <thread>
 
 #include "base/file.h"
+#include "platform/codecs/png.h"
+#include "tools/assets/app.h"
 #include "tools/assets/export.h"
 #include "tools/mkdemo/demo.h"
 
@@ -74,6 +77,56 @@ void BM_ExportImages(benchmark::State& state) {
 }
 // Arg: workers; 0 = one per core. Real time, as the work happens on the workers.
 BENCHMARK(BM_ExportImages)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// pack of the pictures' export with one object sprite recoloured: every exported file read
+// and hashed, the lists and hero sets rebuilt around the stored bytes, in entries per second.
+void BM_PackImages(benchmark::State& state) {
+  if (demoDir().empty()) {
+    state.SkipWithError("the demo directory could not be written");
+    return;
+  }
+  const std::string in = (fs::temp_directory_path() / "hv-bench-pack-in").string();
+  const std::string mod = (fs::temp_directory_path() / "hv-bench-pack-mod").string();
+  Io io;
+  io.out = [](std::string_view) {};
+  io.err = [](std::string_view) {};
+  ExportOptions options;
+  options.gameDir = demoDir();
+  options.outDir = in;
+  options.kinds = {"floors", "objects", "heroes"};
+  auto summary = Export(options, io);
+  // The sprite painted in one colour, which RGB565 holds exactly.
+  const std::string sprite = in + "/objects/list0-0003.png";
+  auto png = base::ReadFile(sprite);
+  if (!summary || summary->failed > 0 || !png) {
+    state.SkipWithError("export failed");
+    return;
+  }
+  auto pic = platform::DecodePNG(*png);
+  if (!pic) {
+    state.SkipWithError("the exported sprite does not decode");
+    return;
+  }
+  for (size_t i = 0; i < pic->rgba.size(); i += 4) {
+    if (pic->rgba[i + 3] != 0) pic->rgba[i] = 255, pic->rgba[i + 1] = 0, pic->rgba[i + 2] = 0;
+  }
+  auto edited = platform::EncodePNG(pic->width, pic->height, pic->rgba);
+  if (!edited || !base::WriteFile(sprite, *edited)) {
+    state.SkipWithError("the sprite could not be edited");
+    return;
+  }
+  const std::vector<std::string> args = {"pack", "-gamedata", demoDir(), "-i", in, "-o", mod};
+  for (auto _ : state) {
+    if (Run(args, io) != kExitOK) {
+      state.SkipWithError("pack failed");
+      break;
+    }
+  }
+  state.SetItemsProcessed(summary->written * static_cast<int64_t>(state.iterations()));
+  fs::remove_all(in);
+  fs::remove_all(mod);
+}
+BENCHMARK(BM_PackImages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace halvenrook::tools::assets

@@ -377,6 +377,12 @@ TEST_F(AssetsPack, PicturesTheFormatCannotHoldAreRefused) {
          return std::vector<uint8_t>{'G', 'I', 'F', '8'};
        },
        door + ": not a PNG file the tool can read: png: ", objectFile, false},
+      {"objects", "objects/sidecar.json",
+       [](platform::Bitmap) {
+         const std::string_view cut = R"({"sidecar": 1, "kind": "objects", "entries": [)";
+         return std::vector<uint8_t>(cut.begin(), cut.end());
+       },
+       "objects/sidecar.json: sidecar: unexpected end at byte 46", objectFile, false},
       {"objects", "objects/list0-9999.png", picture(4, 4),
        "objects/list0-9999.png: objects/sidecar.json does not know this file; pack only "
        "replaces what export wrote",
