@@ -3,6 +3,10 @@
 // completed. The system reports a folder made or moved in by its name only: its files are
 // found by listing it. A folder's own "modified" (its entries changed) is left out, since
 // its files are reported themselves.
+//
+// Wine (8.0) falls short of Windows here: it follows only the given folder and the folders
+// made after the watch began, and goes on reporting a folder renamed or moved away under its
+// old name.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
