@@ -49,6 +49,8 @@ struct Folder {
   OVERLAPPED overlapped{};
   std::unique_ptr<DWORD[]> buffer = std::make_unique<DWORD[]>(kBufferBytes / sizeof(DWORD));
   bool pending = false;
+  // Whether the last read could not be issued.
+  bool broken = false;
 
   Folder() = default;
   Folder(const Folder&) = delete;
@@ -101,12 +103,16 @@ class WindowsWatcher final : public Watcher {
       Folder& f = *folders_[i];
       for (int round = 0; round < kMaxRoundsPerPoll; ++round) {
         if (!f.pending) {
-          // A read that could not be issued again: try once per Poll, and until it works say
-          // that anything may have changed.
-          if (!f.Issue()) {
+          // A read that could not be issued again (the folder went away): anything in it may
+          // have changed, once when it fails and again if it works later. Tried once per Poll.
+          const bool issued = f.Issue();
+          if (issued == f.broken) {
+            f.broken = !issued;
+            if (f.broken)
+              base::Logf("watch {}: {}", f.root, base::win32::ErrorText(GetLastError()));
             changes_.Add(i, "");
-            break;
           }
+          if (!issued) break;
         }
         DWORD n = 0;
         if (!GetOverlappedResult(f.dir, &f.overlapped, &n, FALSE)) {
