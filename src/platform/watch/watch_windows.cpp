@@ -3,6 +3,10 @@
 // completed. The system reports a folder made or moved in by its name only: its files are
 // found by listing it. A folder's own "modified" (its entries changed) is left out, since
 // its files are reported themselves.
+//
+// Wine (8.0) falls short of Windows here: it follows only the given folder and the folders
+// made after the watch began, and goes on reporting a folder renamed or moved away under its
+// old name.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -45,6 +49,8 @@ struct Folder {
   OVERLAPPED overlapped{};
   std::unique_ptr<DWORD[]> buffer = std::make_unique<DWORD[]>(kBufferBytes / sizeof(DWORD));
   bool pending = false;
+  // Whether the last read could not be issued.
+  bool broken = false;
 
   Folder() = default;
   Folder(const Folder&) = delete;
@@ -97,12 +103,16 @@ class WindowsWatcher final : public Watcher {
       Folder& f = *folders_[i];
       for (int round = 0; round < kMaxRoundsPerPoll; ++round) {
         if (!f.pending) {
-          // A read that could not be issued again: try once per Poll, and until it works say
-          // that anything may have changed.
-          if (!f.Issue()) {
+          // A read that could not be issued again (the folder went away): anything in it may
+          // have changed, once when it fails and again if it works later. Tried once per Poll.
+          const bool issued = f.Issue();
+          if (issued == f.broken) {
+            f.broken = !issued;
+            if (f.broken)
+              base::Logf("watch {}: {}", f.root, base::win32::ErrorText(GetLastError()));
             changes_.Add(i, "");
-            break;
           }
+          if (!issued) break;
         }
         DWORD n = 0;
         if (!GetOverlappedResult(f.dir, &f.overlapped, &n, FALSE)) {

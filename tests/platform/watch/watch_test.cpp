@@ -2,6 +2,13 @@
 // in pieces, a flood of changes the system drops, and the folders it refuses. The tests wait
 // for the system's notifications by polling until what they expect has come, for at most a
 // few seconds; they never count on how fast it comes.
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +16,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
-#include <set>
+#include <ostream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -50,6 +57,18 @@ std::vector<Change> PollFor(Watcher& w, const std::vector<Change>& want) {
   }
 }
 
+// Wine (8.0) follows only the given folder and the folders made after the watch began, and
+// keeps reporting a folder renamed or moved away under its old name; Windows itself follows
+// the whole tree. The steps that need more are left unchecked there.
+bool UnderWine() {
+#ifdef _WIN32
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+#else
+  return false;
+#endif
+}
+
 void Write(const TempDir& dir, std::string_view rel, std::string_view text) {
   (void)dir.Write(rel, text);
 }
@@ -58,12 +77,21 @@ void Rename(const TempDir& dir, std::string_view from, std::string_view to) {
   ASSERT_TRUE(base::RenameFile(dir.Join(from), dir.Join(to)));
 }
 
+// How a step's changes are compared with those expected.
+enum Check {
+  // In the order given, within each folder.
+  kInOrder,
+  // In any order.
+  kAnyOrder,
+  // In the order given, and not under Wine, which misses some of them (see UnderWine).
+  kInOrderNotUnderWine,
+};
+
 // What a case does between two looks at the watcher, and the changes that look expects.
 struct Step {
   std::function<void(const TempDir&)> act;
   std::vector<Change> want;
-  // Whether the changes come in a known order (within each folder).
-  bool ordered = true;
+  Check check = kInOrder;
 };
 
 struct Case {
@@ -81,11 +109,20 @@ const std::vector<Case>& Cases() {
        {"game"},
        [](const TempDir& d) { Write(d, "game/a.txt", "old"); },
        {{[](const TempDir& d) { Write(d, "game/a.txt", "new"); }, {{0, "a.txt"}}}}},
-      {"created in a subfolder, non-ASCII names",
+      {"created in a subfolder",
        {"game"},
-       [](const TempDir& d) { Write(d, "game/caf\u00e9/keep.txt", ""); },
-       {{[](const TempDir& d) { Write(d, "game/caf\u00e9/\u00fcn\u00ef.txt", "x"); },
-         {{0, "caf\u00e9/\u00fcn\u00ef.txt"}}}}},
+       [](const TempDir& d) { Write(d, "game/sub/keep.txt", ""); },
+       {{[](const TempDir& d) { Write(d, "game/sub/new.txt", "x"); },
+         {{0, "sub/new.txt"}},
+         kInOrderNotUnderWine}}},
+      {"non-ASCII names",
+       {"game"},
+       [](const TempDir& d) { fs::create_directories(d.Join("game")); },
+       {{[](const TempDir& d) {
+           Write(d, "game/\u00e9t\u00e9.txt", "x");
+           Write(d, "game/caf\u00e9/\u00fcn\u00ef.txt", "x");
+         },
+         {{0, "\u00e9t\u00e9.txt"}, {0, "caf\u00e9/\u00fcn\u00ef.txt"}}}}},
       {"created in order",
        {"game"},
        [](const TempDir& d) { fs::create_directories(d.Join("game")); },
@@ -109,7 +146,7 @@ const std::vector<Case>& Cases() {
        },
        {{[](const TempDir& d) { Rename(d, "game/data.bin.part", "game/data.bin"); },
          {{0, "data.bin.part"}, {0, "data.bin"}},
-         false}}},
+         kAnyOrder}}},
       // The new folders are watched: a file written in them after they were seen is reported.
       {"folder made after the start",
        {"game"},
@@ -128,7 +165,7 @@ const std::vector<Case>& Cases() {
        },
        {{[](const TempDir& d) { fs::rename(d.Join("out/pack"), d.Join("game/pack")); },
          {{0, "pack/x.txt"}, {0, "pack/inner/y.txt"}},
-         false},
+         kAnyOrder},
         {[](const TempDir& d) { Write(d, "game/pack/inner/z.txt", "z"); },
          {{0, "pack/inner/z.txt"}}}}},
       // A folder renamed within the tree: its old name, its files under the new one, and the
@@ -138,7 +175,9 @@ const std::vector<Case>& Cases() {
        [](const TempDir& d) { Write(d, "game/old/f.txt", "f"); },
        {{[](const TempDir& d) { fs::rename(d.Join("game/old"), d.Join("game/new")); },
          {{0, "old"}, {0, "new/f.txt"}}},
-        {[](const TempDir& d) { Write(d, "game/new/g.txt", "g"); }, {{0, "new/g.txt"}}}}},
+        {[](const TempDir& d) { Write(d, "game/new/g.txt", "g"); },
+         {{0, "new/g.txt"}},
+         kInOrderNotUnderWine}}},
       // A folder moved out is reported once; what is written in it afterwards is not.
       {"folder moved out",
        {"game"},
@@ -152,7 +191,8 @@ const std::vector<Case>& Cases() {
            Write(d, "out/gone/h.txt", "h");
            Write(d, "game/marker.txt", "m");
          },
-         {{0, "marker.txt"}}}}},
+         {{0, "marker.txt"}},
+         kInOrderNotUnderWine}}},
       {"folder removed",
        {"game"},
        [](const TempDir& d) { Write(d, "game/dir/f.txt", "f"); },
@@ -174,7 +214,8 @@ const std::vector<Case>& Cases() {
        {"game", "game/mods"},
        [](const TempDir& d) { fs::create_directories(d.Join("game/mods/a")); },
        {{[](const TempDir& d) { Write(d, "game/mods/a/m.txt", "m"); },
-         {{0, "mods/a/m.txt"}, {1, "a/m.txt"}}},
+         {{0, "mods/a/m.txt"}, {1, "a/m.txt"}},
+         kInOrderNotUnderWine},
         {[](const TempDir& d) { Write(d, "game/mods/b/n.txt", "n"); },
          {{0, "mods/b/n.txt"}, {1, "b/n.txt"}}}}},
   };
@@ -209,15 +250,19 @@ TEST(WatcherTest, ReportsWhatChanged) {
       SCOPED_TRACE("step " + std::to_string(s + 1));
       const Step& step = c.steps[s];
       step.act(dir);
+      if (step.check == kInOrderNotUnderWine && UnderWine()) {
+        earlier.insert(earlier.end(), step.want.begin(), step.want.end());
+        continue;
+      }
       std::vector<Change> got = PollFor(**w, step.want);
       std::erase_if(got, [&](const Change& ch) {
         return std::ranges::find(earlier, ch) != earlier.end() &&
                std::ranges::find(step.want, ch) == step.want.end();
       });
-      if (step.ordered) {
-        EXPECT_EQ(ByFolder(got), ByFolder(step.want));
-      } else {
+      if (step.check == kAnyOrder) {
         EXPECT_EQ(Sorted(got), Sorted(step.want));
+      } else {
+        EXPECT_EQ(ByFolder(got), ByFolder(step.want));
       }
       earlier.insert(earlier.end(), step.want.begin(), step.want.end());
     }
