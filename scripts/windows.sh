@@ -378,7 +378,7 @@ wine_suites=(
 
 # The checks under Wine, all by default; HALVENROOK_WINDOWS_CHECKS="screenshots assets ..."
 # runs only those named.
-checks=${HALVENROOK_WINDOWS_CHECKS:-screenshots replays assets non-ascii installer suites window}
+checks=${HALVENROOK_WINDOWS_CHECKS:-screenshots replays assets non-ascii installer suites window mods}
 check() { [[ " $checks " == *" $1 "* ]]; }
 
 if [ "$mode" = test ]; then
@@ -441,6 +441,10 @@ if [ "$mode" = test ]; then
   if check window; then
     stage "the window under Wine and Xvfb"
     window_run "$demo"
+  fi
+  if check mods; then
+    stage "mods under Wine and Xvfb"
+    mods "$demo"
   fi
 fi
 stage

@@ -158,6 +158,27 @@ crash_report() {
   ok "a crash under Wine: report, minidump, snapshot and a replay to the crash"
 }
 
+# --- Mods: -mod headless, -watch in the window -------------------------------------------------
+
+mods() {
+  local demo=$1 dir=$wine_dir/mods door
+  rm -rf "$dir" && mkdir -p "$dir"
+  build/halvenrook-assets export -gamedata "$demo" -o "$dir/exported" objects >/dev/null 2>&1 ||
+    fail "mods: export"
+  # The demo's door (catalogue entry and sprite 27), made red where it is drawn.
+  door=$dir/exported/objects/list0-0027.png
+  convert "$door" -channel RGB -evaluate set 0 +channel -channel R -evaluate set 65535 +channel \
+    "$door"
+  w wineserver -k 2>/dev/null || true
+  w wineserver -w
+  w xvfb-run -a -s "-screen 0 1024x768x24" scripts/windows/mod-test.sh \
+    "$root/build-windows/halvenrook.exe" "$demo" "$dir" \
+    "$root/build/halvenrook-assets" pack -gamedata "$demo" -i "$dir/exported" ||
+    fail "mods under Wine"
+  w wineserver -w
+  ok "mods under Wine: the door drawn red with -mod, and with -watch when packed while the window runs"
+}
+
 # --- halvenrook-assets check and list -------------------------------------------------------------
 
 assets_tool() {
