@@ -332,7 +332,8 @@ TEST_F(PlayWorld, F12WritesAScreenshotIntoTheWorkingDirectory) {
   keys({Key::F12});  // still held: one request
   log_.clear();
   frame_->DrawFrame();
-  frame_->DrawFrame();  // the request was for one frame
+  frame_->DrawFrame();   // the request was for one frame
+  g.FinishScreenshot();  // written behind the frames
   std::filesystem::current_path(cwd);
   EXPECT_FALSE(gameAccess::wantShot(g));
   ASSERT_EQ(log_.size(), 1u);
@@ -346,7 +347,7 @@ TEST_F(PlayWorld, F12WritesAScreenshotIntoTheWorkingDirectory) {
 }
 
 TEST_F(PlayWorld, FailedScreenshotIsLoggedAndPlayGoesOn) {
-  start("play", playWorld(), 1024, 900);
+  Play& g = start("play", playWorld(), 1024, 900);
   halvenrook::testing::TempDir work;
   const auto cwd = std::filesystem::current_path();
   std::filesystem::current_path(work.Path());
@@ -354,6 +355,7 @@ TEST_F(PlayWorld, FailedScreenshotIsLoggedAndPlayGoesOn) {
   keys({Key::F12});
   log_.clear();
   frame_->DrawFrame();
+  g.FinishScreenshot();
   std::filesystem::current_path(cwd);
   ASSERT_EQ(log_.size(), 1u);
   EXPECT_TRUE(log_[0].starts_with("screenshot: mkdir screenshots: ")) << log_[0];

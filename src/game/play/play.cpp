@@ -105,6 +105,7 @@ Play::Play(std::unique_ptr<World> world, const Config& cfg)
 Play::~Play() {
   AutosaveOnLeave();
   pollSave(true);
+  FinishScreenshot();
 }
 
 base::Result<std::unique_ptr<Play>> Play::New(const Config& cfg) {
@@ -392,12 +393,23 @@ void Play::takeScreenshots(platform::Image& screen) {
     base::Log("screenshot: not saved during a replay");
     return;
   }
+  // The frame takes the picture; a worker encodes and writes it, so that no frame waits on
+  // the disk. One at a time: a picture asked for while the last is still being written waits
+  // for it (the two may share a name, and the later one is to stand).
+  FinishScreenshot();
   const std::string path = fmt::format("screenshots/thalor-{}.png", detail::shotTimestamp());
-  if (auto st = saveScreenshot(screen.ReadPixels(), path, world_->GameDir()); !st) {
-    base::Logf("screenshot: {}", st.error().Message());
-  } else {
-    base::Logf("screenshot: {}", path);
-  }
+  shot_ =
+      std::async(std::launch::async, [path, gameDir = world_->GameDir(), px = screen.ReadPixels()] {
+        if (auto st = saveScreenshot(px, path, gameDir); !st) {
+          base::Logf("screenshot: {}", st.error().Message());
+        } else {
+          base::Logf("screenshot: {}", path);
+        }
+      });
+}
+
+void Play::FinishScreenshot() {
+  if (shot_.valid()) shot_.get();
 }
 
 base::Status RunScreenshot(const Config& cfg) {

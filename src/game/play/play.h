@@ -115,6 +115,9 @@ class Play final : public platform::Game {
   const WorldView& View() const noexcept { return *view_; }
   // F12 was pressed: the next frame is saved as a picture.
   bool ShotRequested() const noexcept { return wantShot_; }
+  // Waits until the picture F12 took is written (it is encoded and written behind the
+  // frames; the world's end waits for it too).
+  void FinishScreenshot();
 
   // The ticks this world has been played, across saves.
   int64_t Ticks() const noexcept { return ticks_; }
@@ -191,6 +194,7 @@ class Play final : public platform::Game {
   // one line, not one per tick.
   std::array<bool, 5> partitionKeyFailed_{};
   bool wantShot_ = false;
+  std::future<void> shot_;  // the picture being encoded and written
   // Playing a recording back: the recorded F12 saves no picture (a replay writes nothing
   // but the output its command line names).
   bool replaying_ = false;
