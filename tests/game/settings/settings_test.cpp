@@ -76,6 +76,13 @@ TEST(SettingsTest, ReadsEveryKey) {
   EXPECT_EQ(f.Lines.at("renderer"), 8);
 }
 
+// An absolute folder as the system writes one.
+#ifdef _WIN32
+constexpr const char* kAbsoluteMod = "C:\\mods\\a";
+#else
+constexpr const char* kAbsoluteMod = "/mods/a";
+#endif
+
 // Each bad value is one line naming the file, the line and the key, with what is used
 // instead; the other keys of the file still count.
 TEST(SettingsTest, BadValuesKeepTheirDefaults) {
@@ -111,7 +118,7 @@ TEST(SettingsTest, BadValuesKeepTheirDefaults) {
       {"gamedata = games/thalor",
        "settings: s.ini:2: gamedata: \"games/thalor\" is not an absolute path (the game is "
        "looked for as without it)"},
-      {"mods = /mods/a, mods/b",
+      {std::string("mods = ") + kAbsoluteMod + ", mods/b",
        "settings: s.ini:2: mods: \"mods/b\" is not an absolute path (using no mods)"},
       {"mods = , ,", "settings: s.ini:2: mods: \", ,\" names no folder (using no mods)"},
       {"volume = 3", "settings: s.ini:2: volume: unknown key; kept, not used"},
