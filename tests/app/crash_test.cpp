@@ -55,7 +55,8 @@ class crashWork {
 
   // The one crash folder made, or "" (a failure) when there is not exactly one.
   std::string Folder() const {
-    const std::vector<std::string> made = testing::NamesIn(crashes());
+    const std::vector<std::string> made =
+        fs::is_directory(crashes()) ? testing::NamesIn(crashes()) : std::vector<std::string>{};
     std::vector<std::string> folders;
     for (const std::string& n : made) {
       if (n.starts_with("halvenrook-crash-")) folders.push_back(n);
