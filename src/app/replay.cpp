@@ -3,6 +3,7 @@
 // with -timedemo in a window as fast as possible, printing the frame figures.
 #include "app/replay.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -46,6 +47,46 @@ void logArrival(const replay::Recording& rec, shell& s) {
              p->StateChecksum());
 }
 
+// The floor's frames: 20 to warm up, then 200 measured.
+constexpr int kFloorWarm = 20, kFloorFrames = 200;
+
+// The floor of a frame in a window like the timedemo's, on this machine: the screen filled
+// once and presented, as fast as the frame goes.
+double floorMs(const platform::RunOptions& opts, int w, int h) {
+  class fillOnly final : public platform::Game {
+   public:
+    fillOnly(int w, int h) : w_(w), h_(h) {}
+    base::Status Update() override {
+      const auto now = std::chrono::steady_clock::now();
+      if (frames_ == kFloorWarm) start_ = now;
+      if (frames_ == kFloorWarm + kFloorFrames) {
+        ms_ = std::chrono::duration<double, std::milli>(now - start_).count() / kFloorFrames;
+        return base::Fail(platform::Termination());
+      }
+      ++frames_;
+      return base::Ok();
+    }
+    void Draw(platform::Image& screen) override {
+      screen.Fill(frames_ % 2 == 0 ? platform::Color{16, 24, 32, 255}
+                                   : platform::Color{32, 24, 16, 255});
+    }
+    platform::Size Layout(int, int) override { return {w_, h_}; }
+    double Ms() const { return ms_; }
+
+   private:
+    int w_, h_;
+    int frames_ = 0;
+    std::chrono::steady_clock::time_point start_{};
+    double ms_ = 0;
+  };
+  fillOnly g(w, h);
+  if (auto st = platform::RunGame(g, opts); !st) {
+    base::Logf("timedemo: floor not measured: {}", st.error().Message());
+    return 0;
+  }
+  return g.Ms();
+}
+
 // In a window: at normal speed, or every tick drawn as fast as possible for the timedemo.
 base::Status replayWindow(const Config& cfg, const replay::Recording& rec) {
   platform::RunOptions opts = detail::windowOptions(cfg);
@@ -70,6 +111,18 @@ base::Status replayWindow(const Config& cfg, const replay::Recording& rec) {
                                      platform::RendererName())
                             .c_str());
     std::fflush(stdout);
+    // What the frames cost beside the least a frame can cost here, in the same run.
+    const frameTimes& t = player.Times();
+    const size_t frames = t.ms.size() + t.switchMs.size();
+    const double floor = floorMs(opts, static_cast<int>(rec.Head.Opts.WindowW),
+                                 static_cast<int>(rec.Head.Opts.WindowH));
+    if (floor > 0 && frames > 0) {
+      const double avg = 1000 * t.seconds / static_cast<double>(frames);
+      base::Logf(
+          "timedemo: floor {:.2f} ms a frame (the screen filled once and presented); the "
+          "replay's frames {:.2f} ms, {:.1f} times the floor",
+          floor, avg, avg / floor);
+    }
   }
   return base::Ok();
 }
