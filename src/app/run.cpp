@@ -114,13 +114,6 @@ base::Status Run(Config cfg) {
   cfg.SavesDir = savefile::SavesDir();
   if (cfg.SavesDir.empty()) base::Log("saves: no folder for saves (saving is off)");
 
-  // A crash report the player has not seen yet: the title screen says where it is.
-  const std::string crash = detail::unseenCrash(!cfg.SkipMenu);
-  if (!crash.empty() && !cfg.SkipMenu) {
-    cfg.CrashNotice =
-        "The last session ended with a crash; a report was saved in " + detail::homeAsTilde(crash);
-  }
-
   auto first = firstScreen(cfg, music.get());
   if (!first) return base::Fail(first.error());
   shell s(std::move(*first), music.get());

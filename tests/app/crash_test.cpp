@@ -278,6 +278,15 @@ TEST(Crash, TheNextStartSaysSo) {
     EXPECT_NE(out.find(said), std::string::npos) << out;
   }
   EXPECT_FALSE(fs::exists(w.crashes() + "/last-seen"));
+  // Straight into the world: said once in the log, and not yet seen.
+  EXPECT_EQ(
+      w.Run("SDL_AUDIODRIVER=dummy xvfb-run -a timeout -s TERM 3", "-skipmenu -w 320 -h 200", &out),
+      124)
+      << out;
+  const size_t once = out.find(said);
+  EXPECT_NE(once, std::string::npos) << out;
+  EXPECT_EQ(out.find(said, once + 1), std::string::npos) << "said once\n" << out;
+  EXPECT_FALSE(fs::exists(w.crashes() + "/last-seen"));
   // The title screen for a moment, then the window closed (timeout's own status).
   EXPECT_EQ(w.Run("SDL_AUDIODRIVER=dummy xvfb-run -a timeout -s TERM 3", "-w 320 -h 200", &out),
             124)

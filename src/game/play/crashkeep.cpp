@@ -31,8 +31,6 @@ platform::Size crashKeeper::Layout(int w, int h) {
   return inner_.Layout(w, h);
 }
 
-int64_t crashKeeper::OlderSnapshotTick() const noexcept { return older_ ? older_->tick : -1; }
-
 size_t crashKeeper::KeptBytes() const noexcept {
   size_t n = 0;
   for (const std::optional<kept>* k : {&older_, &newer_}) {

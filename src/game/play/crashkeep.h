@@ -52,10 +52,8 @@ class crashKeeper final : public platform::Game {
   // Called once, before the first tick (the window is open then).
   void OnFirstTick(std::function<void()> f) { firstTick_ = std::move(f); }
 
-  // How many snapshots have been taken, and the tick of the world the older one kept holds
-  // (-1: none kept).
+  // How many snapshots have been taken.
   int64_t Snapshots() const noexcept { return snapshots_; }
-  int64_t OlderSnapshotTick() const noexcept;
   // The memory the kept snapshots and recordings hold.
   size_t KeptBytes() const noexcept;
 
